@@ -1,0 +1,17 @@
+#pragma once
+// The seams the program is given at start, in one bundle.
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Interaction.h"
+#include "platform/Random.h"
+
+namespace velk {
+
+struct Platform {
+    Interaction& interaction;
+    Clock& clock;
+    Random& random;
+    Desktop& desktop;
+};
+
+}  // namespace velk

@@ -1,0 +1,42 @@
+#pragma once
+// The diary file: its two tables, the date key, creating a diary, opening one with or
+// without its password, and bringing the old two-column layout up to date.
+#include "store/engine/Database.h"
+#include "store/engine/Recordset.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+namespace velk::store {
+
+inline const QString CreateDiaryStatement =
+    QStringLiteral("CREATE TABLE Diary ([Text] LONGTEXT, [Date] TEXT(10) CONSTRAINT DateIndex PRIMARY KEY)");
+inline const QString CreateNotesStatement = QStringLiteral("CREATE TABLE Notes ([Text] LONGTEXT)");
+inline const QString UpgradeStatements[3] = {
+    QStringLiteral("Alter Table Diary add column Color BYTE"),
+    QStringLiteral("Alter Table Diary add column Created Text(30)"),
+    QStringLiteral("Alter Table Diary add column Updated Text(30)"),
+};
+
+// "yyyy/mm/dd".
+QString DateKey(int year, int month, int day);
+inline QString DateKey(const QDate& d) { return DateKey(d.year(), d.month(), d.day()); }
+
+struct OpenedDiary {
+    std::unique_ptr<Database> database;
+    std::unique_ptr<Recordset> recordset;  // on "Diary", five fields
+    bool upgraded = false;                 // the old layout gained its three columns
+};
+
+// Creates the file with both tables (encrypted with fileKey when encrypt). Throws
+// DbError; an existing file is never touched.
+void CreateDiaryFile(const QString& path, bool encrypt, const QString& fileKey = DefaultFileKey);
+
+// Opens exclusively, with ";PWD=" + password when password is not empty, opens the
+// Diary recordset and upgrades a two-column diary silently. Throws DbError:
+// NotValidPassword when the key is missing or wrong; any other number otherwise.
+OpenedDiary OpenDiaryFile(const QString& path, const QString& password,
+                          const QString& fileKey = DefaultFileKey);
+
+}  // namespace velk::store

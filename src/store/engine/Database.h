@@ -1,0 +1,74 @@
+#pragma once
+// The diary engine: a thin layer over SQLCipher offering the operations of a Jet
+// database used through table-type recordsets. Every failure throws DbError.
+#include "store/engine/DbError.h"
+
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+namespace velk::store {
+
+class Recordset;
+
+// Option bits of CreateDatabase / CompactDatabase, as the diary file passes them.
+namespace DbOption {
+inline constexpr int Version30 = 32;
+inline constexpr int Encrypt = 2;
+inline constexpr int Decrypt = 4;
+}  // namespace DbOption
+
+inline const QString DiaryLocale = QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0");
+
+// How an unprotected file is keyed when it is encrypted: the SHA-256 of this text,
+// given as a raw key (setting Options/FileKey). Not a secret; it hides the text from
+// other programs.
+inline const QString DefaultFileKey = QStringLiteral("Velk Diary");
+
+class Database {
+public:
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Creates a new database at path; throws FileExists (and never touches the file)
+    // when the path exists. options: Version30 | Encrypt. An encrypted new file is keyed
+    // with fileKey.
+    static std::unique_ptr<Database> CreateDatabase(const QString& path, const QString& locale,
+                                                    int options,
+                                                    const QString& fileKey = DefaultFileKey);
+
+    // Opens exclusively. connect is "" or ";PWD=<password>". A protected file opened
+    // without its password, or with a wrong one, throws NotValidPassword (3031).
+    static std::unique_ptr<Database> OpenDatabase(const QString& path, bool exclusive, bool readOnly,
+                                                  const QString& connect,
+                                                  const QString& fileKey = DefaultFileKey);
+
+    // Writes a compacted copy of the closed database at source to destination
+    // (which must not exist). options: Version30 | Encrypt or Version30 | Decrypt.
+    // connect: the source's ";PWD=" text; the copy keeps that password (and so stays
+    // encrypted whatever the options say).
+    static void CompactDatabase(const QString& source, const QString& destination,
+                                const QString& locale, int options, const QString& connect,
+                                const QString& fileKey = DefaultFileKey);
+
+    void Execute(const QString& statement);
+    std::unique_ptr<Recordset> OpenRecordset(const QString& table);
+
+    // oldPassword must match; newPassword "" removes the password.
+    void NewPassword(const QString& oldPassword, const QString& newPassword);
+
+    bool IsEncrypted() const;
+    QString path() const;
+    void Close();
+
+    sqlite3* handle() const;
+
+private:
+    struct Impl;
+    explicit Database(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace velk::store
