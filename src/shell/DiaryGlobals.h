@@ -1,0 +1,95 @@
+#pragma once
+// The shared state and procedures of the whole program: the open diary, the current
+// date and the entry on show, the preferences, the recent diaries, the month tables,
+// the search text, the print margins and the lock flag.
+//
+// One object, made by the application (and afresh by each test). Its procedures act on
+// this state and on the windows it is given; each is defined in the folder of the
+// subsystem it belongs to (LoadEntry/SaveEntry in store/, RefreshCalendar in
+// navigation/, SetCommandState here in shell/ ...).
+#include "platform/Platform.h"
+#include "preferences/settings/Preferences.h"
+#include "store/engine/Database.h"
+#include "store/engine/Recordset.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <memory>
+
+namespace velk {
+
+class frmMain;
+class frmCal;
+
+inline const QString AppTitle = QStringLiteral("Velk Diary");
+inline constexpr int AppRevision = 14;
+
+class DiaryGlobals : public QObject, public Preferences {
+    Q_OBJECT
+public:
+    explicit DiaryGlobals(const Platform& platform, QObject* parent = nullptr);
+    ~DiaryGlobals() override;
+
+    // Seams.
+    Interaction& ui;
+    Clock& clock;
+    Random& random;
+    Desktop& desktop;
+
+    // Windows, set once they exist.
+    frmMain* main = nullptr;
+    frmCal* cal = nullptr;
+
+    // The current date and the entry on show.
+    qint16 CurrentDay = 1;
+    qint16 CurrentMonth = 1;
+    qint16 CurrentYear = 2000;
+    QString CurrentDateKey;
+    qint16 EntryColor = 0;
+    bool EntryChanged = false;
+    bool CalendarRefreshing = false;
+
+    // The open diary.
+    std::unique_ptr<store::Database> DiaryDatabase;
+    std::unique_ptr<store::Recordset> DiaryRecordset;  // on "Diary", or "Notes" in notepad mode
+    QString DiaryPath;      // empty when no diary is open
+    QString DiaryFileName;  // file-name part of DiaryPath
+    QString DiaryPassword;  // empty when none
+    bool DiaryLocked = false;
+    int ProgramState = 0;   // 0 no diary, 1 a diary open
+
+    // Month tables, index 1..12 (filled by InitTables).
+    std::array<QString, 13> MonthNames;
+    std::array<qint16, 13> MonthLengths{};
+
+    // The last search.
+    QString FindText;
+    bool FindMatchCase = false;
+    bool FindWholeWord = false;
+
+    // Print margins, thousandths of an inch; not persisted.
+    qint32 MarginLeft = 1250;
+    qint32 MarginRight = 1000;
+    qint32 MarginTop = 1000;
+    qint32 MarginBottom = 1000;
+
+    bool inNotepadMode() const;
+
+    // A message box titled with the application title.
+    MsgAnswer msg(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                  MsgIcon icon = MsgIcon::Information);
+
+    // Procedures (each defined in its subsystem's folder).
+    void InitTables();
+    void SetToday();
+    void ReadEntryDate();
+    void LoadEntry();
+    void SaveEntry();
+    void RefreshCalendar();
+    void SetCommandState(int state);
+    void LoadSettings();
+    void SaveSettings();
+};
+
+}  // namespace velk
