@@ -1,0 +1,35 @@
+#include "navigation/tree/EntryNodeKeys.h"
+
+#include "navigation/calendar/NavigationListContents.h"
+
+namespace velk {
+
+DateKeyParts ParseDateKey(const QString& key)
+{
+    return {LeadingNumber(key.mid(0, 4)), LeadingNumber(key.mid(5, 2)), LeadingNumber(key.mid(8, 2))};
+}
+
+QString YearNodeKey(const QString& yearText) { return QLatin1Char('y') + yearText; }
+
+QString MonthNodeKey(const QString& yearText, const QString& monthName)
+{
+    return YearNodeKey(yearText) + QLatin1Char('-') + monthName;
+}
+
+QString DayNodeText(int day) { return QString::number(day); }
+
+DayNodePath DayNodePathOf(const QString& dateKey, const std::array<QString, 13>& monthNames)
+{
+    const DateKeyParts parts = ParseDateKey(dateKey);
+    DayNodePath path;
+    path.yearText = dateKey.left(4);
+    path.yearKey = YearNodeKey(path.yearText);
+    if (parts.month >= 1 && parts.month <= 12) {
+        path.monthName = monthNames[parts.month];
+        path.monthKey = MonthNodeKey(path.yearText, path.monthName);
+    }
+    path.dayText = DayNodeText(parts.day);
+    return path;
+}
+
+}  // namespace velk
