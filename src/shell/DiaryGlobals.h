@@ -90,6 +90,14 @@ public:
     void SetCommandState(int state);
     void LoadSettings();
     void SaveSettings();
+
+    // The file commands' two halves and the recent list (store/files), compaction in
+    // place (store/compact).
+    QString BackupFolder;  // chosen in the backup dialog; empty when it was cancelled
+    void MakeBackup();
+    void OpenDiary();
+    void UpdateRecentFiles();
+    void CompactDiary(const QString& path);
 };
 
 }  // namespace velk
