@@ -1,0 +1,37 @@
+#include "editor/logic/TextFileReader.h"
+
+#include "editor/logic/ByteText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace velk {
+
+std::optional<QString> readTextFileForInsert(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.size() > MaxInsertFileBytes)
+        return std::nullopt;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The file may have been replaced since it was looked at: check what was opened.
+    if (file.isSequential() || file.size() > MaxInsertFileBytes)
+        return std::nullopt;
+    const qint64 expected = file.size();
+    const QByteArray bytes = file.read(MaxInsertFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() != expected)
+        return std::nullopt;
+
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return fromWindows1252(bytes);
+}
+
+}  // namespace velk

@@ -1,0 +1,19 @@
+#pragma once
+// The status bar's tip rotation and the colour square's cycle. No widgets.
+#include <QString>
+
+namespace velk {
+
+class Random;
+
+inline constexpr int TipCount = 19;
+inline const QString DefaultTip = QStringLiteral("For Help, press F1");
+
+// The tip after `tipIndex` (0 before the first): a first tip drawn at random from 1 to
+// 19 is itself stepped on once; after 19 comes 1.
+int nextTipIndex(int tipIndex, Random& random);
+
+// The colour code after `code`: 0, 1, 2, 3, 0.
+inline int nextEntryColor(int code) { return ((code % 4) + 4 + 1) % 4; }
+
+}  // namespace velk
