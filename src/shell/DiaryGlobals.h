@@ -98,6 +98,8 @@ public:
     void OpenDiary();
     void UpdateRecentFiles();
     void CompactDiary(const QString& path);
+    // Clears the entry tree and fills it from the open diary (navigation/tree).
+    void BuildEntryTree();
 };
 
 }  // namespace velk
