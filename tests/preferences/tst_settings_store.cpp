@@ -147,6 +147,19 @@ private slots:
         QCOMPARE(store.readString(u"Recent", u"RecentFile1"), QStringLiteral("/quoted path"));
     }
 
+    void binaryFile_readsAsAbsentValues()
+    {
+        QByteArray junk;
+        for (int i = 0; i < 4096; ++i)
+            junk.append(char((i * 7919) % 256));
+        writeFile(path_, QByteArray("\0\xff\xfe[Options\n=\n[]\n") + junk);
+        SettingsStore store(path_);
+        QCOMPARE(store.readString(u"Options", u"AutoSave", QStringLiteral("0")), QStringLiteral("0"));
+        QVERIFY(store.writeString(QStringLiteral("Options"), QStringLiteral("AutoSave"), QStringLiteral("1")));
+        QVERIFY(store.sync());
+        QCOMPARE(SettingsStore(path_).readString(u"Options", u"AutoSave"), QStringLiteral("1"));
+    }
+
     void textValues_surviveRoundTrip_data()
     {
         QTest::addColumn<QString>("value");
