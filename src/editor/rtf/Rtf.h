@@ -5,33 +5,75 @@
 //
 // The reader never crashes and never hangs: on any input it returns in time linear in
 // the input, within bounded memory and nesting depth, keeping what it could read.
+//
+// How RTF maps onto the document model (RichTextBox relies on these):
+// - Indents and tab stops: QTextBlockFormat leftMargin = \li, rightMargin = \ri,
+//   textIndent = \fi (negative for a hanging indent), and each QTextOption::Tab position
+//   = \tx, all in points, one point being 20 twips (twipsToPoints, pointsToTwips).
+//   So the rich edit control's SelIndent = li + fi, SelHangingIndent = -fi,
+//   SelRightIndent = ri. At most MaxTabStops stops are kept per paragraph.
+// - Font sizes: \fs is in half points and is read into QTextCharFormat::fontPointSize
+//   (10.5 points survives). The writer rounds any other size to the nearest half point
+//   (halfPoints), and sizes are kept within 1 to 1638 points.
+// - Alignment: \ql \qc \qr \qj are Qt::AlignLeft, AlignHCenter, AlignRight, AlignJustify.
+// - A bulleted paragraph is a block in a QTextList; the reader makes lists with
+//   bulletListFormat(), and the writer writes a block of any list as a bulleted one.
+// - \line is U+2028 in the block text, \tab is "\t", \~ is U+00A0.
+// - Colours: "auto" (the colour table's empty entry) leaves the foreground unset;
+//   \highlight and \cb are the character background.
+// - Every piece of text the reader inserts carries an explicit family (when the font
+//   table names one), point size, weight, italic, underline and strike-out, so the
+//   document's default font does not leak into it. The writer takes whatever a format
+//   leaves unset from the document's default font.
+// - Paragraph marks: each block's char format (QTextBlock::charFormat) is the format of
+//   the \par that ends it; it is what the editor types with in an empty paragraph.
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 class QTextCursor;
 class QTextDocument;
+class QTextListFormat;
 
 namespace velk::rtf {
 
-// Inserts the RTF at the cursor, in one edit block. Raw bytes above 127 are taken in
-// the document's code page (\ansicpg, Windows-1252 by default).
+inline constexpr int MaxTabStops = 32;
+
+constexpr qreal twipsToPoints(int twips) { return twips / 20.0; }
+constexpr int pointsToTwips(qreal points) { return int(points * 20 + (points >= 0 ? 0.5 : -0.5)); }
+// The half points the writer gives a size in points (nearest half point, within 1 to 1638 points).
+int halfPoints(qreal points);
+
+// The list format of a bulleted paragraph (a disc, Qt's default list indent).
+QTextListFormat bulletListFormat();
+
+// Inserts the RTF at the cursor (replacing its selection), in one edit block, and leaves
+// the cursor after it. Each \par ends a paragraph that takes the RTF's paragraph
+// format; text after the last \par joins the paragraph at the cursor and keeps that
+// paragraph's format. Raw bytes above 127 are taken in the document's code page
+// (\ansicpg, Windows-1252 by default). Input that does not start with "{\rtf" is taken
+// as plain text (lines become paragraphs).
 void insert(QTextCursor& cursor, const QByteArray& rtf);
 // RTF held as text (the diary stores it in a text column): characters above 127 that
 // appear raw are taken as themselves.
 void insert(QTextCursor& cursor, const QString& rtf);
 
-// Replaces the whole document with the RTF.
+// Replaces the whole document with the RTF (one edit block). The \par that ends the
+// last paragraph does not open another one, as in the rich edit control.
 void read(QTextDocument& document, const QByteArray& rtf);
 void read(QTextDocument& document, const QString& rtf);
 
 // The whole document as RTF in the rich edit style (ASCII only: every other
-// character escaped).
+// character escaped), each paragraph ended by \par. read(write(d)) gives d's text and
+// formats back, and write(read(write(d))) == write(d).
 QString write(const QTextDocument& document);
-// The cursor's selection as RTF (an empty selection gives a document with no text).
+// The cursor's selection as RTF: a \par for each paragraph end inside the selection
+// (an empty selection gives a document with no text).
 QString writeSelection(const QTextCursor& selection);
 
-// Exactly the text read() would put in the document (paragraphs separated by "\n",
-// line breaks as U+2028 would be in the document, tabs as "\t"), without building one.
+// Exactly the text read() would put in the document, as QTextDocument::toPlainText()
+// gives it (paragraphs and line breaks as "\n", no-break spaces as " ", tabs as "\t"),
+// without building a document. One pass over the input; used to search a whole diary.
 QString plainText(const QByteArray& rtf);
 QString plainText(const QString& rtf);
 
