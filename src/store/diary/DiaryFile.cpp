@@ -1,0 +1,68 @@
+#include "store/diary/DiaryFile.h"
+
+#include <QFile>
+
+namespace velk::store {
+
+QString DateKey(int year, int month, int day)
+{
+    return QString::asprintf("%04d/%02d/%02d", year, month, day);
+}
+
+void CreateDiaryFile(const QString& path, bool encrypt, const QString& fileKey)
+{
+    // CreateDatabase refuses an existing path before touching it; what it makes is ours.
+    std::unique_ptr<Database> db = Database::CreateDatabase(
+        path, DiaryLocale, DbOption::Version30 | (encrypt ? DbOption::Encrypt : 0), fileKey);
+    try {
+        db->Execute(CreateDiaryStatement);
+        db->Execute(CreateNotesStatement);
+        db->Close();
+    } catch (...) {
+        // A half-made diary would only stand in the way of the next try.
+        db->Close();
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+        throw;
+    }
+}
+
+OpenedDiary OpenDiaryFile(const QString& path, const QString& password, const QString& fileKey)
+{
+    OpenedDiary opened;
+    const QString connect = password.isEmpty() ? QString() : QStringLiteral(";PWD=") + password;
+    opened.database = Database::OpenDatabase(path, true, false, connect, fileKey);
+    opened.recordset = opened.database->OpenRecordset(QStringLiteral("Diary"));
+
+    // A Diary table that lacks the two first columns is someone else's: refuse it before
+    // the upgrade could write to it.
+    const QStringList names = opened.recordset->FieldNames();
+    for (const QString& needed : {QStringLiteral("Text"), QStringLiteral("Date")}) {
+        if (!names.contains(needed, Qt::CaseInsensitive))
+            throw DbError(DbErr::NoSuchField, QStringLiteral("The Diary table has no %1 column").arg(needed));
+    }
+
+    if (opened.recordset->FieldCount() == 2) {
+        opened.recordset->Close();
+        opened.recordset.reset();
+        // One transaction, so that a failure cannot leave three or four columns, a layout
+        // that would never be upgraded again.
+        opened.database->Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            for (const QString& statement : UpgradeStatements)
+                opened.database->Execute(statement);
+            opened.database->Execute(QStringLiteral("COMMIT"));
+        } catch (...) {
+            try {
+                opened.database->Execute(QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+            }
+            throw;
+        }
+        opened.recordset = opened.database->OpenRecordset(QStringLiteral("Diary"));
+        opened.upgraded = true;
+    }
+    return opened;
+}
+
+}  // namespace velk::store

@@ -1,0 +1,69 @@
+#include "store/engine/Session.h"
+
+#include <QFile>
+
+namespace velk::store::detail {
+
+namespace {
+
+const QString ExportSchema = QStringLiteral("velk_export");
+
+void removeFileAndJournal(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+// Reserves the name with O_EXCL, so an existing file is never written over, not even
+// by a file that appears after a caller's own check.
+void reserveNewFile(const QString& target)
+{
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFile::exists(target))
+            throw DbError(DbErr::FileExists, QStringLiteral("The file already exists: %1").arg(target));
+        throw DbError(DbErr::IoError, QStringLiteral("Cannot create %1: %2").arg(target, file.errorString()));
+    }
+}
+
+void attachKeyed(Connection& c, const QString& target, const CipherKey& key)
+{
+    // Without a KEY clause SQLCipher would give the attached file the main file's key;
+    // an empty key is what leaves the copy plain.
+    Statement attach = c.prepare(QStringLiteral("ATTACH DATABASE ?1 AS %1 KEY ?2").arg(ExportSchema));
+    attach.bindText(1, target);
+    attach.bind(2, QVariant(key.encrypted() ? key.material : QByteArrayLiteral("")));
+    attach.run();
+    if (key.kind == CipherKey::Kind::Password)
+        c.exec(QStringLiteral("PRAGMA %1.kdf_iter = %2").arg(ExportSchema).arg(PasswordKdfIterations));
+    c.exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(ExportSchema));
+}
+
+}  // namespace
+
+void exportCopy(Connection& connection, const QString& target, const CipherKey& key)
+{
+    reserveNewFile(target);
+    bool attached = false;
+    try {
+        attachKeyed(connection, target, key);
+        attached = true;
+        connection.scalar(QStringLiteral("SELECT sqlcipher_export('%1')").arg(ExportSchema));
+        connection.exec(QStringLiteral("DETACH DATABASE %1").arg(ExportSchema));
+        attached = false;
+        // Read the copy back with its key before anyone relies on it.
+        Connection check = openKeyed(target, key, OpenMode{false, true});
+        check.close();
+    } catch (...) {
+        if (attached) {
+            try {
+                connection.exec(QStringLiteral("DETACH DATABASE %1").arg(ExportSchema));
+            } catch (const DbError&) {
+            }
+        }
+        removeFileAndJournal(target);
+        throw;
+    }
+}
+
+}  // namespace velk::store::detail

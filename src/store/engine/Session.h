@@ -1,0 +1,65 @@
+#pragma once
+// What a Database and its recordsets share: the connection, the file's path and key, and
+// the list of open recordsets, which must let go of their statements before the
+// connection is replaced (a new password swaps the file) or closed.
+#include "store/engine/CipherKey.h"
+#include "store/engine/SqliteHandle.h"
+
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+namespace velk::store::detail {
+
+class SessionClient {
+public:
+    virtual ~SessionClient() = default;
+    // The connection is about to go; finalize every prepared statement.
+    virtual void releaseStatements() = 0;
+    // The database is closed; later calls fail with Closed.
+    virtual void sessionClosed() = 0;
+};
+
+struct OpenMode {
+    bool exclusive = true;
+    bool readOnly = false;
+};
+
+// Opens path with key and checks that the key reads it and that its pages add up;
+// with mode.exclusive it also takes the file's lock for as long as the connection lives.
+// Throws DbError: NotADatabase when the key does not read the file (callers decide
+// whether that means a wrong key), ExclusiveLock, CannotOpen, IoError.
+Connection openKeyed(const QString& path, const CipherKey& key, OpenMode mode);
+
+struct Session {
+    Connection connection;
+    QString path;
+    CipherKey key;
+    QString fileKey;
+    OpenMode mode;
+    std::vector<SessionClient*> clients;
+
+    bool isOpen() const { return connection.isOpen(); }
+    void attach(SessionClient* c) { clients.push_back(c); }
+    void detach(SessionClient* c) { clients.erase(std::remove(clients.begin(), clients.end(), c), clients.end()); }
+    void releaseStatements()
+    {
+        for (SessionClient* c : clients)
+            c->releaseStatements();
+    }
+    void close()
+    {
+        releaseStatements();
+        const auto closing = clients;
+        clients.clear();
+        for (SessionClient* c : closing)
+            c->sessionClosed();
+        connection.close();
+    }
+};
+
+// Writes a compacted copy of connection's main database to target, which must not exist,
+// keyed with key, and checks that the copy reads back. On failure no target is left.
+void exportCopy(Connection& connection, const QString& target, const CipherKey& key);
+
+}  // namespace velk::store::detail

@@ -1,0 +1,39 @@
+#pragma once
+// Marks the entry on show as changed. A mouse-button release over the editor and the
+// colour square mark it; so does every change of the editor's text or formatting (typed,
+// pasted, dropped, inserted, formatted from the keyboard or the bars), so that no edit is
+// lost when the date changes by keyboard. The program's own filling of the editor
+// (loading an entry) is not a change: it runs inside a Suspend.
+#include <QObject>
+
+namespace velk {
+
+class DiaryGlobals;
+
+class EntryChangeTracker : public QObject {
+    Q_OBJECT
+public:
+    // The tracker of g's main window, installed on first use.
+    static EntryChangeTracker& of(DiaryGlobals& g);
+
+    // While one lives, editor changes do not mark the entry.
+    class Suspend {
+    public:
+        explicit Suspend(EntryChangeTracker& t) : m_t(t) { ++m_t.m_suspended; }
+        ~Suspend() { --m_t.m_suspended; }
+        Suspend(const Suspend&) = delete;
+        Suspend& operator=(const Suspend&) = delete;
+
+    private:
+        EntryChangeTracker& m_t;
+    };
+
+private:
+    explicit EntryChangeTracker(DiaryGlobals& g);
+    void markChanged();
+
+    DiaryGlobals& g;
+    int m_suspended = 0;
+};
+
+}  // namespace velk

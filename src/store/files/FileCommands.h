@@ -1,0 +1,70 @@
+#pragma once
+// The File menu of the main window: New, Open, Close, Save, Save As, Backup, Compact,
+// Print and the four recent diaries. Each command that leaves the open diary closes it
+// with MakeBackup; each that ends with a diary on show opens it with OpenDiary.
+#include "platform/Interaction.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace velk {
+
+class DiaryGlobals;
+class frmMain;
+
+// Menu index of each command in mnuFileItem.
+namespace FileItem {
+inline constexpr int New = 0;
+inline constexpr int Open = 1;
+inline constexpr int Close = 2;
+inline constexpr int Save = 4;
+inline constexpr int SaveAs = 5;
+inline constexpr int Backup = 6;
+inline constexpr int Compact = 8;
+inline constexpr int Print = 10;
+}  // namespace FileItem
+
+// The open and save dialogs' request for a command ("New Diary", "Open Diary",
+// "Save Diary As").
+FileDialogRequest DiaryFileDialog(const QString& title);
+
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    // Connects itself to the window's File menu and recent items.
+    FileCommands(DiaryGlobals& g, frmMain& w);
+
+    void mnuFileItem_Click(int Index);
+    void RecentFile_Click(int Index);
+
+    void NewCommand();
+    void OpenCommand();
+    void CloseCommand();
+    void SaveCommand();
+    void SaveAsCommand();
+
+    // The print dialog (printing/); nothing happens until it is set.
+    std::function<void()> showPrintDialog;
+
+private:
+    DiaryGlobals& g;
+    frmMain& w;
+};
+
+// Runs MakeBackup for a command. When it fails (the entry could not be written) the
+// diary stays open with its entry and the command must stop: shows failureMessage
+// unless it is empty and returns false.
+bool CloseForCommand(DiaryGlobals& g, const QString& failureMessage);
+
+// After a failed command: a diary whose database is closed leaves the program in
+// state 0.
+void SettleAfterFailure(DiaryGlobals& g);
+
+// Closes the recordset and the database, ignoring failures.
+void CloseDiaryDatabase(DiaryGlobals& g);
+
+// "&1 path": the caption of RecentFile(slot).
+QString RecentCaption(int slot, const QString& path);
+
+}  // namespace velk

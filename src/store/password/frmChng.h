@@ -1,0 +1,41 @@
+#pragma once
+// The change-password dialog: sets a first password, changes or (from elsewhere)
+// removes one, through the engine's NewPassword on the open diary.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velk {
+
+class DiaryGlobals;
+
+inline constexpr int MinPasswordLength = 4;
+inline constexpr int MaxPasswordLength = 16;
+
+class frmChng : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmChng(DiaryGlobals& g, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text1 = nullptr;  // old password (hidden when the diary has none)
+    QLineEdit* Text2 = nullptr;  // new password
+    QLineEdit* Text3 = nullptr;  // new password again
+    QPushButton* Command1 = nullptr;  // "&OK"
+    QPushButton* Command2 = nullptr;  // Cancel
+
+    void Text_Change();
+    void Command1_Click();
+
+private:
+    void refuse(const QString& message, bool keepOld);
+
+    DiaryGlobals& g;
+    bool m_hadPassword;
+};
+
+}  // namespace velk
