@@ -100,6 +100,12 @@ public:
     void CompactDiary(const QString& path);
     // Clears the entry tree and fills it from the open diary (navigation/tree).
     void BuildEntryTree();
+    // The editor's procedures and the status bar's tips (editor/).
+    qint16 TipIndex = 0;               // the tip shown last; 0 until the first is drawn
+    std::array<QString, 20> TipTexts;  // index 1..19
+    void InitTipTexts();
+    void UpdateFormatButtons();
+    void InsertTextFile();
 };
 
 }  // namespace velk
