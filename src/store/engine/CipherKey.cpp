@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
+#include <memory>
+
 namespace velk::store::detail {
 
 CipherKey CipherKey::fromFileKey(const QString& fileKey)
@@ -44,6 +48,34 @@ QString passwordFromConnect(const QString& connect)
     return connect.mid(at + tag.size());
 }
 
+namespace {
+
+// Reads through SQLite's own file layer. Closing any descriptor of a file drops every
+// POSIX lock the process holds on it, so a plain QFile read of a diary this process has
+// open would silently release that diary's exclusive lock; SQLite keeps such a
+// descriptor open until its lock goes.
+QByteArray readFirstBytes(const QString& path, int count)
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs)
+        return {};
+    std::unique_ptr<char[]> storage(new char[size_t(vfs->szOsFile)]());
+    auto* file = reinterpret_cast<sqlite3_file*>(storage.get());
+    const QByteArray name = QFile::encodeName(path);
+    int outFlags = 0;
+    if (vfs->xOpen(vfs, name.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &outFlags) != SQLITE_OK) {
+        if (file->pMethods)
+            file->pMethods->xClose(file);
+        return {};
+    }
+    QByteArray bytes(count, '\0');
+    const int rc = file->pMethods->xRead(file, bytes.data(), count, 0);
+    file->pMethods->xClose(file);
+    return rc == SQLITE_OK ? bytes : QByteArray();
+}
+
+}  // namespace
+
 FileLook lookAtFile(const QString& path)
 {
     FileLook look;
@@ -53,11 +85,8 @@ FileLook lookAtFile(const QString& path)
     if (!look.isFile)
         return look;
     look.size = info.size();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return look;
     static const QByteArray magic("SQLite format 3\0", 16);
-    look.plainHeader = file.read(16) == magic;
+    look.plainHeader = readFirstBytes(path, int(magic.size())) == magic;
     look.couldBeEncrypted =
         !look.plainHeader && look.size >= CipherPageSize && look.size % CipherPageSize == 0;
     return look;

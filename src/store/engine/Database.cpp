@@ -141,8 +141,8 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
         try {
             return opened(detail::openKeyed(path, key, mode), key);
         } catch (const DbError& e) {
-            if (e.number() != DbErr::NotADatabase)
-                throw;
+            if (e.number() != DbErr::NotValidPassword)
+                throw;  // the key read the file, which is damaged; or the file is locked
         }
     }
     throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));

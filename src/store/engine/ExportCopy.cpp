@@ -52,8 +52,11 @@ void exportCopy(Connection& connection, const QString& target, const CipherKey& 
         connection.exec(QStringLiteral("DETACH DATABASE %1").arg(ExportSchema));
         attached = false;
         // Read the copy back with its key before anyone relies on it.
-        Connection check = openKeyed(target, key, OpenMode{false, true});
-        check.close();
+        try {
+            Connection check = openKeyed(target, key, OpenMode{false, true});
+        } catch (const DbError& e) {
+            throw DbError(DbErr::IoError, QStringLiteral("The copy does not read back: %1").arg(e.description()));
+        }
     } catch (...) {
         if (attached) {
             try {

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace velk::store::detail {
 
 namespace {
@@ -21,9 +23,39 @@ void checkPages(const Connection& c, const QString& path)
 // b-tree on a plain one) shows now rather than in the middle of a later save.
 void checkIntegrity(const Connection& c, const QString& path)
 {
-    const FieldValue result = c.scalar(QStringLiteral("PRAGMA quick_check(1)"));
+    const DbError damaged(DbErr::NotADatabase, QStringLiteral("The database file is damaged: %1").arg(path));
+    FieldValue result;
+    try {
+        result = c.scalar(QStringLiteral("PRAGMA quick_check(1)"));
+    } catch (const DbError& e) {
+        if (e.number() == DbErr::ExclusiveLock)
+            throw;
+        throw damaged;
+    }
     if (!result || result->toString() != QLatin1String("ok"))
-        throw DbError(DbErr::NotADatabase, QStringLiteral("The database file is damaged: %1").arg(path));
+        throw damaged;
+}
+
+// The first read of a keyed connection. SQLCipher answers a wrong key with SQLITE_NOTADB
+// on page 1; with the right key a damaged file gives SQLITE_CORRUPT instead, which must
+// not be taken for a wrong password.
+void firstRead(const Connection& c, const CipherKey& key, const QString& path)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(c.handle(), "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            rc = SQLITE_OK;
+    }
+    const int code = rc == SQLITE_OK ? SQLITE_OK : sqlite3_extended_errcode(c.handle());
+    const DbError error = errorFromSqlite(code, c.handle(), path);
+    sqlite3_finalize(stmt);
+    if (code == SQLITE_OK)
+        return;
+    if ((code & 0xff) == SQLITE_NOTADB && key.encrypted())
+        throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
+    throw error;
 }
 
 }  // namespace
@@ -32,9 +64,7 @@ Connection openKeyed(const QString& path, const CipherKey& key, OpenMode mode)
 {
     Connection c = Connection::openExisting(path, mode.readOnly);
     applyKey(c, key);
-    // The first read decides whether the key is right: SQLCipher answers a wrong key
-    // with "file is encrypted or is not a database" here.
-    c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    firstRead(c, key, path);
     checkPages(c, path);
     if (mode.exclusive) {
         c.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));

@@ -27,8 +27,9 @@ struct OpenMode {
 
 // Opens path with key and checks that the key reads it and that its pages add up;
 // with mode.exclusive it also takes the file's lock for as long as the connection lives.
-// Throws DbError: NotADatabase when the key does not read the file (callers decide
-// whether that means a wrong key), ExclusiveLock, CannotOpen, IoError.
+// Throws DbError: NotValidPassword when an encrypted key does not read page 1 (a wrong
+// key, or bytes that are no encrypted database: callers tell these apart),
+// NotADatabase when the bytes are no (or a damaged) database, ExclusiveLock, CannotOpen.
 Connection openKeyed(const QString& path, const CipherKey& key, OpenMode mode);
 
 struct Session {
