@@ -1,0 +1,198 @@
+#include "editor/rtf/Keywords.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velk::rtf::detail {
+
+namespace {
+
+struct Entry {
+    std::string_view name;
+    Kw kw;
+};
+
+// Sorted by name, for the binary search (checked at compile time below).
+constexpr Entry kEntries[] = {
+    {"aftncn", Kw::SkipDestination},
+    {"aftnsep", Kw::SkipDestination},
+    {"aftnsepc", Kw::SkipDestination},
+    {"annotation", Kw::SkipDestination},
+    {"ansi", Kw::Ansi},
+    {"ansicpg", Kw::AnsiCpg},
+    {"atnauthor", Kw::SkipDestination},
+    {"atndate", Kw::SkipDestination},
+    {"atnicn", Kw::SkipDestination},
+    {"atnid", Kw::SkipDestination},
+    {"atnparent", Kw::SkipDestination},
+    {"atnref", Kw::SkipDestination},
+    {"atntime", Kw::SkipDestination},
+    {"author", Kw::SkipDestination},
+    {"b", Kw::Bold},
+    {"bin", Kw::Bin},
+    {"bkmkend", Kw::SkipDestination},
+    {"bkmkstart", Kw::SkipDestination},
+    {"blue", Kw::Blue},
+    {"bullet", Kw::Bullet},
+    {"buptim", Kw::SkipDestination},
+    {"category", Kw::SkipDestination},
+    {"cb", Kw::Background},
+    {"cell", Kw::Cell},
+    {"cf", Kw::Foreground},
+    {"colortbl", Kw::ColorTable},
+    {"comment", Kw::SkipDestination},
+    {"company", Kw::SkipDestination},
+    {"cpg", Kw::CodePageOfFont},
+    {"creatim", Kw::SkipDestination},
+    {"datastore", Kw::SkipDestination},
+    {"deff", Kw::Deff},
+    {"do", Kw::SkipDestination},
+    {"doccomm", Kw::SkipDestination},
+    {"docvar", Kw::SkipDestination},
+    {"emdash", Kw::EmDash},
+    {"emspace", Kw::EmSpace},
+    {"endash", Kw::EnDash},
+    {"enspace", Kw::EnSpace},
+    {"f", Kw::Font},
+    {"fcharset", Kw::FontCharset},
+    {"fi", Kw::FirstIndent},
+    {"fldinst", Kw::SkipDestination},
+    {"fonttbl", Kw::FontTable},
+    {"footer", Kw::SkipDestination},
+    {"footerf", Kw::SkipDestination},
+    {"footerl", Kw::SkipDestination},
+    {"footerr", Kw::SkipDestination},
+    {"footnote", Kw::SkipDestination},
+    {"fs", Kw::FontSize},
+    {"ftncn", Kw::SkipDestination},
+    {"ftnsep", Kw::SkipDestination},
+    {"ftnsepc", Kw::SkipDestination},
+    {"green", Kw::Green},
+    {"header", Kw::SkipDestination},
+    {"headerf", Kw::SkipDestination},
+    {"headerl", Kw::SkipDestination},
+    {"headerr", Kw::SkipDestination},
+    {"highlight", Kw::Highlight},
+    {"i", Kw::Italic},
+    {"info", Kw::SkipDestination},
+    {"keywords", Kw::SkipDestination},
+    {"lbr", Kw::Line},
+    {"ldblquote", Kw::LDblQuote},
+    {"li", Kw::LeftIndent},
+    {"lin", Kw::LeftIndent},
+    {"line", Kw::Line},
+    {"listoverridetable", Kw::SkipDestination},
+    {"listtable", Kw::SkipDestination},
+    {"listtext", Kw::ListText},
+    {"lquote", Kw::LQuote},
+    {"ls", Kw::ListOverride},
+    {"ltrmark", Kw::LtrMark},
+    {"mac", Kw::Mac},
+    {"manager", Kw::SkipDestination},
+    {"nestcell", Kw::Cell},
+    {"nestrow", Kw::Row},
+    {"nonesttables", Kw::SkipDestination},
+    {"nonshppict", Kw::SkipDestination},
+    {"objalias", Kw::SkipDestination},
+    {"objclass", Kw::SkipDestination},
+    {"objdata", Kw::SkipDestination},
+    {"objname", Kw::SkipDestination},
+    {"objsect", Kw::SkipDestination},
+    {"objtime", Kw::SkipDestination},
+    {"operator", Kw::SkipDestination},
+    {"page", Kw::Page},
+    {"par", Kw::Par},
+    {"pard", Kw::Pard},
+    {"pc", Kw::Pc},
+    {"pca", Kw::Pca},
+    {"pict", Kw::SkipDestination},
+    {"plain", Kw::Plain},
+    {"pn", Kw::Pn},
+    {"pnlvlcont", Kw::PnLevelContinue},
+    {"pnseclvl", Kw::SkipDestination},
+    {"pntext", Kw::PnText},
+    {"printim", Kw::SkipDestination},
+    {"private", Kw::SkipDestination},
+    {"qc", Kw::AlignCenter},
+    {"qd", Kw::AlignJustify},
+    {"qj", Kw::AlignJustify},
+    {"ql", Kw::AlignLeft},
+    {"qmspace", Kw::QmSpace},
+    {"qr", Kw::AlignRight},
+    {"rdblquote", Kw::RDblQuote},
+    {"red", Kw::Red},
+    {"revtbl", Kw::SkipDestination},
+    {"revtim", Kw::SkipDestination},
+    {"ri", Kw::RightIndent},
+    {"rin", Kw::RightIndent},
+    {"row", Kw::Row},
+    {"rquote", Kw::RQuote},
+    {"rtf", Kw::Rtf},
+    {"rtlmark", Kw::RtlMark},
+    {"shp", Kw::SkipDestination},
+    {"shpinst", Kw::SkipDestination},
+    {"shprslt", Kw::SkipDestination},
+    {"strike", Kw::Strike},
+    {"striked", Kw::StrikeDouble},
+    {"stylesheet", Kw::SkipDestination},
+    {"subject", Kw::SkipDestination},
+    {"tab", Kw::Tab},
+    {"tb", Kw::BarTab},
+    {"tc", Kw::SkipDestination},
+    {"template", Kw::SkipDestination},
+    {"title", Kw::SkipDestination},
+    {"tqc", Kw::TabCenter},
+    {"tqdec", Kw::TabDecimal},
+    {"tqr", Kw::TabRight},
+    {"tx", Kw::TabStop},
+    {"txe", Kw::SkipDestination},
+    {"u", Kw::Unicode},
+    {"uc", Kw::UnicodeSkip},
+    {"ud", Kw::SkipDestination},
+    {"ul", Kw::Underline},
+    {"uld", Kw::Underline},
+    {"uldash", Kw::Underline},
+    {"uldashd", Kw::Underline},
+    {"uldashdd", Kw::Underline},
+    {"uldb", Kw::Underline},
+    {"ulhwave", Kw::Underline},
+    {"ulldash", Kw::Underline},
+    {"ulnone", Kw::UnderlineNone},
+    {"ulth", Kw::Underline},
+    {"ulthd", Kw::Underline},
+    {"ulthdash", Kw::Underline},
+    {"ulthdashd", Kw::Underline},
+    {"ulthdashdd", Kw::Underline},
+    {"ulthldash", Kw::Underline},
+    {"ululdbwave", Kw::Underline},
+    {"ulw", Kw::Underline},
+    {"ulwave", Kw::Underline},
+    {"userprops", Kw::SkipDestination},
+    {"v", Kw::Hidden},
+    {"xe", Kw::SkipDestination},
+    {"zwj", Kw::Zwj},
+    {"zwnj", Kw::Zwnj},
+};
+
+constexpr bool sorted()
+{
+    for (std::size_t i = 1; i < std::size(kEntries); ++i) {
+        if (!(kEntries[i - 1].name < kEntries[i].name))
+            return false;
+    }
+    return true;
+}
+static_assert(sorted(), "keyword table must be sorted for the binary search");
+
+}  // namespace
+
+Kw lookupKeyword(std::string_view name)
+{
+    const auto it = std::lower_bound(std::begin(kEntries), std::end(kEntries), name,
+                                     [](const Entry& e, std::string_view n) { return e.name < n; });
+    if (it != std::end(kEntries) && it->name == name)
+        return it->kw;
+    return Kw::Unknown;
+}
+
+}  // namespace velk::rtf::detail

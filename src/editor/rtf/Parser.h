@@ -1,0 +1,736 @@
+#pragma once
+// The RTF parser: one pass over the input, no recursion, a bounded stack of group
+// states. It turns the input into a stream of text, paragraph ends and format changes
+// for a sink; the document builder and the plain-text extractor are two sinks of the
+// same stream, so the text they get is the same by construction.
+//
+// A sink offers:
+//   void ascii(const Unit* s, qsizetype n);  // printable ASCII text
+//   void unit(char16_t u);                   // one UTF-16 unit (pairs come one after the other)
+//   void paragraph();                        // a paragraph ends (\par, \row, ...)
+//   void formatChanged();                    // the character state may have changed
+//   void finish();                           // the document ends
+#include "editor/rtf/Keywords.h"
+#include "editor/rtf/ParserState.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+#include <vector>
+
+namespace velk::rtf::detail {
+
+template <typename Unit, typename Sink>
+class Parser : public ParserState {
+public:
+    Parser(const Unit* data, qsizetype size, Sink& sink) : p_(data), end_(data + size), sink_(sink) {}
+
+    void run()
+    {
+        static constexpr char kMagic[] = "{\\rtf";
+        bool isRtf = end_ - p_ >= 5;
+        for (int i = 0; isRtf && i < 5; ++i)
+            isRtf = unsigned(p_[i]) == unsigned(kMagic[i]);
+        if (isRtf)
+            runRtf();
+        else
+            runPlain();
+        finish();
+    }
+
+private:
+    struct Word {
+        std::string_view name;
+        bool hasParam = false;
+        long long param = 0;
+    };
+
+    static bool isLetter(unsigned c) { return ((c | 0x20) - 'a') < 26u; }
+    static bool isDigit(unsigned c) { return c - '0' < 10u; }
+    static int hexValue(unsigned c)
+    {
+        if (c - '0' < 10u)
+            return int(c - '0');
+        if ((c | 0x20) - 'a' < 6u)
+            return int((c | 0x20) - 'a' + 10);
+        return -1;
+    }
+    static int toInt(long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+    void runRtf()
+    {
+        while (p_ < end_ && !done_) {
+            if (cur_.dest == Dest::Skip) {
+                skipGroup();
+                continue;
+            }
+            const unsigned c = unsigned(*p_);
+            if (c == '{') {
+                ++p_;
+                openGroup();
+            } else if (c == '}') {
+                ++p_;
+                closeGroup();
+            } else if (c == '\\') {
+                ++p_;
+                controlSequence();
+            } else if (c - 0x20u < 0x5Fu && canTakeRun()) {
+                textRun();
+            } else {
+                ++p_;
+                rawUnit(c);
+            }
+        }
+    }
+
+    void runPlain()
+    {
+        while (p_ < end_) {
+            const unsigned c = unsigned(*p_);
+            if (c - 0x20u < 0x5Fu) {
+                const Unit* s = p_;
+                do {
+                    ++p_;
+                } while (p_ < end_ && unsigned(*p_) - 0x20u < 0x5Fu);
+                flushHigh();
+                sink_.ascii(s, p_ - s);
+                continue;
+            }
+            ++p_;
+            if (c == '\r') {
+                if (p_ < end_ && unsigned(*p_) == '\n')
+                    ++p_;
+                paragraph();
+            } else if (c == '\n') {
+                paragraph();
+            } else if (sizeof(Unit) == 1 || c < 0x80) {
+                emitUnit(CodePage::windows1252().single(std::uint8_t(c)));
+            } else {
+                emitUnit(char16_t(c));
+            }
+        }
+    }
+
+    bool canTakeRun() const
+    {
+        return cur_.dest == Dest::Text && !cur_.ch.hidden && !unicodeSkipLeft_ && !hasLead_ && !star_;
+    }
+
+    // A run of printable ASCII text, the bulk of most entries.
+    void textRun()
+    {
+        const Unit* s = p_;
+        while (p_ < end_) {
+            const unsigned c = unsigned(*p_);
+            if (c - 0x20u >= 0x5Fu || c == '\\' || c == '{' || c == '}')
+                break;
+            ++p_;
+        }
+        flushHigh();
+        contentStarts();
+        sink_.ascii(s, p_ - s);
+    }
+
+    void rawUnit(unsigned c)
+    {
+        star_ = false;
+        if (c < 0x20) {  // line ends and other controls in RTF are not text; a tab is
+            if (c == '\t')
+                symbol(u'\t');
+            return;
+        }
+        if (sizeof(Unit) == 1 || c < 0x80)
+            byteToken(std::uint8_t(c), true);
+        else
+            unitToken(char16_t(c));
+    }
+
+    // A byte of text (raw or \'hh) in the code page of the current font.
+    void byteToken(std::uint8_t b, bool raw)
+    {
+        if (unicodeSkipLeft_) {
+            --unicodeSkipLeft_;
+            return;
+        }
+        switch (cur_.dest) {
+        case Dest::Text:
+            break;
+        case Dest::FontTable:
+            if (raw && b == ';') {
+                commitFont();
+                return;
+            }
+            break;
+        case Dest::ColorTable:
+            if (raw && b == ';')
+                commitColour();
+            return;
+        default:
+            return;
+        }
+        const CodePage& cp = codePage();
+        if (hasLead_) {
+            hasLead_ = false;
+            emitChar(cp.pair(lead_, b));
+        } else if (b >= 0x80 && cp.isLeadByte(b)) {
+            hasLead_ = true;
+            lead_ = b;
+        } else {
+            emitUnit(cp.single(b));
+        }
+    }
+
+    // A character above 127 given raw in RTF held as text: taken as itself.
+    void unitToken(char16_t u)
+    {
+        if (unicodeSkipLeft_) {
+            --unicodeSkipLeft_;
+            return;
+        }
+        flushLead();
+        emitUnit(u);
+    }
+
+    void symbol(char16_t u)
+    {
+        flushLead();
+        if (unicodeSkipLeft_) {
+            --unicodeSkipLeft_;
+            return;
+        }
+        emitUnit(u);
+    }
+
+    void emitChar(char32_t c)
+    {
+        if (c > 0xFFFF) {
+            emitUnit(QChar::highSurrogate(c));
+            emitUnit(QChar::lowSurrogate(c));
+        } else {
+            emitUnit(char16_t(c));
+        }
+    }
+
+    // Every character passes here: surrogates are paired (a lone one becomes U+FFFD),
+    // and the characters that would break a paragraph or a line inside QTextDocument
+    // become the breaks they stand for.
+    void emitUnit(char16_t u)
+    {
+        if (QChar::isHighSurrogate(u)) {
+            flushHigh();
+            pendingHigh_ = u;
+            return;
+        }
+        if (QChar::isLowSurrogate(u)) {
+            if (pendingHigh_) {
+                const char16_t high = pendingHigh_;
+                pendingHigh_ = 0;
+                out(high);
+                out(u);
+            } else {
+                out(0xFFFD);
+            }
+            return;
+        }
+        flushHigh();
+        switch (u) {
+        case 0:
+            return;
+        case 0x0A:
+        case 0x0D:
+        case 0x2029:
+            paragraph();
+            return;
+        case 0x0B:
+            out(0x2028);
+            return;
+        case 0xFDD0:
+        case 0xFDD1:
+            out(0xFFFD);
+            return;
+        default:
+            out(u);
+        }
+    }
+
+    void out(char16_t u)
+    {
+        if (cur_.dest == Dest::Text) {
+            if (cur_.ch.hidden)
+                return;
+            contentStarts();
+            sink_.unit(u);
+        } else if (cur_.dest == Dest::FontTable) {
+            if (fontOpen_ && fontName_.size() < 256)
+                fontName_.append(QChar(u));
+        }
+    }
+
+    void contentStarts()
+    {
+        if (pendingCell_) {
+            pendingCell_ = false;
+            sink_.unit(u'\t');
+        }
+    }
+
+    void flushHigh()
+    {
+        if (pendingHigh_) {
+            pendingHigh_ = 0;
+            out(0xFFFD);
+        }
+    }
+
+    void flushLead()
+    {
+        if (hasLead_) {
+            hasLead_ = false;
+            emitUnit(0xFFFD);
+        }
+    }
+
+    void paragraph()
+    {
+        if (cur_.dest != Dest::Text)
+            return;
+        flushHigh();
+        contentStarts();
+        sink_.paragraph();
+    }
+
+    void cell()
+    {
+        if (cur_.dest != Dest::Text)
+            return;
+        flushHigh();
+        contentStarts();
+        pendingCell_ = true;
+    }
+
+    void row()
+    {
+        if (cur_.dest != Dest::Text)
+            return;
+        flushHigh();
+        pendingCell_ = false;
+        sink_.paragraph();
+    }
+
+    void openGroup()
+    {
+        flushLead();
+        unicodeSkipLeft_ = 0;
+        star_ = false;
+        if (int(stack_.size()) < MaxGroupDepth)
+            stack_.push_back(cur_);
+        else
+            ++overflow_;
+    }
+
+    void closeGroup()
+    {
+        flushLead();
+        unicodeSkipLeft_ = 0;
+        star_ = false;
+        if (overflow_ > 0) {
+            --overflow_;
+            return;
+        }
+        if (stack_.size() <= 1) {  // the document's own group ends: what follows is not read
+            finish();
+            return;
+        }
+        const Dest leaving = cur_.dest;
+        cur_ = stack_.back();
+        stack_.pop_back();
+        if (leaving == Dest::FontTable && cur_.dest != Dest::FontTable)
+            commitFont();
+        if (leaving == Dest::ColorTable && cur_.dest != Dest::ColorTable && !colourDraft_.automatic)
+            commitColour();
+        sink_.formatChanged();
+    }
+
+    void enterSkip()
+    {
+        cur_.dest = Dest::Skip;
+        skipDepth_ = 0;
+    }
+
+    // Leaves out the rest of a skipped destination, minding only braces, escaped
+    // braces and binary data.
+    void skipGroup()
+    {
+        while (p_ < end_) {
+            const unsigned c = unsigned(*p_++);
+            if (c == '{') {
+                ++skipDepth_;
+            } else if (c == '}') {
+                if (skipDepth_ == 0) {
+                    closeGroup();
+                    return;
+                }
+                --skipDepth_;
+            } else if (c == '\\' && p_ < end_) {
+                if (isLetter(unsigned(*p_))) {
+                    const Word w = parseWord();
+                    if (w.name == "bin")
+                        skipBinary(w.param);
+                } else {
+                    ++p_;
+                }
+            }
+        }
+    }
+
+    void skipBinary(long long n)
+    {
+        if (n > 0)
+            p_ += std::min<long long>(n, end_ - p_);
+    }
+
+    Word parseWord()
+    {
+        Word w;
+        int len = 0;
+        while (p_ < end_ && isLetter(unsigned(*p_))) {
+            if (len < int(sizeof(name_)))
+                name_[len] = char(*p_);
+            ++len;
+            ++p_;
+        }
+        w.name = len <= int(sizeof(name_)) ? std::string_view(name_, len) : std::string_view();
+        bool negative = false;
+        if (p_ + 1 < end_ && unsigned(*p_) == '-' && isDigit(unsigned(p_[1]))) {
+            negative = true;
+            ++p_;
+        }
+        int digits = 0;
+        while (p_ < end_ && isDigit(unsigned(*p_))) {
+            if (digits++ < 10)
+                w.param = w.param * 10 + (unsigned(*p_) - '0');
+            ++p_;
+            w.hasParam = true;
+        }
+        if (negative)
+            w.param = -w.param;
+        if (p_ < end_ && unsigned(*p_) == ' ')
+            ++p_;
+        return w;
+    }
+
+    void controlSequence()
+    {
+        if (p_ >= end_)
+            return;
+        const unsigned c = unsigned(*p_);
+        if (isLetter(c)) {
+            const Word w = parseWord();
+            word(w.name.empty() ? Kw::Unknown : lookupKeyword(w.name), w.hasParam, w.param);
+            return;
+        }
+        ++p_;
+        if (c == '\'') {
+            star_ = false;
+            int value = 0, digits = 0;
+            while (digits < 2 && p_ < end_) {
+                const int d = hexValue(unsigned(*p_));
+                if (d < 0)
+                    break;
+                value = value * 16 + d;
+                ++digits;
+                ++p_;
+            }
+            if (digits)
+                byteToken(std::uint8_t(value), false);
+            else
+                symbol(0);  // counts as a character, gives none
+            return;
+        }
+        if (c == '*') {
+            flushLead();
+            star_ = true;
+            return;
+        }
+        star_ = false;
+        switch (c) {
+        case '\\':
+        case '{':
+        case '}':
+            symbol(char16_t(c));
+            break;
+        case '~':
+            symbol(0x00A0);
+            break;
+        case '-':
+            symbol(0x00AD);
+            break;
+        case '_':
+            symbol(0x2011);
+            break;
+        case '\r':
+        case '\n':
+            flushLead();
+            if (unicodeSkipLeft_)
+                --unicodeSkipLeft_;
+            else
+                paragraph();
+            break;
+        default:
+            symbol(0);
+        }
+    }
+
+    void changed() { sink_.formatChanged(); }
+
+    void word(Kw kw, bool hasParam, long long param)
+    {
+        flushLead();
+        if (unicodeSkipLeft_) {
+            --unicodeSkipLeft_;
+            star_ = false;
+            if (kw == Kw::Bin)
+                skipBinary(param);
+            return;
+        }
+        if (star_) {
+            star_ = false;
+            if (kw != Kw::Pn) {  // an optional destination this reader does not know
+                enterSkip();
+                return;
+            }
+        }
+        const int n = toInt(param);
+        GroupState& g = cur_;
+        switch (kw) {
+        case Kw::Unknown:
+        case Kw::Rtf:
+            break;
+        case Kw::SkipDestination:
+        case Kw::PnText:
+        case Kw::ListText:
+            enterSkip();
+            break;
+        case Kw::Bin:
+            skipBinary(param);
+            break;
+        case Kw::Ansi: setDocumentCodePage(1252); break;
+        case Kw::Mac: setDocumentCodePage(10000); break;
+        case Kw::Pc: setDocumentCodePage(437); break;
+        case Kw::Pca: setDocumentCodePage(850); break;
+        case Kw::AnsiCpg:
+            if (n > 0)
+                setDocumentCodePage(n);
+            break;
+        case Kw::Deff:
+            defaultFont_ = n;
+            cp_ = nullptr;
+            break;
+        case Kw::FontTable:
+            g.dest = Dest::FontTable;
+            fontOpen_ = false;
+            break;
+        case Kw::ColorTable:
+            g.dest = Dest::ColorTable;
+            colourDraft_ = ColorEntry();
+            break;
+        case Kw::FontCharset:
+            if (g.dest == Dest::FontTable)
+                fontCharset_ = n;
+            break;
+        case Kw::CodePageOfFont:
+            if (g.dest == Dest::FontTable)
+                fontCodePage_ = n;
+            break;
+        case Kw::Red:
+        case Kw::Green:
+        case Kw::Blue:
+            if (g.dest == Dest::ColorTable) {
+                const auto v = std::uint8_t(std::clamp(n, 0, 255));
+                colourDraft_.automatic = false;
+                (kw == Kw::Red ? colourDraft_.red : kw == Kw::Green ? colourDraft_.green : colourDraft_.blue) = v;
+            }
+            break;
+        case Kw::Font:
+            if (g.dest == Dest::FontTable) {
+                commitFont();
+                fontOpen_ = true;
+                fontNumber_ = n;
+                fontCharset_ = -1;
+                fontCodePage_ = 0;
+                fontName_.clear();
+            } else {
+                g.ch.font = n;
+                changed();
+            }
+            break;
+        case Kw::Pn:
+            if (g.dest == Dest::Text) {
+                setBulletOfParagraph(true);
+                g.dest = Dest::Pn;
+            }
+            break;
+        case Kw::PnLevelContinue:
+            if (g.dest == Dest::Pn)
+                setBulletOfParagraph(false);
+            break;
+        case Kw::Plain:
+            g.ch = CharState();
+            changed();
+            break;
+        case Kw::Bold: g.ch.bold = !hasParam || n != 0; changed(); break;
+        case Kw::Italic: g.ch.italic = !hasParam || n != 0; changed(); break;
+        case Kw::Underline: g.ch.underline = !hasParam || n != 0; changed(); break;
+        case Kw::UnderlineNone: g.ch.underline = false; changed(); break;
+        case Kw::Strike:
+        case Kw::StrikeDouble: g.ch.strike = !hasParam || n != 0; changed(); break;
+        case Kw::Hidden: g.ch.hidden = !hasParam || n != 0; changed(); break;
+        case Kw::FontSize:
+            g.ch.halfPoints = n <= 0 ? DefaultHalfPoints : std::clamp(n, MinHalfPoints, MaxHalfPoints);
+            changed();
+            break;
+        case Kw::Foreground: g.ch.foreground = n < 0 ? -1 : n; changed(); break;
+        case Kw::Background:
+        case Kw::Highlight: g.ch.background = n <= 0 ? -1 : n; changed(); break;
+        case Kw::UnicodeSkip: g.unicodeSkip = std::uint8_t(std::clamp(n, 0, 255)); break;
+        case Kw::Unicode:
+            if (hasParam) {
+                long long v = param < 0 ? param + 65536 : param;
+                emitChar(v >= 0 && v <= 0x10FFFF ? char32_t(v) : char32_t(0xFFFD));
+                unicodeSkipLeft_ = g.unicodeSkip;
+            }
+            break;
+        case Kw::Pard: g.para = ParaState(); break;
+        case Kw::AlignLeft: g.para.align = 0; break;
+        case Kw::AlignCenter: g.para.align = 1; break;
+        case Kw::AlignRight: g.para.align = 2; break;
+        case Kw::AlignJustify: g.para.align = 3; break;
+        case Kw::LeftIndent: g.para.left = clampTwips(param); break;
+        case Kw::RightIndent: g.para.right = clampTwips(param); break;
+        case Kw::FirstIndent: g.para.first = clampTwips(param); break;
+        case Kw::TabRight: g.para.nextTabType = TabType::Right; break;
+        case Kw::TabCenter: g.para.nextTabType = TabType::Center; break;
+        case Kw::TabDecimal: g.para.nextTabType = TabType::Decimal; break;
+        case Kw::BarTab: g.para.nextTabType = TabType::Left; break;  // bar tabs are not kept
+        case Kw::TabStop:
+            if (g.para.tabCount < MaxTabStops)
+                g.para.tabs[g.para.tabCount++] = {std::max(0, clampTwips(param)), g.para.nextTabType};
+            g.para.nextTabType = TabType::Left;
+            break;
+        case Kw::ListOverride:
+            if (n > 0)
+                g.para.bullet = true;
+            break;
+        case Kw::Par:
+        case Kw::Page: paragraph(); break;
+        case Kw::Line: emitUnit(0x2028); break;
+        case Kw::Tab: emitUnit(u'\t'); break;
+        case Kw::Cell: cell(); break;
+        case Kw::Row: row(); break;
+        case Kw::EmDash: emitUnit(0x2014); break;
+        case Kw::EnDash: emitUnit(0x2013); break;
+        case Kw::LQuote: emitUnit(0x2018); break;
+        case Kw::RQuote: emitUnit(0x2019); break;
+        case Kw::LDblQuote: emitUnit(0x201C); break;
+        case Kw::RDblQuote: emitUnit(0x201D); break;
+        case Kw::Bullet: emitUnit(0x2022); break;
+        case Kw::EmSpace: emitUnit(0x2003); break;
+        case Kw::EnSpace: emitUnit(0x2002); break;
+        case Kw::QmSpace: emitUnit(0x2005); break;
+        case Kw::Zwj: emitUnit(0x200D); break;
+        case Kw::Zwnj: emitUnit(0x200C); break;
+        case Kw::LtrMark: emitUnit(0x200E); break;
+        case Kw::RtlMark: emitUnit(0x200F); break;
+        }
+    }
+
+    // \pn sits in a group of its own, yet it marks the paragraph around that group.
+    void setBulletOfParagraph(bool on)
+    {
+        cur_.para.bullet = on;
+        if (overflow_ == 0 && !stack_.empty())
+            stack_.back().para.bullet = on;
+    }
+
+    void setDocumentCodePage(int number)
+    {
+        documentCodePage_ = number;
+        cp_ = nullptr;
+    }
+
+    void commitFont()
+    {
+        if (!fontOpen_)
+            return;
+        fontOpen_ = false;
+        if (fontNumber_ < 0)
+            return;
+        FontEntry e;
+        e.name = fontName_.trimmed();
+        e.codePage = fontCodePage_ > 0 ? fontCodePage_ : fontCharset_ >= 0 ? CodePage::forCharset(fontCharset_) : 0;
+        fonts_.insert(fontNumber_, e);
+        if (firstFont_ < 0)
+            firstFont_ = fontNumber_;
+        cp_ = nullptr;
+    }
+
+    void commitColour()
+    {
+        colours_.push_back(colourDraft_);
+        colourDraft_ = ColorEntry();
+    }
+
+    const CodePage& codePage()
+    {
+        if (cur_.dest == Dest::FontTable) {
+            int n = fontCodePage_ > 0 ? fontCodePage_ : fontCharset_ >= 0 ? CodePage::forCharset(fontCharset_) : 0;
+            return CodePage::get(n ? n : documentCodePage_);
+        }
+        if (!cp_ || cpFont_ != cur_.ch.font) {
+            const FontEntry* f = resolveFont(cur_.ch.font);
+            cp_ = &CodePage::get(f && f->codePage ? f->codePage : documentCodePage_);
+            cpFont_ = cur_.ch.font;
+        }
+        return *cp_;
+    }
+
+    void finish()
+    {
+        if (done_)
+            return;
+        flushLead();
+        flushHigh();
+        pendingCell_ = false;
+        done_ = true;
+        sink_.finish();
+    }
+
+    const Unit* p_;
+    const Unit* end_;
+    Sink& sink_;
+    std::vector<GroupState> stack_;
+    int overflow_ = 0;
+    int skipDepth_ = 0;
+    int unicodeSkipLeft_ = 0;
+    bool hasLead_ = false;
+    std::uint8_t lead_ = 0;
+    char16_t pendingHigh_ = 0;
+    bool star_ = false;
+    bool pendingCell_ = false;
+    bool done_ = false;
+    char name_[32] = {};
+
+    bool fontOpen_ = false;
+    int fontNumber_ = 0;
+    int fontCharset_ = -1;
+    int fontCodePage_ = 0;
+    QString fontName_;
+    ColorEntry colourDraft_;
+
+    const CodePage* cp_ = nullptr;
+    int cpFont_ = INT_MIN;
+};
+
+}  // namespace velk::rtf::detail

@@ -1,0 +1,81 @@
+// Plain text straight from RTF: the parser's text stream with each character as
+// QTextDocument::toPlainText() would give it, and no document built.
+#include "editor/rtf/Parser.h"
+#include "editor/rtf/Rtf.h"
+
+namespace velk::rtf {
+
+namespace {
+
+class PlainTextSink {
+public:
+    explicit PlainTextSink(qsizetype sizeHint) { text_.reserve(sizeHint); }
+
+    template <typename Unit>
+    void ascii(const Unit* s, qsizetype n)
+    {
+        breakIfPending();
+        if constexpr (sizeof(Unit) == 1)
+            text_.append(QLatin1StringView(reinterpret_cast<const char*>(s), n));
+        else
+            text_.append(QStringView(s, n));
+    }
+
+    void unit(char16_t u)
+    {
+        breakIfPending();
+        if (u == 0x2028)
+            u = u'\n';
+        else if (u == 0x00A0)
+            u = u' ';
+        text_.append(QChar(u));
+    }
+
+    // The paragraph break is written when more text follows: the \par that ends the
+    // last paragraph opens no new one.
+    void paragraph()
+    {
+        breakIfPending();
+        pendingBreak_ = true;
+    }
+
+    void formatChanged() {}
+    void finish() {}
+
+    QString take() { return std::move(text_); }
+
+private:
+    void breakIfPending()
+    {
+        if (pendingBreak_) {
+            pendingBreak_ = false;
+            text_.append(QChar(u'\n'));
+        }
+    }
+
+    QString text_;
+    bool pendingBreak_ = false;
+};
+
+template <typename Unit>
+QString extract(const Unit* data, qsizetype size)
+{
+    PlainTextSink sink(size / 2);
+    detail::Parser<Unit, PlainTextSink> parser(data, size, sink);
+    parser.run();
+    return sink.take();
+}
+
+}  // namespace
+
+QString plainText(const QByteArray& rtf)
+{
+    return extract(reinterpret_cast<const unsigned char*>(rtf.constData()), rtf.size());
+}
+
+QString plainText(const QString& rtf)
+{
+    return extract(reinterpret_cast<const char16_t*>(rtf.constData()), rtf.size());
+}
+
+}  // namespace velk::rtf
