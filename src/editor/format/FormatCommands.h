@@ -1,0 +1,36 @@
+#pragma once
+// The format bar (Toolbar2 with the font list Combo1 and the size list Combo2) and the
+// Format menu: they change the attributes of the editor's selection, and
+// UpdateFormatButtons makes the bar show the attributes of the current selection.
+#include <QObject>
+
+class QAction;
+class QComboBox;
+
+namespace velk {
+
+class DiaryGlobals;
+class frmMain;
+class ListChoiceWatcher;
+
+class FormatCommands : public QObject {
+    Q_OBJECT
+public:
+    FormatCommands(DiaryGlobals& g, frmMain& m, QObject* parent = nullptr);
+
+    void Toolbar2_ButtonClick(QAction* button);
+    void mnuFormatItem_Click(int index);
+    // A choice from the font or size list (typed text is never applied).
+    void Combo1_Click();
+    void Combo2_Click();
+    void UpdateFormatButtons();
+
+private:
+    void fontDialog();
+    void showButtonState(const char* key, int value);
+
+    DiaryGlobals& g;
+    frmMain& m;
+};
+
+}  // namespace velk
