@@ -1,0 +1,90 @@
+// The one refresh in which every change of the current date ends, and the month tables
+// it reads.
+#include "navigation/calendar/MonthGrid.h"
+#include "navigation/calendar/NavigationListRefresh.h"
+#include "navigation/calendar/frmCal.h"
+#include "shell/DiaryGlobals.h"
+#include "shell/frmMain.h"
+#include "store/diary/DiaryFile.h"
+
+#include <QAction>
+
+namespace velk {
+
+namespace {
+
+const QString DateIndex = QStringLiteral("DateIndex");
+
+// CalendarRefreshing is set for the whole refresh and cleared however it ends, so a
+// failed save or load never leaves the navigation lists deaf to the user.
+class RefreshingFlag {
+public:
+    explicit RefreshingFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~RefreshingFlag() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+
+// A date is never chosen while the notes page is on display: the notes page is saved and
+// the diary comes back first, exactly as the navigation bar's "notes" button does it.
+void leaveNotepadModeBeforeDateChange(DiaryGlobals& g)
+{
+    if (!g.main || !g.main->mnuNavItem[0]->isChecked())
+        return;
+    if (QAction* notes = g.main->Toolbar3->button(QStringLiteral("notes")))
+        notes->trigger();
+}
+
+}  // namespace
+
+void DiaryGlobals::InitTables()
+{
+    DiaryLocked = false;
+    MarginLeft = 1250;
+    MarginRight = 1000;
+    MarginTop = 1000;
+    MarginBottom = 1000;
+    FindText.clear();
+    EntryChanged = false;
+    static const char* const names[13] = {"", "January", "February", "March", "April", "May", "June",
+                                          "July", "August", "September", "October", "November", "December"};
+    for (int m = 1; m <= 12; ++m) {
+        MonthNames[size_t(m)] = QLatin1String(names[m]);
+        MonthLengths[size_t(m)] = qint16(MonthLength(CurrentYear, m));
+    }
+}
+
+void DiaryGlobals::RefreshCalendar()
+{
+    RefreshingFlag refreshing(CalendarRefreshing);
+
+    leaveNotepadModeBeforeDateChange(*this);
+
+    MonthLengths[2] = qint16(CurrentYear % 4 == 0 ? 29 : 28);
+    if (CurrentDay > MonthLengths[size_t(CurrentMonth)])
+        CurrentDay = MonthLengths[size_t(CurrentMonth)];
+
+    SaveEntry();  // still under the key of the date shown so far
+    LoadEntry();  // builds the new key and shows its entry
+
+    frmCal& cal = CalendarWindow(*this);
+    store::Recordset& diary = *DiaryRecordset;
+    diary.SetIndex(DateIndex);
+    const int year = CurrentYear;
+    const int month = CurrentMonth;
+    const MonthGridCells grid = BuildMonthGrid(year, month, clock.today(), [&](int day) {
+        std::optional<std::optional<int>> entry;
+        diary.Seek(QStringLiteral("="), store::DateKey(year, month, day));
+        if (!diary.NoMatch()) {
+            const store::FieldValue color = diary.Field(QStringLiteral("Color"));
+            entry = color ? std::optional<int>(color->toInt()) : std::optional<int>();
+        }
+        return entry;
+    });
+    cal.showMonth(grid, CurrentDay, MonthNames[size_t(CurrentMonth)] + QLatin1Char(' ') + QString::number(CurrentYear));
+
+    RefreshNavigationLists(*this);
+}
+
+}  // namespace velk
