@@ -16,6 +16,7 @@ namespace {
 
 // The README's lines, word for word.
 const QString PasswordKeyLine = QStringLiteral("PRAGMA key = 'your password';");
+const QString PageSizeLine = QStringLiteral("PRAGMA cipher_page_size = 4096;");
 const QString PasswordKdfLine = QStringLiteral("PRAGMA kdf_iter = 256000;");
 const QString FileKeyCommand = QStringLiteral("printf %s 'Velk Diary' | sha256sum");
 const QString RawKeyLine = QStringLiteral("PRAGMA key = \"x'%1'\";");  // %1: the digits printed above
@@ -56,11 +57,12 @@ private Q_SLOTS:
     {
         const QString text = readme();
         QVERIFY(text.contains(QStringLiteral("## Opening a diary with sqlcipher")));
-        // Key first, then the rounds: SQLCipher 3 ignores kdf_iter given before the key.
-        QVERIFY(text.contains(PasswordKeyLine + QLatin1Char('\n') + PasswordKdfLine + QLatin1Char('\n') + SelectLine));
+        // Key first, then the settings: SQLCipher 3 ignores kdf_iter given before the key.
+        const QChar nl = QLatin1Char('\n');
+        QVERIFY(text.contains(PasswordKeyLine + nl + PageSizeLine + nl + PasswordKdfLine + nl + SelectLine));
         QVERIFY(text.contains(FileKeyCommand));
         QCOMPARE(fileKeyDigits().size(), 64);
-        QVERIFY(text.contains(RawKeyLine.arg(fileKeyDigits()) + QLatin1Char('\n') + SelectLine));
+        QVERIFY(text.contains(RawKeyLine.arg(fileKeyDigits()) + nl + PageSizeLine + nl + SelectLine));
         QVERIFY(text.contains(QStringLiteral("sqlcipher MyDiary.mdb\n") + SelectLine));
     }
 
@@ -84,9 +86,9 @@ private Q_SLOTS:
 
         QStringList lines;
         if (kind == QLatin1String("password"))
-            lines << PasswordKeyLine << PasswordKdfLine;
+            lines << PasswordKeyLine << PageSizeLine << PasswordKdfLine;
         else if (kind == QLatin1String("filekey"))
-            lines << RawKeyLine.arg(fileKeyDigits());
+            lines << RawKeyLine.arg(fileKeyDigits()) << PageSizeLine;
         lines << SelectLine;
 
         QProcess cli;

@@ -35,6 +35,7 @@ void applyKey(Connection& connection, const CipherKey& key)
     if (!key.encrypted())
         return;
     connection.setKey(key.material);
+    connection.exec(QStringLiteral("PRAGMA cipher_page_size = %1").arg(CipherPageSize));
     if (key.kind == CipherKey::Kind::Password)
         connection.exec(QStringLiteral("PRAGMA kdf_iter = %1").arg(PasswordKdfIterations));
 }
@@ -87,8 +88,9 @@ FileLook lookAtFile(const QString& path)
     look.size = info.size();
     static const QByteArray magic("SQLite format 3\0", 16);
     look.plainHeader = readFirstBytes(path, int(magic.size())) == magic;
-    look.couldBeEncrypted =
-        !look.plainHeader && look.size >= CipherPageSize && look.size % CipherPageSize == 0;
+    // 512 is the smallest page SQLCipher writes, so files keyed by hand with another
+    // page size still get a try (and a wrong-key answer) rather than "not a database".
+    look.couldBeEncrypted = !look.plainHeader && look.size >= 512 && look.size % 512 == 0;
     return look;
 }
 

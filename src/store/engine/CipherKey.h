@@ -41,11 +41,13 @@ struct FileLook {
     bool isFile = false;
     qint64 size = 0;
     bool plainHeader = false;      // starts "SQLite format 3\0"
-    bool couldBeEncrypted = false; // no plain header, whole encrypted pages
+    bool couldBeEncrypted = false; // no plain header, whole pages of SQLCipher's smallest size
 };
 FileLook lookAtFile(const QString& path);
 
-// The size SQLCipher gives each encrypted page unless told otherwise.
-inline constexpr int CipherPageSize = 1024;
+// The size of an encrypted page. SQLCipher 3 defaults to 1024; with 4096 an entry of a
+// few KB spans a quarter of the pages, and each page costs a decryption, an HMAC and a
+// read, so walking and checking a diary take well under half the time.
+inline constexpr int CipherPageSize = 4096;
 
 }  // namespace velk::store::detail

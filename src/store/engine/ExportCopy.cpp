@@ -34,6 +34,8 @@ void attachKeyed(Connection& c, const QString& target, const CipherKey& key)
     attach.bindText(1, target);
     attach.bind(2, QVariant(key.encrypted() ? key.material : QByteArrayLiteral("")));
     attach.run();
+    if (key.encrypted())
+        c.exec(QStringLiteral("PRAGMA %1.cipher_page_size = %2").arg(ExportSchema).arg(CipherPageSize));
     if (key.kind == CipherKey::Kind::Password)
         c.exec(QStringLiteral("PRAGMA %1.kdf_iter = %2").arg(ExportSchema).arg(PasswordKdfIterations));
     c.exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(ExportSchema));

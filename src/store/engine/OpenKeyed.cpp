@@ -64,7 +64,11 @@ Connection openKeyed(const QString& path, const CipherKey& key, OpenMode mode)
 {
     Connection c = Connection::openExisting(path, mode.readOnly);
     applyKey(c, key);
-    firstRead(c, key, path);
+    firstRead(c, key, path);  // before any pragma that reads the schema
+    // Room for a whole diary's pages (twenty years of entries are about 20 MB): the
+    // check below reads and decrypts every page once, and walks, finds and prints then
+    // find them decrypted. SQLite takes the memory only as pages come in.
+    c.exec(QStringLiteral("PRAGMA cache_size = -65536"));
     checkPages(c, path);
     if (mode.exclusive) {
         c.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));

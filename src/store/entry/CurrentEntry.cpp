@@ -167,6 +167,8 @@ void DiaryGlobals::LoadEntry()
         });
     }
 
+    UpdateFormatButtons();
+
     editor.setSelStart(CursorPos == 1 ? int(editor.Text().size()) : 0);
 
     w.mnuEditItem[0]->setEnabled(false);

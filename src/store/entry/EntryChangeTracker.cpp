@@ -10,15 +10,15 @@ EntryChangeTracker& EntryChangeTracker::of(DiaryGlobals& g)
     Q_ASSERT(g.main);
     if (auto* tracker = g.main->part<EntryChangeTracker>())
         return *tracker;
-    auto* tracker = new EntryChangeTracker(g);
+    auto* tracker = new EntryChangeTracker(*g.main, g);
     g.main->addPart(tracker);
     return *tracker;
 }
 
-EntryChangeTracker::EntryChangeTracker(DiaryGlobals& globals) : g(globals)
+EntryChangeTracker::EntryChangeTracker(frmMain& f, DiaryGlobals& globals) : g(globals)
 {
     setObjectName(QStringLiteral("EntryChangeTracker"));
-    RichTextBox* editor = g.main->MainText1;
+    RichTextBox* editor = f.MainText1;
     connect(editor, &RichTextBox::contentChanged, this, [this] {
         if (m_suspended == 0)
             markChanged();

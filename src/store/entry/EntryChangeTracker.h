@@ -9,10 +9,14 @@
 namespace velk {
 
 class DiaryGlobals;
+class frmMain;
 
 class EntryChangeTracker : public QObject {
     Q_OBJECT
 public:
+    // Connects itself to the main window's editor; the window should own it (addPart).
+    EntryChangeTracker(frmMain& f, DiaryGlobals& g);
+
     // The tracker of g's main window, installed on first use.
     static EntryChangeTracker& of(DiaryGlobals& g);
 
@@ -29,7 +33,6 @@ public:
     };
 
 private:
-    explicit EntryChangeTracker(DiaryGlobals& g);
     void markChanged();
 
     DiaryGlobals& g;

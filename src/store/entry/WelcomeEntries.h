@@ -7,7 +7,7 @@ namespace velk {
 
 // Where users send feedback. There is no setting for it: it names the program's own
 // address, not the user's.
-inline const QString FeedbackAddress = QStringLiteral("feedback@velkdiary.example");
+inline const QString FeedbackAddress = QStringLiteral("feedback@velkdiary.example.org");
 
 QString WelcomeEntryText(const QString& appTitle);
 QString FeedbackEntryText(const QString& address);

@@ -62,7 +62,7 @@ void SettleAfterFailure(DiaryGlobals& g)
     }
 }
 
-FileCommands::FileCommands(DiaryGlobals& globals, frmMain& window) : QObject(&window), g(globals), w(window)
+FileCommands::FileCommands(frmMain& window, DiaryGlobals& globals) : QObject(&window), w(window), g(globals)
 {
     setObjectName(QStringLiteral("FileCommands"));
     for (int i = 0; i < w.mnuFileItem.size(); ++i) {
@@ -173,9 +173,14 @@ void FileCommands::SaveAsCommand()
 
 void FileCommands::RecentFile_Click(int Index)
 {
-    if (Index < 1 || Index > 4)
+    OpenRecentDiary(g, Index);
+}
+
+void OpenRecentDiary(DiaryGlobals& g, int index)
+{
+    if (index < 1 || index > 4)
         return;
-    const QString path = g.RecentFiles[Index];
+    const QString path = g.RecentFiles[index];
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {

@@ -33,7 +33,7 @@ class FileCommands : public QObject {
     Q_OBJECT
 public:
     // Connects itself to the window's File menu and recent items.
-    FileCommands(DiaryGlobals& g, frmMain& w);
+    FileCommands(frmMain& w, DiaryGlobals& g);
 
     void mnuFileItem_Click(int Index);
     void RecentFile_Click(int Index);
@@ -48,9 +48,13 @@ public:
     std::function<void()> showPrintDialog;
 
 private:
-    DiaryGlobals& g;
     frmMain& w;
+    DiaryGlobals& g;
 };
+
+// Opens the diary in slot index (1-4) of RecentFiles as its menu item does: nothing for
+// an empty slot, "File not found: " for a missing file (the open diary stays open).
+void OpenRecentDiary(DiaryGlobals& g, int index);
 
 // Runs MakeBackup for a command. When it fails (the entry could not be written) the
 // diary stays open with its entry and the command must stop: shows failureMessage

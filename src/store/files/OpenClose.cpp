@@ -80,8 +80,8 @@ void DiaryGlobals::OpenDiary()
         if (main)
             main->setWindowTitle(AppTitle + QStringLiteral(" v1.15 - ") + DiaryFileName);
         UpdateRecentFiles();
-        if (Calendar == 1 && cal)
-            cal->show();
+        if (Calendar == 1)
+            CalendarWindow(*this).show();
         BuildEntryTree();
         SetCommandState(1);
         // Whatever was pending belonged to the diary closed before (and was written or
