@@ -40,15 +40,21 @@ public:
                                                     const QString& fileKey = DefaultFileKey);
 
     // Opens exclusively. connect is "" or ";PWD=<password>". A protected file opened
-    // without its password, or with a wrong one, throws NotValidPassword (3031).
+    // without its password, or with a wrong one, throws NotValidPassword (3031); so does
+    // a password given for a file that has none. A file that is no diary (empty, text,
+    // an image, cut short, damaged) throws NotADatabase and keeps its bytes; a missing
+    // file CannotOpen; a file open elsewhere (this process or another) ExclusiveLock.
+    // While open, read the file only through this engine: closing any other descriptor
+    // of it would drop the process's lock (POSIX).
     static std::unique_ptr<Database> OpenDatabase(const QString& path, bool exclusive, bool readOnly,
                                                   const QString& connect,
                                                   const QString& fileKey = DefaultFileKey);
 
     // Writes a compacted copy of the closed database at source to destination
-    // (which must not exist). options: Version30 | Encrypt or Version30 | Decrypt.
+    // (which must not exist: FileExists). options: Version30 | Encrypt (the copy is
+    // keyed with fileKey) or Version30 | Decrypt (plain); neither keeps the source's form.
     // connect: the source's ";PWD=" text; the copy keeps that password (and so stays
-    // encrypted whatever the options say).
+    // encrypted whatever the options say). On failure no destination file is left.
     static void CompactDatabase(const QString& source, const QString& destination,
                                 const QString& locale, int options, const QString& connect,
                                 const QString& fileKey = DefaultFileKey);
@@ -56,7 +62,11 @@ public:
     void Execute(const QString& statement);
     std::unique_ptr<Recordset> OpenRecordset(const QString& table);
 
-    // oldPassword must match; newPassword "" removes the password.
+    // oldPassword must match the current password ("" for none), else NotValidPassword.
+    // newPassword "" removes the password and leaves the file encrypted with fileKey.
+    // A plain file is converted to an encrypted one in place. Every change writes a
+    // fresh copy beside the file and renames it over the file; on failure the file is
+    // as it was and stays open. Open recordsets go on working.
     void NewPassword(const QString& oldPassword, const QString& newPassword);
 
     bool IsEncrypted() const;

@@ -32,17 +32,26 @@ public:
     QString FieldText(const QString& name) const;  // Null reads as ""
     void SetField(const QString& name, const FieldValue& value);
 
+    // The table's primary key by its name ("DateIndex"); NoSuchIndex otherwise (Notes).
     void SetIndex(const QString& indexName);
-    // op: "=", "<", ">", ">=" (also "<="). Sets NoMatch; on a match the record becomes current.
+    // op: "=", "<", ">", ">=" (also "<="). Sets NoMatch; on a match the record becomes
+    // current. Without a match there is no current record, and a ">"/">=" seek stands at
+    // EOF, a "<"/"<=" one at BOF. Throws NoCurrentIndex before SetIndex.
     void Seek(const QString& op, const QString& key);
     bool NoMatch() const;
 
+    // Update writes the pending record in one atomic, synced transaction; after AddNew
+    // the record current before stays current. A refused Update (DuplicateKey, NullKey
+    // for a Null Date) keeps the pending values. Moves and Seek drop them.
     void AddNew();
     void Edit();
     void Update();
     void CancelUpdate();
+    // Leaves no current record; MoveNext / MovePrevious go on from the deleted key.
     void Delete();
 
+    // On an empty table MoveFirst and MoveLast set both BOF and EOF, without an error.
+    // MoveNext at EOF and MovePrevious at BOF throw NoCurrentRecord.
     void MoveFirst();
     void MoveLast();
     void MoveNext();
@@ -51,6 +60,7 @@ public:
     bool Bof() const;
 
     int RecordCount() const;
+    // Record i of n reads as i * 100 / n; writing p selects record floor(p * n / 100).
     double PercentPosition() const;
     void SetPercentPosition(double percent);
 
