@@ -1,7 +1,7 @@
 #include "editor/rtf/Keywords.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace velk::rtf::detail {
 
@@ -12,7 +12,7 @@ struct Entry {
     Kw kw;
 };
 
-// Sorted by name, for the binary search (checked at compile time below).
+// Sorted by name, so that a missing or doubled entry is easy to see (checked below).
 constexpr Entry kEntries[] = {
     {"aftncn", Kw::SkipDestination},
     {"aftnsep", Kw::SkipDestination},
@@ -182,17 +182,56 @@ constexpr bool sorted()
     }
     return true;
 }
-static_assert(sorted(), "keyword table must be sorted for the binary search");
+static_assert(sorted(), "keyword table must be sorted and without duplicates");
+static_assert(std::size(kEntries) < 512, "the index keeps its table at most half full");
+
+}  // namespace
+
+namespace {
+
+// Open addressing over a hash of the name: the parser looks up every control word, so
+// this is on the hot path of plain-text extraction.
+class KeywordIndex {
+public:
+    KeywordIndex()
+    {
+        for (std::size_t i = 0; i < std::size(kEntries); ++i) {
+            std::size_t slot = hash(kEntries[i].name) & kMask;
+            while (slots_[slot] != 0)
+                slot = (slot + 1) & kMask;
+            slots_[slot] = std::uint16_t(i + 1);
+        }
+    }
+
+    Kw find(std::string_view name) const
+    {
+        for (std::size_t slot = hash(name) & kMask;; slot = (slot + 1) & kMask) {
+            const std::uint16_t entry = slots_[slot];
+            if (entry == 0)
+                return Kw::Unknown;
+            if (kEntries[entry - 1].name == name)
+                return kEntries[entry - 1].kw;
+        }
+    }
+
+private:
+    static constexpr std::size_t kMask = 1023;
+    static std::size_t hash(std::string_view name)
+    {
+        std::uint32_t h = 2166136261u;
+        for (const char c : name)
+            h = (h ^ std::uint8_t(c)) * 16777619u;
+        return h ^ (h >> 15);
+    }
+    std::array<std::uint16_t, kMask + 1> slots_ = {};
+};
 
 }  // namespace
 
 Kw lookupKeyword(std::string_view name)
 {
-    const auto it = std::lower_bound(std::begin(kEntries), std::end(kEntries), name,
-                                     [](const Entry& e, std::string_view n) { return e.name < n; });
-    if (it != std::end(kEntries) && it->name == name)
-        return it->kw;
-    return Kw::Unknown;
+    static const KeywordIndex index;
+    return index.find(name);
 }
 
 }  // namespace velk::rtf::detail

@@ -16,6 +16,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <string_view>
 #include <vector>
@@ -121,10 +122,16 @@ private:
     // A run of printable ASCII text, the bulk of most entries.
     void textRun()
     {
+        static constexpr auto kPlain = [] {
+            std::array<bool, 128> t = {};
+            for (unsigned c = 0x20; c < 0x7F; ++c)
+                t[c] = c != '\\' && c != '{' && c != '}';
+            return t;
+        }();
         const Unit* s = p_;
         while (p_ < end_) {
             const unsigned c = unsigned(*p_);
-            if (c - 0x20u >= 0x5Fu || c == '\\' || c == '{' || c == '}')
+            if (c >= 0x80 || !kPlain[c])
                 break;
             ++p_;
         }

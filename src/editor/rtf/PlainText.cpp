@@ -60,7 +60,7 @@ private:
 template <typename Unit>
 QString extract(const Unit* data, qsizetype size)
 {
-    PlainTextSink sink(size / 2);
+    PlainTextSink sink(size);  // never more units of text than units of input
     detail::Parser<Unit, PlainTextSink> parser(data, size, sink);
     parser.run();
     return sink.take();
