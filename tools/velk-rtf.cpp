@@ -40,11 +40,6 @@ int main(int argc, char** argv)
         && std::strcmp(command, "html") != 0)
         return usage();
 
-    // Fonts in a QTextDocument want a QGuiApplication; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-
     QFile file(QString::fromLocal8Bit(argv[2]));
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "velk-rtf: cannot read %s: %s\n", argv[2], qPrintable(file.errorString()));
@@ -57,6 +52,10 @@ int main(int argc, char** argv)
         std::fputc('\n', stdout);
         return 0;
     }
+    // Fonts in a QTextDocument want a QGuiApplication; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QTextDocument document;
     velk::rtf::read(document, rtf);
     if (std::strcmp(command, "roundtrip") == 0)
