@@ -21,9 +21,18 @@ namespace velk {
 
 class frmMain;
 class frmCal;
+struct WindowSnapshot;
 
 inline const QString AppTitle = QStringLiteral("Velk Diary");
+inline constexpr int AppMajor = 1;
+inline constexpr int AppMinor = 15;
 inline constexpr int AppRevision = 14;
+// The main window's caption with no diary open: "Velk Diary v1.15".
+inline QString appCaption()
+{
+    return AppTitle + QStringLiteral(" v") + QString::number(AppMajor) + QLatin1Char('.')
+        + QString::number(AppMinor);
+}
 
 class DiaryGlobals : public QObject, public Preferences {
     Q_OBJECT
@@ -90,6 +99,9 @@ public:
     void SetCommandState(int state);
     void LoadSettings();
     void SaveSettings();
+    // What SaveSettings writes from the windows: the main window's state and place, the
+    // calendar's place and the bars' check marks.
+    WindowSnapshot windowSnapshot() const;
 
     // The file commands' two halves and the recent list (store/files), compaction in
     // place (store/compact).

@@ -10,7 +10,15 @@ namespace velk {
 class RichTextBox : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
-    void setRightMargin(int) {}
+    int RightMargin() const { return m_rightMargin; }
+    void setRightMargin(int twips) { m_rightMargin = twips; }
+    qint32 BackColor() const { return m_backColor; }
+    void setBackColor(qint32 color) { m_backColor = color; }
+    void setText(const QString& text) { setPlainText(text); }
+
+private:
+    int m_rightMargin = 0;
+    qint32 m_backColor = 0;
 };
 }  // namespace velk
 #endif

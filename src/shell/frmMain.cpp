@@ -62,7 +62,7 @@ QComboBox* listBox(const char* name, bool sorted)
 frmMain::frmMain(DiaryGlobals& globals, QWidget* parent) : QMainWindow(parent), g(globals)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(AppTitle + QStringLiteral(" v1.15"));
+    setWindowTitle(appCaption());
     setWindowIcon(QIcon(QStringLiteral(":/velk/icons/velk.svg")));
 
     m_client = new QWidget(this);
@@ -82,6 +82,8 @@ frmMain::frmMain(DiaryGlobals& globals, QWidget* parent) : QMainWindow(parent), 
     Timer2->setInterval(30000);
     Timer1->start();
     Timer2->start();
+
+    assembleParts();
 
     resize(toPixelsX(9090), toPixelsY(6000));
 }

@@ -137,6 +137,7 @@ private:
     void buildMenus();
     void buildBars();
     void buildBody();
+    void assembleParts();  // MainAssembly.cpp
     void Form_Resize();
 
     QWidget* m_client = nullptr;

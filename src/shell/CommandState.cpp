@@ -1,0 +1,88 @@
+// The two states of the main window, no diary open (0) and a diary open (1): every
+// command, list and panel that needs an open diary follows the state.
+#include "shell/DiaryGlobals.h"
+#include "shell/frmMain.h"
+
+#include "navigation/calendar/frmCal.h"
+
+#include <QAction>
+#include <QComboBox>
+
+namespace velk {
+
+namespace {
+
+// The controls of the table, by where they live.
+constexpr int FileItems[] = {2, 4, 5, 6, 8, 10};
+constexpr int EditItems[] = {8};
+constexpr int NavItems[] = {0, 2, 3};
+constexpr int ViewItems[] = {4, 5};
+constexpr int InsertItems[] = {0, 1};
+constexpr int FormatItems[] = {0, 1, 2, 3};
+const char* const Toolbar1Keys[] = {"save", "print", "find", "first", "previous", "next", "last", "time"};
+const char* const Toolbar2Keys[] = {"bold", "italic", "underline", "color", "left", "center", "right", "bullet"};
+const char* const Toolbar3Keys[] = {"rr", "prev", "today", "next", "ff", "notes", "calendar", "viewtree"};
+
+// The editor's background with no diary open.
+constexpr qint32 NoDiaryBackColor = 0x808080;
+
+template <std::size_t N>
+void enableItems(const QList<QAction*>& items, const int (&indexes)[N], bool on)
+{
+    for (int i : indexes)
+        items[i]->setEnabled(on);
+}
+
+template <std::size_t N>
+void enableButtons(ToolBar* bar, const char* const (&keys)[N], bool on)
+{
+    for (const char* key : keys)
+        bar->setButtonEnabled(QLatin1String(key), on);
+}
+
+}  // namespace
+
+void DiaryGlobals::SetCommandState(int state)
+{
+    frmMain& f = *main;
+    const bool on = state == 1;
+
+    enableItems(f.mnuFileItem, FileItems, on);
+    enableItems(f.mnuEditItem, EditItems, on);
+    enableItems(f.mnuNavItem, NavItems, on);
+    enableItems(f.mnuViewItem, ViewItems, on);
+    enableItems(f.mnuInsertItem, InsertItems, on);
+    enableItems(f.mnuFormatItem, FormatItems, on);
+    for (QComboBox* list : {f.Combo1, f.Combo2, f.Combo3, f.Combo4, f.Combo5})
+        list->setEnabled(on);
+    f.MainText1->setEnabled(on);
+    enableButtons(f.Toolbar1, Toolbar1Keys, on);
+    enableButtons(f.Toolbar2, Toolbar2Keys, on);
+    enableButtons(f.Toolbar3, Toolbar3Keys, on);
+
+    for (const char* key : {"color", "created", "modified"})
+        f.StatusBar1->panel(QLatin1String(key))->setVisible(on);
+
+    if (on) {
+        f.MainText1->setBackColor(BackColor);
+        if (!FindText.isEmpty())
+            f.mnuEditItem[9]->setEnabled(true);
+        return;
+    }
+
+    f.setWindowTitle(appCaption());
+    DiaryPath.clear();
+    DiaryPassword.clear();
+    f.MainText1->setText(QString());
+    f.MainText1->setBackColor(NoDiaryBackColor);
+    for (int i : {6, 9, 10})
+        f.mnuEditItem[i]->setEnabled(false);
+    f.TreeView1->clearNodes();
+    f.Toolbar1->setButtonEnabled(QStringLiteral("undo"), false);
+    f.Toolbar1->setButtonEnabled(QStringLiteral("delete"), false);
+    f.Toolbar3->setValue(QStringLiteral("notes"), 0);
+    if (cal)
+        cal->hide();
+}
+
+}  // namespace velk

@@ -1,0 +1,142 @@
+#include "shell/MainLifecycle.h"
+
+#include "shell/DiaryGlobals.h"
+#include "shell/frmMain.h"
+#include "navigation/layout/ViewToggles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace velk {
+
+MainLifecycle::MainLifecycle(frmMain& window, DiaryGlobals& globals) : QObject(&window), f(window), g(globals)
+{
+    setObjectName(QStringLiteral("MainLifecycle"));
+    connect(&f, &frmMain::Unload, this, &MainLifecycle::Form_Unload);
+}
+
+void MainLifecycle::Form_Load()
+{
+    // Single instance: comes with the full start-up.
+    g.LoadSettings();
+    // Release notes (frmWarn) and splash (frmSplash): come with their windows.
+    g.InitTables();
+    applyBarPreferences();
+    labelRecentFiles();
+    g.SetToday();
+    fillFormatLists();
+    fillNavigationLists();
+    showListTexts();
+    g.SetCommandState(0);
+    placeWindow();
+    // The tree's side follows TreeLeft in every layout, the first one included.
+    switch (g.VelkState) {
+    case 1:
+        f.showMinimized();
+        break;
+    case 2:
+        f.showMaximized();
+        break;
+    default:
+        f.show();
+        break;
+    }
+    g.EntryChanged = false;
+    // Reopening the last diary (LoadAuto): comes with the full start-up.
+}
+
+void MainLifecycle::applyBarPreferences()
+{
+    auto* view = f.part<ViewToggles>();
+    if (!view)
+        return;
+    const qint16 shown[] = {g.Toolbar, g.FormatBar, g.NavBar, g.StatBar};
+    for (int i = 0; i < 4; ++i)
+        if (shown[i] == 0 && f.mnuViewItem[i]->isChecked())
+            view->mnuViewItem_Click(i);
+    // The calendar item follows Calendar through the calendar's own toggle.
+    if (g.ViewTree == 1) {
+        g.ViewTree = 0;
+        view->mnuViewItem_Click(5);
+    }
+}
+
+void MainLifecycle::labelRecentFiles()
+{
+    for (int i = 1; i <= 4; ++i)
+        f.RecentFile[i]->setText(QStringLiteral("&%1 %2").arg(i).arg(g.RecentFiles[i]));
+}
+
+void MainLifecycle::fillFormatLists()
+{
+    QStringList fonts = QFontDatabase::families(QFontDatabase::Any);
+    fonts.sort(Qt::CaseInsensitive);
+    fonts.removeDuplicates();
+    {
+        const QSignalBlocker block(f.Combo1);
+        f.Combo1->clear();
+        f.Combo1->addItems(fonts);
+    }
+    const QSignalBlocker block(f.Combo2);
+    f.Combo2->clear();
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+        f.Combo2->addItem(QString::number(size));
+    f.Combo2->setCurrentIndex(3);
+}
+
+void MainLifecycle::fillNavigationLists()
+{
+    const QSignalBlocker block3(f.Combo3);
+    const QSignalBlocker block5(f.Combo5);
+    f.Combo3->clear();
+    for (int m = 1; m <= 12; ++m)
+        f.Combo3->addItem(g.MonthNames[m]);
+    f.Combo5->clear();
+    for (int y = g.CurrentYear - 20; y <= g.CurrentYear + 20; ++y)
+        f.Combo5->addItem(QString::number(y));
+}
+
+void MainLifecycle::showListTexts()
+{
+    const QSignalBlocker b1(f.Combo1), b2(f.Combo2), b3(f.Combo3), b4(f.Combo4), b5(f.Combo5);
+    f.Combo1->setEditText(g.FontName);
+    f.Combo2->setEditText(QString::number(int(g.FontSize)));
+    if (g.CurrentMonth >= 1 && g.CurrentMonth <= 12)
+        f.Combo3->setEditText(g.MonthNames[g.CurrentMonth]);
+    f.Combo4->setEditText(QString::number(g.CurrentDay));
+    f.Combo5->setEditText(QString::number(g.CurrentYear));
+}
+
+void MainLifecycle::placeWindow()
+{
+    QRect saved(f.toPixelsX(g.Left), f.toPixelsY(g.Top), f.toPixelsX(g.Width), f.toPixelsY(g.Height));
+    // A place saved on a screen that is no longer there would leave the window out of
+    // sight: it then opens at the default place.
+    bool visible = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(saved))
+            visible = true;
+    if (!visible && !QGuiApplication::screens().isEmpty()) {
+        const Preferences defaults;
+        saved.moveTo(f.toPixelsX(defaults.Left), f.toPixelsY(defaults.Top));
+    }
+    f.move(saved.topLeft());
+    f.resize(saved.size().expandedTo(QSize(1, 1)));
+}
+
+void MainLifecycle::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    g.MakeBackup();
+    g.SetCommandState(0);
+    g.SaveSettings();
+    // The other windows go with the main one (frmCal is owned by the program's start).
+}
+
+}  // namespace velk

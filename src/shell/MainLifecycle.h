@@ -1,0 +1,36 @@
+#pragma once
+// The main window's start-up (its Load) and exit (its Unload), step by step in their
+// order. Each step names the work it belongs to; steps whose work is not in the program
+// yet are marked where they go.
+#include <QObject>
+
+namespace velk {
+
+class DiaryGlobals;
+class frmMain;
+
+class MainLifecycle : public QObject {
+    Q_OBJECT
+public:
+    MainLifecycle(frmMain& f, DiaryGlobals& g);
+
+    // Start-up, ending with the window shown.
+    void Form_Load();
+    // Exit: runs when the window closes; cannot be cancelled.
+    void Form_Unload();
+
+    // Start-up steps, in their order.
+    void applyBarPreferences();  // bars and windows as the preferences say
+    void labelRecentFiles();     // "&1 <path>" ... "&4 <path>"
+    void fillFormatLists();      // screen fonts and sizes
+    void fillNavigationLists();  // months and the 41 years around the current one
+    void showListTexts();        // what the five lists show before a diary is open
+    void placeWindow();          // saved position and size
+
+private:
+    frmMain& f;
+    DiaryGlobals& g;
+    bool m_unloaded = false;
+};
+
+}  // namespace velk
