@@ -675,6 +675,8 @@ private:
         if (fontNumber_ < 0)
             return;
         FontEntry e;
+        if (!fontName_.isEmpty() && fontName_.back().isHighSurrogate())  // cut off at the length limit
+            fontName_.chop(1);
         e.name = fontName_.trimmed();
         e.codePage = fontCodePage_ > 0 ? fontCodePage_ : fontCharset_ >= 0 ? CodePage::forCharset(fontCharset_) : 0;
         fonts_.insert(fontNumber_, e);

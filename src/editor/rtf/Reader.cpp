@@ -20,6 +20,11 @@ namespace {
 
 using namespace detail;
 
+// Qt touches every item of a list when one is added (and again when it lays one out),
+// so a long run of bulleted paragraphs is spread over several lists: a disc bullet looks
+// the same in any of them, and reading stays linear in the input.
+constexpr int MaxListItems = 64;
+
 enum class Mode {
     Replace,  // the document is being replaced: the final \par opens no paragraph
     Insert,   // inserting at a cursor: every \par splits the paragraph there
@@ -123,7 +128,8 @@ private:
         if (para.bullet && !list) {
             const QTextBlock previous = block.previous();
             QTextList* previousList = previous.isValid() ? previous.textList() : nullptr;
-            if (previousList && previousList->format().style() == QTextListFormat::ListDisc)
+            if (previousList && previousList->format().style() == QTextListFormat::ListDisc
+                && previousList->count() < MaxListItems)
                 previousList->add(block);
             else
                 cursor_.createList(bulletListFormat());

@@ -179,6 +179,9 @@ void RtfFiles::hostileInput_isReadWithoutCrashOrHang_data()
         << QStringLiteral("x");
     QTest::newRow("many tab stops") << QByteArray("{\\rtf1 ") + QByteArray("\\tx100").repeated(100000) + " x\\par}"
                                     << QStringLiteral("x");
+    QTest::newRow("20000 bulleted paragraphs")
+        << QByteArray("{\\rtf1{\\*\\pn\\pnlvlblt}") + QByteArray("a\\par ").repeated(20000) + "}"
+        << QStringLiteral("a\n").repeated(19999) + QLatin1Char('a');
     QTest::newRow("nul bytes") << QByteArray("{\\rtf1 a\0b\\'00c}", 16) << QStringLiteral("abc");
     QTest::newRow("control words on empty groups")
         << QByteArray("{\\rtf1 ") + QByteArray("{\\b}{\\pard}{\\par}").repeated(20000) + "}" << any;
