@@ -330,10 +330,11 @@ private:
 
     int colourIndex(QRgb rgb)
     {
-        const int i = int(colours_.indexOf(rgb));
-        if (i >= 0)
-            return i + 1;
+        const auto it = colourIndexes_.constFind(rgb);
+        if (it != colourIndexes_.constEnd())
+            return *it;
         colours_.append(rgb);
+        colourIndexes_.insert(rgb, int(colours_.size()));  // index 0 is "auto"
         return int(colours_.size());
     }
 
@@ -376,6 +377,7 @@ private:
     QHash<QString, int> textFonts_;
     int symbolFont_ = -1;
     QList<QRgb> colours_;
+    QHash<QRgb, int> colourIndexes_;
 
     RunFormat run_;
     bool runWritten_ = false;
