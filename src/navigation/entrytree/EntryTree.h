@@ -1,0 +1,36 @@
+#pragma once
+// The entry tree's handlers: a click on a day node goes to its date, a click on the
+// "NotePad" node enters notepad mode, the right button pops up the Navigation menu, and
+// the Navigation menu's "&TreeView" submenu steps from entry to entry in date order (the
+// main toolbar's "first", "previous", "next" and "last" buttons trigger its items).
+// (The double click that drags the tree to the other side belongs to the layout.)
+#include <QObject>
+
+class QTreeWidgetItem;
+
+namespace velk {
+
+class DiaryGlobals;
+class frmMain;
+
+inline const QString NoEntriesBefore = QStringLiteral("No Entries Before this date");
+inline const QString NoEntriesAfter = QStringLiteral("No Entries After this date");
+
+class EntryTree : public QObject {
+    Q_OBJECT
+public:
+    EntryTree(frmMain& f, DiaryGlobals& g);
+
+    void TreeView1_NodeClick(QTreeWidgetItem* Node);
+    void TreeView1_RightMouseUp(const QPoint& globalPos);
+    // 0 "&First Entry", 1 "&Previous Entry", 2 "&Next Entry", 3 "&Last Entry".
+    void mnuNavTreeItem_Click(int Index);
+
+private:
+    bool diaryOpen() const;
+
+    frmMain& f;
+    DiaryGlobals& g;
+};
+
+}  // namespace velk
