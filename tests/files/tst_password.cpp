@@ -1,0 +1,282 @@
+// The password dialog when a protected diary is opened and in lock mode, and the
+// change-password dialog's checks, on the real dialogs with the engine underneath.
+#include "FilesWorld.h"
+
+#include <QAction>
+
+using namespace velk;
+using namespace velk::test;
+
+namespace {
+
+// Opens the diary as the File menu does, with the password dialog run by step.
+void openWith(FilesWorld& w, const QString& diary, ScriptedInteraction::DialogStep step)
+{
+    w.ui.dialogStep(std::move(step));
+    w.open(diary);
+}
+
+}  // namespace
+
+class tst_password : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { enterTestMode(); }
+
+    void protectedDiary_rightPassword_opens()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("locked.mdb"));
+        makeDiary(diary, {{Today, QStringLiteral("secret")}}, false, QStringLiteral("abcd"));
+        QString caption;
+        openWith(w, diary, [&caption](QDialog& d) {
+            caption = d.windowTitle();
+            return typePassword(QStringLiteral("abcd"))(d);
+        });
+        QCOMPARE(caption, QStringLiteral("Password Entry - locked.mdb"));
+        QVERIFY(w.isOpen());
+        QCOMPARE(w.g.DiaryPassword, QStringLiteral("abcd"));
+        QVERIFY(w.f->MainText1->toPlainText().contains(QStringLiteral("secret")));
+        QVERIFY(w.ui.messages().isEmpty());
+    }
+
+    void protectedDiary_wrongPassword_emptiesBoxForAnotherTry()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("locked.mdb"));
+        makeDiary(diary, {}, false, QStringLiteral("abcd"));
+        bool emptiedAfterWrongOne = false;
+        bool stayedOpen = false;
+        openWith(w, diary, [&](QDialog& d) {
+            auto& pass = dynamic_cast<frmPass&>(d);
+            pass.Text1->setText(QStringLiteral("wrong"));
+            pass.Command1->click();
+            emptiedAfterWrongOne = pass.Text1->text().isEmpty();
+            stayedOpen = pass.result() == 0 && !w.g.DiaryDatabase;
+            pass.Text1->setText(QStringLiteral("abcd"));
+            pass.Command1->click();
+            return pass.result();
+        });
+        QVERIFY(emptiedAfterWrongOne);
+        QVERIFY(stayedOpen);
+        QVERIFY(w.isOpen());
+        QVERIFY(w.ui.messages().isEmpty());
+    }
+
+    void protectedDiary_cancel_leavesStateZero_data()
+    {
+        QTest::addColumn<bool>("pressCancel");
+        QTest::newRow("Cancel button") << true;
+        QTest::newRow("dialog dismissed") << false;
+    }
+
+    void protectedDiary_cancel_leavesStateZero()
+    {
+        QFETCH(bool, pressCancel);
+        FilesWorld w;
+        const QString other = w.path(QStringLiteral("other.mdb"));
+        const QString diary = w.path(QStringLiteral("locked.mdb"));
+        makeDiary(other, {});
+        makeDiary(diary, {}, false, QStringLiteral("abcd"));
+        w.open(other);
+        openWith(w, diary, [pressCancel](QDialog& d) {
+            if (pressCancel)
+                dynamic_cast<frmPass&>(d).Command2->click();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(w.inStateZero());
+        QCOMPARE(w.f->windowTitle(), QStringLiteral("Velk Diary v1.15"));
+        QVERIFY(w.ui.messages().isEmpty());
+    }
+
+    void rightPasswordWithDisable_removesThePassword()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("locked.mdb"));
+        makeDiary(diary, {{Today, QStringLiteral("secret")}}, false, QStringLiteral("abcd"));
+        openWith(w, diary, typePassword(QStringLiteral("abcd"), true));
+        QVERIFY(w.isOpen());
+        QVERIFY(w.g.DiaryPassword.isEmpty());
+        w.click(FileItem::Close);
+        // The next opening needs none.
+        QVERIFY(storedText(diary, Today).contains(QStringLiteral("secret")));
+        w.open(diary);
+        QVERIFY(w.isOpen());
+        QCOMPARE(w.ui.calls().last().kind, QStringLiteral("open"));
+    }
+
+    void changePasswordBox_opensChangeDialogAfterOpening()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("locked.mdb"));
+        makeDiary(diary, {{Today, QStringLiteral("secret")}}, false, QStringLiteral("abcd"));
+        w.ui.dialogStep([](QDialog& d) {
+            auto& pass = dynamic_cast<frmPass&>(d);
+            pass.Text1->setText(QStringLiteral("abcd"));
+            pass.Check2->click();
+            pass.Command1->click();
+            return pass.result();
+        });
+        w.ui.dialogStep([](QDialog& d) {
+            auto& change = dynamic_cast<frmChng&>(d);
+            change.Text1->setText(QStringLiteral("abcd"));
+            change.Text2->setText(QStringLiteral("efghij"));
+            change.Text3->setText(QStringLiteral("efghij"));
+            change.Command1->click();
+            return change.result();
+        });
+        w.open(diary);
+        QVERIFY(w.isOpen());
+        QCOMPARE(w.g.DiaryPassword, QStringLiteral("efghij"));
+        w.click(FileItem::Close);
+        QVERIFY(storedText(diary, Today, QStringLiteral("efghij")).contains(QStringLiteral("secret")));
+    }
+
+    void passwordDialog_enablingFollowsTextAndDisableBox()
+    {
+        FilesWorld w;
+        w.g.DiaryFileName = QStringLiteral("x.mdb");
+        frmPass pass(w.g);
+        QCOMPARE(pass.objectName(), QStringLiteral("frmPass"));
+        QVERIFY(!pass.Check1->isEnabled());
+        QVERIFY(!pass.Check2->isEnabled());
+        QCOMPARE(pass.Text1->echoMode(), QLineEdit::Password);
+        QCOMPARE(pass.Text1->maxLength(), 16);
+        QVERIFY(pass.Command1->isDefault());
+        pass.Text1->setText(QStringLiteral("a"));
+        QVERIFY(pass.Command1->isEnabled());
+        QVERIFY(pass.Check1->isEnabled());
+        QVERIFY(pass.Check2->isEnabled());
+        pass.Check1->click();
+        QVERIFY(!pass.Check2->isEnabled());
+        pass.Check1->click();
+        QVERIFY(pass.Check2->isEnabled());
+        pass.Check1->click();
+        pass.Text1->setText(QStringLiteral("ab"));
+        QVERIFY(!pass.Check2->isEnabled());
+        pass.Text1->clear();
+        QVERIFY(!pass.Command1->isEnabled());
+        QVERIFY(!pass.Check1->isEnabled());
+    }
+
+    void lockMode_unlocksOnlyWithThePassword()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("locked.mdb"));
+        makeDiary(diary, {}, false, QStringLiteral("abcd"));
+        openWith(w, diary, typePassword(QStringLiteral("abcd")));
+        QVERIFY(w.isOpen());
+        w.g.DiaryLocked = true;
+
+        frmPass wrong(w.g);
+        wrong.Text1->setText(QStringLiteral("abce"));
+        wrong.Command1->click();
+        QVERIFY(wrong.Text1->text().isEmpty());
+        QVERIFY(w.g.DiaryLocked);
+        QVERIFY(w.ui.messages().isEmpty());
+
+        frmPass cancelled(w.g);
+        cancelled.Command2->click();
+        QVERIFY(w.g.DiaryLocked);
+        QVERIFY(w.isOpen());  // Cancel while locked keeps the diary and the lock
+
+        frmPass right(w.g);
+        right.Text1->setText(QStringLiteral("abcd"));
+        right.Command1->click();
+        QVERIFY(!w.g.DiaryLocked);
+        QCOMPARE(right.result(), int(QDialog::Accepted));
+        QVERIFY(w.isOpen());
+    }
+
+    void changeDialog_checks_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("oldTyped");
+        QTest::addColumn<QString>("newTyped");
+        QTest::addColumn<QString>("retyped");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("first password") << "" << "" << "abcd" << "abcd" << "" << "abcd";
+        QTest::newRow("first, 16 characters") << "" << "" << "abcdefghijklmnop" << "abcdefghijklmnop" << ""
+                                              << "abcdefghijklmnop";
+        QTest::newRow("first, 3 characters") << "" << "" << "abc" << "abc"
+                                             << "Password length must be between 4 and 16 characters" << "";
+        QTest::newRow("first, mismatch") << "" << "" << "abcd" << "abce" << "New Password did not match" << "";
+        QTest::newRow("change") << "abcd" << "abcd" << "wxyz1" << "wxyz1" << "" << "wxyz1";
+        QTest::newRow("change, wrong old") << "abcd" << "abce" << "wxyz" << "wxyz" << "Old Password is incorrect"
+                                           << "abcd";
+        QTest::newRow("change, mismatch") << "abcd" << "abcd" << "wxyz" << "wxyy" << "New Password did not match"
+                                          << "abcd";
+        QTest::newRow("change, 3 characters") << "abcd" << "abcd" << "xyz" << "xyz"
+                                              << "Password length must be between 4 and 16 characters" << "abcd";
+    }
+
+    void changeDialog_checks()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, oldTyped);
+        QFETCH(QString, newTyped);
+        QFETCH(QString, retyped);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("d.mdb"));
+        makeDiary(diary, {{Today, QStringLiteral("words")}}, true, current);
+        if (current.isEmpty())
+            w.open(diary);
+        else
+            openWith(w, diary, typePassword(current));
+        QVERIFY(w.isOpen());
+        w.ui.clear();
+
+        frmChng change(w.g);
+        QCOMPARE(change.windowTitle(), QStringLiteral("Change Password - d.mdb"));
+        QCOMPARE(change.Text1->isVisibleTo(&change), !current.isEmpty());
+        QVERIFY(!change.Command1->isEnabled());
+        for (QLineEdit* box : {change.Text1, change.Text2, change.Text3})
+            QCOMPARE(box->maxLength(), 16);
+        change.Text1->setText(oldTyped);
+        change.Text2->setText(newTyped);
+        QVERIFY(!change.Command1->isEnabled());
+        change.Text3->setText(retyped);
+        QVERIFY(change.Command1->isEnabled());
+        change.Command1->click();
+
+        QCOMPARE(w.ui.lastMessage(), message);
+        QCOMPARE(w.g.DiaryPassword, after);
+        if (message.isEmpty()) {
+            QCOMPARE(change.result(), int(QDialog::Accepted));
+        } else {
+            QCOMPARE(w.ui.messages().last().icon, MsgIcon::Information);
+            QVERIFY(change.Text2->text().isEmpty());
+            QVERIFY(change.Text3->text().isEmpty());
+            QCOMPARE(change.Text1->text().isEmpty(), !current.isEmpty() || oldTyped.isEmpty());
+        }
+        // The file opens with the password the program now holds, and only with it.
+        w.click(FileItem::Close);
+        QVERIFY(storedText(diary, Today, after).contains(QStringLiteral("words")));
+    }
+
+    void changeDialog_seventeenCharactersCannotBeTyped()
+    {
+        FilesWorld w;
+        frmChng change(w.g);
+        change.Text2->setText(QStringLiteral("abcdefghijklmnopq"));
+        QCOMPARE(change.Text2->text().size(), 16);
+    }
+
+    void protectedDiary_reopenedBySave_needsNoDialog()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("locked.mdb"));
+        makeDiary(diary, {}, false, QStringLiteral("abcd"));
+        openWith(w, diary, typePassword(QStringLiteral("abcd")));
+        w.ui.clear();
+        w.click(FileItem::Save);
+        QVERIFY(w.isOpen());
+        QVERIFY(w.ui.calls().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_password)
+#include "tst_password.moc"
