@@ -17,6 +17,8 @@ namespace velk {
 
 void installEditing(DiaryGlobals& g, frmMain& m)
 {
+    if (m.part<EditCommands>())
+        return;  // already wired
     auto* edit = new EditCommands(g, m);
     auto* keys = new FormKeyHandler(g, m);
     auto* format = new FormatCommands(g, m);
@@ -42,8 +44,8 @@ void installEditing(DiaryGlobals& g, frmMain& m)
     QObject::connect(text, &RichTextBox::GotFocus, edit, &EditCommands::MainText1_GotFocus);
     QObject::connect(text, &RichTextBox::LostFocus, edit, &EditCommands::MainText1_LostFocus);
     QObject::connect(text, &RichTextBox::MouseMove, edit,
-                     [edit](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int, int) {
-                         edit->MainText1_MouseMove(buttons);
+                     [edit](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) {
+                         edit->MainText1_MouseMove(buttons, x, y);
                      });
     QObject::connect(text, &RichTextBox::MouseUp, edit, &EditCommands::MainText1_MouseUp);
 

@@ -8,7 +8,7 @@ class DiaryGlobals;
 class frmMain;
 
 // Creates the handler objects (owned by the window, found with m.part<T>()) and wires
-// them. Call once, after the window's controls exist.
+// them, once the window's controls exist; a second call does nothing.
 void installEditing(DiaryGlobals& g, frmMain& m);
 
 }  // namespace velk

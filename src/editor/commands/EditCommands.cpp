@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -21,9 +20,6 @@ namespace velk {
 EditCommands::EditCommands(DiaryGlobals& globals, frmMain& window, QObject* parent)
     : QObject(parent), g(globals), m(window)
 {
-    // The editor has no menu of its own: the Edit menu stands in for it.
-    m.MainText1->setContextMenuPolicy(Qt::DefaultContextMenu);
-    m.MainText1->installEventFilter(this);
 }
 
 void EditCommands::mnuEditItem_Click(int index)
@@ -225,10 +221,10 @@ void EditCommands::MainText1_LostFocus()
     setListsInTabOrder(true);
 }
 
-void EditCommands::MainText1_MouseMove(Qt::MouseButtons buttons)
+void EditCommands::MainText1_MouseMove(Qt::MouseButtons buttons, int x, int y)
 {
     if (buttons == Qt::RightButton)
-        popupEditMenu(QCursor::pos());
+        popupEditMenu(m.MainText1->viewport()->mapToGlobal(QPoint(x, y)));
 }
 
 void EditCommands::MainText1_MouseUp() { g.EntryChanged = true; }
@@ -237,17 +233,6 @@ void EditCommands::popupEditMenu(const QPoint& globalPos)
 {
     if (m.mnuEdit && !m.mnuEdit->isVisible())
         m.mnuEdit->popup(globalPos);
-}
-
-bool EditCommands::eventFilter(QObject* watched, QEvent* event)
-{
-    // A right click with no movement gives no MouseMove here; the context-menu request
-    // it makes brings up the Edit menu just the same, instead of the text box's own menu.
-    if (watched == m.MainText1 && event->type() == QEvent::ContextMenu) {
-        popupEditMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace velk

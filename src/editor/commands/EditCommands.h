@@ -37,7 +37,8 @@ public:
     void Timer1_Timer();
     void MainText1_GotFocus();
     void MainText1_LostFocus();
-    void MainText1_MouseMove(Qt::MouseButtons buttons);
+    // x, y: the pointer in the editor's text area.
+    void MainText1_MouseMove(Qt::MouseButtons buttons, int x, int y);
     void MainText1_MouseUp();
 
     // The Edit menu as a context menu at a global position (not waiting for it).
@@ -45,9 +46,6 @@ public:
 
     // Whether the clipboard data counts as text to paste: only its plain-text form does.
     static bool holdsPlainText(const QMimeData* data);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void findNext();
