@@ -3,6 +3,7 @@
 #include "navigation/calendar/MonthGrid.h"
 #include "navigation/calendar/NavigationListRefresh.h"
 #include "navigation/calendar/frmCal.h"
+#include "navigation/notepad/NotepadMode.h"
 #include "shell/DiaryGlobals.h"
 #include "shell/frmMain.h"
 #include "store/diary/DiaryFile.h"
@@ -32,8 +33,7 @@ void leaveNotepadModeBeforeDateChange(DiaryGlobals& g)
 {
     if (!g.main || !g.main->mnuNavItem[0]->isChecked())
         return;
-    if (QAction* notes = g.main->Toolbar3->button(QStringLiteral("notes")))
-        notes->trigger();
+    NotepadToggle(g);
 }
 
 }  // namespace
