@@ -2,6 +2,7 @@
 // A part connects itself to the controls it serves; the window owns it.
 #include "shell/frmMain.h"
 
+#include "editor/InstallEditing.h"
 #include "navigation/layout/ViewToggles.h"
 #include "navigation/stepping/InstallNavigation.h"
 #include "shell/MainLifecycle.h"
@@ -13,6 +14,7 @@ void frmMain::assembleParts()
     addPart(new ViewToggles(*this, g));
     addPart(new MainLifecycle(*this, g));
     installNavigation(g, *this);
+    installEditing(g, *this);
 }
 
 }  // namespace velk
