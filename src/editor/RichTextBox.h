@@ -1,0 +1,203 @@
+#pragma once
+// The rich text control: an editor whose content is an entry's rich text, offering the
+// operations the diary uses on it (text and RTF, the selection and its attributes, Find,
+// undo and the clipboard, the wrap width, page rendering for printing) under the names
+// the rest of the program calls them by.
+//
+// Positions are 0-based characters of Text(), where every paragraph end counts as one
+// character ("\n"). Indents and tab stops are twips (1440 to the inch), font sizes
+// points, colours 0x00BBGGRR values (OleColor.h), where a value with the high bit set
+// names a system colour.
+#include "editor/richtext/PageRenderer.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <functional>
+
+class QMimeData;
+class QPainter;
+class QTextBlock;
+class QTextBlockFormat;
+class QTextCharFormat;
+
+namespace velk {
+
+// What a Sel… attribute reads when the selected text or paragraphs differ in it. Far
+// from every real value, and a few steps of arithmetic on it (SelIndent + 720) neither
+// overflow nor reach one; a setter given such a result leaves the selection unchanged.
+inline constexpr int Mixed = -1073741824;
+// What SelFontSize reads when mixed. Every size <= 0 written is ignored.
+inline constexpr double MixedSize = -1.0;
+// SelFontName reads an empty string when mixed; writing an empty name is ignored.
+
+// Options of Find, added together.
+inline constexpr int FindWholeWord = 2;
+inline constexpr int FindMatchCase = 4;
+
+// Toggles an on/off attribute read from the control: -1 (set) gives 0, 0 gives 1, and
+// Mixed stays Mixed (which the setters ignore).
+constexpr int toggled(int value)
+{
+    return value == Mixed ? Mixed : 1 - (value < 0 ? -value : value);
+}
+
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+    ~RichTextBox() override;
+
+    // Content. Replacing the whole content (setText, setTextRTF) leaves no undo step.
+    QString Text() const;
+    void setText(const QString& text);  // plain text; "" empties the control
+    QString TextRTF() const;
+    void setTextRTF(const QString& rtf);  // text not starting with "{\rtf" is taken as plain text
+    QString SelRTF() const;
+    void setSelRTF(const QString& rtf);  // inserts at the caret, replacing the selection
+
+    // The selection.
+    int SelStart() const;
+    void setSelStart(int start);  // caret there, nothing selected
+    int SelLength() const;
+    void setSelLength(int length);  // from SelStart
+    QString SelText() const;
+    void setSelText(const QString& text);  // replaces the selection, caret after the text
+
+    // Character attributes of the selection, or of what is typed next when nothing is
+    // selected. On/off ones read -1 (set), 0 (clear) or Mixed; any non-zero value sets.
+    QString SelFontName() const;
+    void setSelFontName(const QString& name);
+    double SelFontSize() const;
+    void setSelFontSize(double points);
+    qint32 SelColor() const;  // always a concrete colour, or Mixed
+    void setSelColor(qint32 color);
+    int SelBold() const;
+    void setSelBold(int value);
+    int SelItalic() const;
+    void setSelItalic(int value);
+    int SelUnderline() const;
+    void setSelUnderline(int value);
+
+    // Paragraph attributes of the paragraphs the selection touches.
+    int SelBullet() const;
+    void setSelBullet(int value);
+    int SelAlignment() const;  // 0 left (justified reads left), 1 right, 2 center, or Mixed
+    void setSelAlignment(int alignment);
+    int SelIndent() const;  // first line from the left edge
+    void setSelIndent(int twips);
+    int SelRightIndent() const;
+    void setSelRightIndent(int twips);
+    int SelHangingIndent() const;  // following lines from the first line
+    void setSelHangingIndent(int twips);
+    int SelTabCount() const;
+    void setSelTabCount(int count);  // new stops go 720 twips after the last
+    int SelTabs(int index) const;  // Mixed also for an index beyond the count
+    void setSelTabs(int index, int twips);  // the stops are kept in ascending order
+
+    // Control properties.
+    int RightMargin() const { return m_rightMargin; }
+    void setRightMargin(int twips);  // wrap width from the left edge; 0 wraps at the window
+    qint32 BackColor() const { return m_backColor; }
+    void setBackColor(qint32 color);
+    QFont baseFont() const;
+    void setBaseFont(const QFont& font);  // name, size, bold, italic, underline of unformatted text
+
+    // Selects and answers the first occurrence of `text` inside [start, end), or answers
+    // -1 and leaves the selection alone. `end` < 0 searches to the end of the text; with
+    // both < 0, the selection is searched when there is one, else the whole text.
+    // `options`: FindWholeWord + FindMatchCase.
+    int Find(const QString& text, int start = -1, int end = -1, int options = 0);
+
+    // Undo history (undo(), cut(), copy(), paste() are QTextEdit's).
+    bool canUndo() const;
+    void emptyUndoBuffer();
+    // Deletes the selection without touching the clipboard. (Hides QTextEdit::clear,
+    // which would empty the control: use setText("") for that.)
+    void clear();
+
+    // Renders characters [from, to) from `from` onto the painter's device within
+    // `layoutTwips` (twips from the device's origin) and answers the first character that
+    // did not fit (see PageRenderer). `to` < 0 means the end of the text.
+    int formatRange(QPainter& painter, const QRect& layoutTwips, int from, int to = -1, bool render = true);
+    // Frees the layout kept for formatRange.
+    void releaseFormatRange();
+
+Q_SIGNALS:
+    // After every change of the caret, the selection or the content.
+    void SelChange();
+    void GotFocus();
+    void LostFocus();
+    // Positions in pixels of the visible text area.
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // Something the control cannot take as text (a node of the entry tree) was dropped on it.
+    void DragDrop(QObject* source, const QPoint& position);
+    // The text or its formatting changed, by the user or by the program.
+    void contentChanged();
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct Range {
+        int start;
+        int end;
+    };
+    Range selection() const;
+    void emitSelChange();
+    void onContentsChange();
+    // Holds SelChange and contentChanged back while one command makes several changes,
+    // then sends each once.
+    class Quiet {
+    public:
+        explicit Quiet(RichTextBox& box) : m_box(box) { ++m_box.m_quiet; }
+        ~Quiet() { m_box.endQuiet(); }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        RichTextBox& m_box;
+    };
+    void endQuiet();
+
+    // Character formats: `read` sees the format of every selected text run (or the typing
+    // format); the answer is Mixed when two runs differ.
+    template <typename T, typename Read>
+    T readChars(Read read, T mixed) const;
+    void mergeChars(const QTextCharFormat& format);
+    QFont resolvedFont(const QTextCharFormat& format) const;
+
+    // Paragraphs the selection touches.
+    QList<QTextBlock> selectedBlocks() const;
+    template <typename Read>
+    int readBlocks(Read read) const;
+    // `change` edits one paragraph's format and answers false to refuse the whole
+    // command; the paragraphs change in one undo step.
+    void changeBlocks(const std::function<bool(QTextBlockFormat&)>& change);
+
+    bool isForeignDrop(const QDropEvent* event) const;
+    void applyWrap();
+
+    richtext::PageRenderer m_pages;
+    int m_rightMargin = 0;
+    qint32 m_backColor;
+    int m_lastAnchor = -1;
+    int m_lastPosition = -1;
+    bool m_contentDirty = true;
+    int m_quiet = 0;
+    bool m_pendingContent = false;
+};
+
+}  // namespace velk
