@@ -2,6 +2,7 @@
 
 #include "shell/DiaryGlobals.h"
 #include "shell/frmMain.h"
+#include "shell/startup/StartupSteps.h"
 #include "navigation/layout/ViewToggles.h"
 
 #include <QAction>
@@ -21,9 +22,10 @@ MainLifecycle::MainLifecycle(frmMain& window, DiaryGlobals& globals) : QObject(&
 
 void MainLifecycle::Form_Load()
 {
-    // Single instance: comes with the full start-up.
+    // Single instance: checked by runProgram before the window is made.
     g.LoadSettings();
-    // Release notes (frmWarn) and splash (frmSplash): come with their windows.
+    ShowReleaseNotesIfDue(g);
+    ShowSplashIfWanted(g);
     g.InitTables();
     applyBarPreferences();
     labelRecentFiles();
@@ -46,7 +48,7 @@ void MainLifecycle::Form_Load()
         break;
     }
     g.EntryChanged = false;
-    // Reopening the last diary (LoadAuto): comes with the full start-up.
+    ReopenLastDiary(g);
 }
 
 void MainLifecycle::applyBarPreferences()
@@ -133,10 +135,11 @@ void MainLifecycle::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    g.MakeBackup();
+    CloseDiaryForExit(g);
     g.SetCommandState(0);
     g.SaveSettings();
-    // The other windows go with the main one (frmCal is owned by the program's start).
+    // The other windows go with the main one, so nothing keeps the program running.
+    UnloadOtherWindows(f);
 }
 
 }  // namespace velk
