@@ -47,12 +47,14 @@ void DiaryGlobals::InitTables()
     MarginBottom = 1000;
     FindText.clear();
     EntryChanged = false;
+    TipIndex = 0;
     static const char* const names[13] = {"", "January", "February", "March", "April", "May", "June",
                                           "July", "August", "September", "October", "November", "December"};
     for (int m = 1; m <= 12; ++m) {
         MonthNames[size_t(m)] = QLatin1String(names[m]);
         MonthLengths[size_t(m)] = qint16(MonthLength(CurrentYear, m));
     }
+    InitTipTexts();
 }
 
 void DiaryGlobals::RefreshCalendar()
