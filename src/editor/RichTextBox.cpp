@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 
 namespace velk {
@@ -310,8 +311,12 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
 
 QMimeData* RichTextBox::createMimeDataFromSelection() const
 {
-    QMimeData* data = QTextEdit::createMimeDataFromSelection();
-    // Our own RTF goes along, so a paste here (or in a word processor) keeps everything.
+    // Plain text for every program, HTML for browsers and mail, and our own RTF so a
+    // paste here (or in a word processor) keeps everything.
+    auto* data = new QMimeData;
+    const QTextDocumentFragment fragment(textCursor());
+    data->setText(fragment.toPlainText());
+    data->setHtml(fragment.toHtml());
     if (textCursor().hasSelection())
         data->setData(QLatin1String(RtfMimeTypes[0]), SelRTF().toLatin1());
     return data;

@@ -295,22 +295,23 @@ private Q_SLOTS:
     void copyThenPaste_keepsTheFormatting()
     {
         RichTextBox source;
-        source.setText(QStringLiteral("plain bold"));
+        source.setText(QStringLiteral("plain bold\nnext"));
         select(source, 6, 4);
         source.setSelBold(1);
         source.setSelIndent(720);
-        select(source, 0, 10);
+        select(source, 0, 11);  // with its paragraph end, which carries the paragraph's format
         source.copy();
-        qDebug() << QApplication::clipboard()->mimeData()->formats() << source.SelRTF().left(200);
         QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
-        QVERIFY(QApplication::clipboard()->mimeData()->hasText());
+        QCOMPARE(QApplication::clipboard()->mimeData()->text(), QStringLiteral("plain bold\n"));
 
         RichTextBox target;
         target.paste();
-        QCOMPARE(target.Text(), QStringLiteral("plain bold"));
+        QCOMPARE(target.Text(), QStringLiteral("plain bold\n"));
         select(target, 6, 4);
         QCOMPARE(target.SelBold(), -1);
         QCOMPARE(target.SelIndent(), 720);
+        target.setSelStart(11);
+        QCOMPARE(target.SelIndent(), 0);
     }
 
     void dropOfText_insertsIt()
