@@ -82,15 +82,13 @@ void FormatCommands::mnuFormatItem_Click(int index)
     UpdateFormatButtons();
 }
 
-void FormatCommands::fontDialog()
+FontChoice FormatCommands::fontRecordFromSelection() const
 {
-    RichTextBox& text = *m.MainText1;
-    // The record starts zeroed; each field is filled only from an attribute that is the
-    // same throughout the selection.
-    FontChoice font;
-    font.face.clear();
+    const RichTextBox& text = *m.MainText1;
+    FontChoice font;  // the platform's record starts zeroed: no size, no weight, black
     font.sizeTenths = 0;
     font.weight = 0;
+    font.color = QColor(0, 0, 0);
     const int bold = text.SelBold();
     if (bold != Mixed)
         font.weight = bold ? 700 : 400;
@@ -106,8 +104,13 @@ void FormatCommands::fontDialog()
     QByteArray face;
     StringToBytes(text.SelFontName(), FaceNameLastIndex, face);
     font.face = StringFromBytes(face);
+    return font;
+}
 
-    const std::optional<FontChoice> chosen = g.ui.chooseFont(font);
+void FormatCommands::fontDialog()
+{
+    RichTextBox& text = *m.MainText1;
+    const std::optional<FontChoice> chosen = g.ui.chooseFont(fontRecordFromSelection());
     if (!chosen)
         return;  // cancelled: nothing changes, the bar stays as it is
 

@@ -2,6 +2,8 @@
 // The format bar (Toolbar2 with the font list Combo1 and the size list Combo2) and the
 // Format menu: they change the attributes of the editor's selection, and
 // UpdateFormatButtons makes the bar show the attributes of the current selection.
+#include "platform/Interaction.h"
+
 #include <QObject>
 
 class QAction;
@@ -24,6 +26,10 @@ public:
     void Combo1_Click();
     void Combo2_Click();
     void UpdateFormatButtons();
+
+    // The font dialog's starting record: each field from an attribute that is the same
+    // throughout the selection, the others left empty (0).
+    FontChoice fontRecordFromSelection() const;
 
 private:
     void fontDialog();
