@@ -89,13 +89,11 @@ void StatusPanel::setPicture(const QPixmap& picture)
 void StatusPanel::setGreyed(bool greyed)
 {
     m_greyed = greyed;
-    setForegroundRole(greyed ? QPalette::PlaceholderText : QPalette::WindowText);
+    const QPalette app = QApplication::palette();
     QPalette p = palette();
     p.setColor(QPalette::WindowText,
-               greyed ? QApplication::palette().color(QPalette::Disabled, QPalette::WindowText)
-                      : QApplication::palette().color(QPalette::Active, QPalette::WindowText));
+               app.color(greyed ? QPalette::Disabled : QPalette::Active, QPalette::WindowText));
     setPalette(p);
-    setForegroundRole(QPalette::WindowText);
 }
 
 void StatusPanel::mouseReleaseEvent(QMouseEvent* event)

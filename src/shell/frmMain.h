@@ -6,7 +6,7 @@
 // This file holds the widgets and their placement only. The handlers of each menu, bar
 // and control live in the folder of the subsystem they belong to and connect themselves
 // to these members (see MainAssembly.cpp).
-#include "shell/MainText.h"
+#include "editor/RichTextBox.h"
 #include "shell/StatusBar.h"
 #include "shell/ToolBar.h"
 #include "shell/TreeView.h"
@@ -121,7 +121,9 @@ public:
     // Set by the layout handler (navigation/layout).
     std::function<void()> resizeHandler;
     // Minimise / restore steps of the tray and lock work; returns false when the resize
-    // handling must stop there (minimised, or the unlock was refused).
+    // handling must stop there (minimised, or the unlock was refused). Runs on every
+    // change of the window's state and on every resize of its inner area, so one restore
+    // may call it twice: the steps must be safe to repeat.
     std::function<bool()> minimizeRestoreSteps;
 
 signals:

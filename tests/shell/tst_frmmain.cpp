@@ -3,6 +3,7 @@
 #include "MainWorld.h"
 #include "TestEnv.h"
 
+#include "navigation/calendar/frmCal.h"
 #include "navigation/layout/ViewToggles.h"
 #include "preferences/settings/PreferencesIO.h"
 #include "preferences/settings/SettingsStore.h"
@@ -70,10 +71,12 @@ private slots:
     void toolbarClick_leavesPressedStateToHandler();
     void statusBar_hasSevenPanels();
     void timers_tickAtTheirIntervals();
+    void lockPanels_followLockKeys();
 
     void commandState_followsTable_data();
     void commandState_followsTable();
     void commandState0_clearsDiaryState();
+    void commandState0_hidesCalendar();
     void commandState1_findNextFollowsRememberedSearch();
 
     void viewBar_togglesStripAndMovesEditor_data();
@@ -247,23 +250,30 @@ void tst_frmmain::toolbarButtons_havePicturesAndTips()
 
 void tst_frmmain::toolbarClick_leavesPressedStateToHandler()
 {
-    MainWorld w;
-    ToolBar* bar = w.f->Toolbar2;
-    QAction* bold = bar->button("bold");
-    bold->setEnabled(true);
-    QSignalSpy clicks(bar, &ToolBar::ButtonClick);
-    bold->trigger();
+    // A bar of its own, so that no handler of the program answers the click.
+    ToolBar bar(QStringLiteral("TestBar"));
+    QAction* button = bar.addButton(QStringLiteral("press"), QStringLiteral("Press"), QIcon(), true, true);
+    QSignalSpy clicks(&bar, &ToolBar::ButtonClick);
+    button->trigger();
     QCOMPARE(clicks.size(), 1);
-    QCOMPARE(clicks[0][0].value<QAction*>(), bold);
-    QCOMPARE(bar->value("bold"), 0);
+    QCOMPARE(clicks[0][0].value<QAction*>(), button);
+    QCOMPARE(bar.value("press"), 0);
 
-    bar->setValue("bold", 1);
-    bold->trigger();
-    QCOMPARE(bar->value("bold"), 1);
+    bar.setValue("press", 1);
+    button->trigger();
+    QCOMPARE(clicks.size(), 2);
+    QCOMPARE(bar.value("press"), 1);
 
-    bar->setMixedState("bold", true);
-    QVERIFY(bar->mixedState("bold"));
-    QCOMPARE(bar->value("bold"), 1);
+    bar.setMixedState("press", true);
+    QVERIFY(bar.mixedState("press"));
+    QCOMPARE(bar.value("press"), 1);
+    bar.setMixedState("press", false);
+    QVERIFY(!bar.mixedState("press"));
+
+    // A disabled button is not clicked.
+    bar.setButtonEnabled("press", false);
+    button->trigger();
+    QCOMPARE(clicks.size(), 2);
 }
 
 void tst_frmmain::statusBar_hasSevenPanels()
@@ -304,6 +314,30 @@ void tst_frmmain::timers_tickAtTheirIntervals()
     QCOMPARE(t2->interval(), 30000);
     QVERIFY(t1->isActive());
     QVERIFY(t2->isActive());
+}
+
+void tst_frmmain::lockPanels_followLockKeys()
+{
+    MainWorld w;
+    frmMain& f = *w.f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    StatusBar* bar = f.StatusBar1;
+    const bool caps = bar->capsLock();
+    const bool num = bar->numLock();
+    QCOMPARE(bar->panel(6)->greyed(), !caps);
+    QCOMPARE(bar->panel(7)->greyed(), !num);
+
+    // Where the platform cannot tell the lock states, the lock keys seen count.
+    QTest::keyClick(f.windowHandle(), Qt::Key_CapsLock);
+    QCOMPARE(bar->capsLock(), !caps);
+    QCOMPARE(bar->panel(6)->greyed(), caps);
+    QCOMPARE(bar->numLock(), num);
+    QTest::keyClick(f.windowHandle(), Qt::Key_NumLock);
+    QCOMPARE(bar->numLock(), !num);
+    QCOMPARE(bar->panel(7)->greyed(), num);
+    QTest::keyClick(f.windowHandle(), Qt::Key_CapsLock);
+    QCOMPARE(bar->capsLock(), caps);
 }
 
 void tst_frmmain::commandState_followsTable_data()
@@ -403,6 +437,17 @@ void tst_frmmain::commandState0_clearsDiaryState()
     for (const char* key : {"color", "created", "modified"})
         QVERIFY(f.StatusBar1->panel(key)->isHidden());
     QVERIFY(!f.StatusBar1->panel("VelkTip")->isHidden());
+}
+
+void tst_frmmain::commandState0_hidesCalendar()
+{
+    MainWorld w;
+    frmCal& cal = CalendarWindow(w.g);
+    w.g.SetCommandState(1);
+    cal.show();
+    QVERIFY(cal.isVisible());
+    w.g.SetCommandState(0);
+    QVERIFY(!cal.isVisible());
 }
 
 void tst_frmmain::commandState1_findNextFollowsRememberedSearch()
