@@ -95,7 +95,7 @@ public:
     int SelTabCount() const;
     void setSelTabCount(int count);  // new stops go 720 twips after the last
     int SelTabs(int index) const;  // Mixed also for an index beyond the count
-    void setSelTabs(int index, int twips);  // the stops are kept in ascending order
+    void setSelTabs(int index, int twips);  // kept where written; see richtext::setTabs
 
     // Control properties.
     int RightMargin() const { return m_rightMargin; }

@@ -14,7 +14,6 @@
 #include <QTextBlockFormat>
 #include <QTextOption>
 #include <QtGlobal>
-#include <algorithm>
 
 namespace velk::richtext {
 
@@ -55,10 +54,12 @@ inline QList<int> tabsOf(const QTextBlockFormat& format)
     return twips;
 }
 
-// Sets left-aligned stops; the layout wants them in ascending order.
-inline void setTabs(QTextBlockFormat& format, QList<int> twips)
+// Sets left-aligned stops in the given order. The order is kept as written, as a rich
+// edit control keeps its array of stops: the tabs dialog first sets the count and then
+// each stop in turn, so sorting after every write would move stops under its feet. It
+// always ends with the stops in ascending order, which is what the layout needs.
+inline void setTabs(QTextBlockFormat& format, const QList<int>& twips)
 {
-    std::sort(twips.begin(), twips.end());
     QList<QTextOption::Tab> tabs;
     tabs.reserve(twips.size());
     for (int t : twips)

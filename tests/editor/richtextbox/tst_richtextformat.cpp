@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -306,12 +307,9 @@ private Q_SLOTS:
         QCOMPARE(box.SelTabCount(), 3);
         QCOMPARE(box.SelTabs(0), 720);
         QCOMPARE(box.SelTabs(2), 2160);
-        box.setSelTabs(0, 3000);  // stops stay in ascending order
-        QCOMPARE(box.SelTabs(0), 1440);
-        QCOMPARE(box.SelTabs(2), 3000);
         box.setSelTabCount(2);
         QCOMPARE(box.SelTabCount(), 2);
-        QCOMPARE(box.SelTabs(1), 2160);
+        QCOMPARE(box.SelTabs(1), 1440);
         QCOMPARE(box.SelTabs(2), Mixed);
         box.setSelTabs(5, 100);  // no such stop
         box.setSelTabCount(Mixed);
@@ -320,11 +318,33 @@ private Q_SLOTS:
         QCOMPARE(box.SelTabCount(), 0);
     }
 
+    void tabs_theTabsDialogSequenceGivesTheListedStops()
+    {
+        // OK of the tabs dialog: the count first, then each stop that differs, in list order.
+        RichTextBox box;
+        box.setText(QStringLiteral("col1\tcol2\tcol3"));
+        box.setSelTabCount(1);
+        box.setSelTabs(0, 360);
+        const QList<int> listed{2880, 5760, 7200};
+        box.setSelTabCount(int(listed.size()));
+        for (int i = 0; i < listed.size(); ++i) {
+            if (box.SelTabs(i) != listed.at(i))
+                box.setSelTabs(i, listed.at(i));
+        }
+        for (int i = 0; i < listed.size(); ++i)
+            QCOMPARE(box.SelTabs(i), listed.at(i));
+    }
+
     void paragraphFormat_survivesTextRTF()
     {
         RichTextBox box;
         fillParagraphSample(box);
         const QString rtf = box.TextRTF();
+        // First line at 720 twips, the following lines 360 further in.
+        for (const char* word : {"li1080", "fi-360", "ri1440", "tx1440", "tx2880", "qr", "qc"}) {
+            const QRegularExpression control(QStringLiteral("\\\\%1(?![0-9])").arg(QLatin1String(word)));
+            QVERIFY2(rtf.contains(control), word);
+        }
 
         RichTextBox copy;
         copy.setTextRTF(rtf);
