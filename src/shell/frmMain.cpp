@@ -46,12 +46,14 @@ QList<QAction*> addItems(QMenu* menu, const QString& array, std::initializer_lis
     return out;
 }
 
-QComboBox* listBox(const char* name, bool sorted)
+// The lists over the bars: drop-down lists with a text box. Text typed into the box is
+// never added to the list.
+QComboBox* listBox(const char* name)
 {
     auto* c = new QComboBox;
     c->setObjectName(QLatin1String(name));
     c->setEditable(true);
-    c->setInsertPolicy(sorted ? QComboBox::InsertAlphabetically : QComboBox::NoInsert);
+    c->setInsertPolicy(QComboBox::NoInsert);
     c->setEnabled(false);
     c->setFocusPolicy(Qt::StrongFocus);
     return c;
@@ -228,9 +230,9 @@ void frmMain::buildBars()
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Toolbar2 = new ToolBar(QStringLiteral("Toolbar2"), Picture2);
     t = Toolbar2;
-    Combo1 = listBox("Combo1", true);
+    Combo1 = listBox("Combo1");
     Combo1->setFixedWidth(toPixelsX(2400 - 45));
-    Combo2 = listBox("Combo2", false);
+    Combo2 = listBox("Combo2");
     Combo2->setFixedWidth(toPixelsX(750));
     t->addSeparatorItem();
     t->addPlaceholder(QStringLiteral("combo1"), Combo1);
@@ -253,11 +255,11 @@ void frmMain::buildBars()
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Toolbar3 = new ToolBar(QStringLiteral("Toolbar3"), Picture3);
     t = Toolbar3;
-    Combo3 = listBox("Combo3", false);
+    Combo3 = listBox("Combo3");
     Combo3->setFixedWidth(toPixelsX(1875));
-    Combo4 = listBox("Combo4", false);
+    Combo4 = listBox("Combo4");
     Combo4->setFixedWidth(toPixelsX(750));
-    Combo5 = listBox("Combo5", false);
+    Combo5 = listBox("Combo5");
     Combo5->setFixedWidth(toPixelsX(975));
     t->addSeparatorItem();
     t->addPlaceholder(QStringLiteral("combo3"), Combo3);
