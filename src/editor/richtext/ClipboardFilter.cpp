@@ -2,6 +2,7 @@
 
 #include "editor/rtf/Rtf.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -33,6 +34,69 @@ QString withoutJunk(const QString& text)
         else if (!isJunk(c))
             out.append(c);
     }
+    return out;
+}
+
+bool isVoidElement(const QString& name)
+{
+    static const QStringList names{QStringLiteral("area"), QStringLiteral("base"), QStringLiteral("br"),
+                                   QStringLiteral("col"), QStringLiteral("embed"), QStringLiteral("hr"),
+                                   QStringLiteral("img"), QStringLiteral("input"), QStringLiteral("link"),
+                                   QStringLiteral("meta"), QStringLiteral("param"), QStringLiteral("source"),
+                                   QStringLiteral("track"), QStringLiteral("wbr")};
+    return names.contains(name);
+}
+
+// Whether an element is not shown by a browser, although Qt's HTML reader would show it.
+bool isHiddenElement(const QString& name, const QString& attributes)
+{
+    if (name == QLatin1String("noscript") || name == QLatin1String("template"))
+        return true;
+    static const QRegularExpression quoted(QStringLiteral(R"("[^"]*"|'[^']*')"));
+    static const QRegularExpression hiddenAttribute(QStringLiteral(R"((^|\s)hidden(\s|=|/|$))"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+    QString bare = attributes;
+    bare.replace(quoted, QStringLiteral("\"\""));
+    if (hiddenAttribute.match(bare).hasMatch())
+        return true;
+    static const QRegularExpression style(QStringLiteral(R"(style\s*=\s*("[^"]*"|'[^']*'))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression invisible(QStringLiteral(R"(display\s*:\s*none|visibility\s*:\s*hidden)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch css = style.match(attributes);
+    return css.hasMatch() && invisible.match(css.captured(1)).hasMatch();
+}
+
+// Drops the elements a browser hides (display:none, the hidden attribute, noscript).
+QString withoutHiddenElements(const QString& html)
+{
+    static const QRegularExpression tag(QStringLiteral(R"(<(/?)([A-Za-z][A-Za-z0-9-]*)([^>]*)>)"));
+    QString out;
+    out.reserve(html.size());
+    qsizetype pos = 0;
+    QString hiddenName;
+    int hiddenDepth = 0;
+    for (QRegularExpressionMatchIterator it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (hiddenDepth == 0)
+            out += QStringView(html).mid(pos, m.capturedStart() - pos);
+        pos = m.capturedEnd();
+        const bool closing = !m.capturedView(1).isEmpty();
+        const QString name = m.captured(2).toLower();
+        const QString attributes = m.captured(3);
+        const bool opensContent = !closing && !isVoidElement(name) && !attributes.trimmed().endsWith(QLatin1Char('/'));
+        if (hiddenDepth > 0) {
+            if (name == hiddenName)
+                hiddenDepth += closing ? -1 : (opensContent ? 1 : 0);
+        } else if (opensContent && isHiddenElement(name, attributes)) {
+            hiddenName = name;
+            hiddenDepth = 1;
+        } else {
+            out += m.capturedView(0);
+        }
+    }
+    if (hiddenDepth == 0)
+        out += QStringView(html).mid(pos);
     return out;
 }
 
@@ -93,7 +157,7 @@ QString cleanPlainText(const QString& text)
 void insertCleanHtml(QTextCursor& cursor, const QString& html)
 {
     QTextDocument source;
-    source.setHtml(html);
+    source.setHtml(withoutHiddenElements(html));
 
     QTextDocument clean;
     clean.setUndoRedoEnabled(false);

@@ -259,7 +259,10 @@ private Q_SLOTS:
     void paste_htmlWithTableAndImage_keepsOnlyText()
     {
         auto* data = new QMimeData;
-        data->setHtml(QStringLiteral("<html><body><p style='margin-top:30px'>Before <b>bold</b></p>"
+        data->setHtml(QStringLiteral("<html><head><style>p { color: red }</style></head><body><!--StartFragment-->"
+                                     "<p style='margin-top:30px'>Before <b>bold</b>"
+                                     "<span style=\"display: none\">hidden</span><noscript>script</noscript>"
+                                     "<span hidden class='x'>gone <span>too</span></span></p>"
                                      "<table border=1><tr><td>A1</td><td>B1</td></tr>"
                                      "<tr><td>A2</td><td>B2</td></tr></table>"
                                      "<p>pic<img src='%1' width=40 height=40>ture&#8203;</p>"
