@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -71,6 +72,7 @@ private slots:
     void toolbarClick_leavesPressedStateToHandler();
     void statusBar_hasSevenPanels();
     void timers_tickAtTheirIntervals();
+    void lists_typedTextIsNeverAdded();
     void lockPanels_followLockKeys();
 
     void commandState_followsTable_data();
@@ -314,6 +316,25 @@ void tst_frmmain::timers_tickAtTheirIntervals()
     QCOMPARE(t2->interval(), 30000);
     QVERIFY(t1->isActive());
     QVERIFY(t2->isActive());
+}
+
+void tst_frmmain::lists_typedTextIsNeverAdded()
+{
+    MainWorld w;
+    frmMain& f = *w.f;
+    w.g.SetCommandState(1);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    for (QComboBox* list : {f.Combo1, f.Combo2, f.Combo3, f.Combo4, f.Combo5}) {
+        QVERIFY(list->isEditable());
+        const int count = list->count();
+        list->lineEdit()->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("Zzyzx 13"));
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        QCOMPARE(list->count(), count);
+        QVERIFY(list->findText(QStringLiteral("Zzyzx 13")) < 0);
+    }
 }
 
 void tst_frmmain::lockPanels_followLockKeys()
