@@ -6,7 +6,7 @@
 #include "navigation/calendar/frmCal.h"
 #include "shell/DiaryGlobals.h"
 #include "shell/frmMain.h"
-#include "store/engine/DbError.h"
+#include "store/engine/Recordset.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMimeData>
+#include <exception>
 
 namespace velk {
 
@@ -125,7 +126,7 @@ void EditCommands::DeleteEntry()
             diary.Delete();
             deleted = true;
         }
-    } catch (const store::DbError&) {
+    } catch (const std::exception&) {
         // Nothing was removed; the refresh below shows the entry as it is stored.
     }
     if (deleted) {
@@ -135,7 +136,7 @@ void EditCommands::DeleteEntry()
     }
     try {
         g.RefreshCalendar();
-    } catch (const store::DbError&) {
+    } catch (const std::exception&) {
         // The refresh ends where it failed, without a message.
     }
 }
