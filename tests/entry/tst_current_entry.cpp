@@ -230,7 +230,10 @@ private Q_SLOTS:
         w.goTo(1998, 3, 5);
         w.f->MainText1->setText(QString());
         QVERIFY(w.g.EntryChanged);
-        w.goTo(1998, 3, 6);
+        w.g.SaveEntry();
+        // The deletion was the save: a later save (say, after the diary was closed and
+        // another opened) has nothing left to do under this key.
+        QVERIFY(!w.g.EntryChanged);
 
         QVERIFY(!w.entry(March5));
         QCOMPARE(w.recordCount(), 1);

@@ -3,6 +3,7 @@
 // on grey cells at the year limits, the pop-up menu, the close box and the owner.
 #include "DiaryWorld.h"
 #include "navigation/calendar/frmCal.h"
+#include "navigation/notepad/NotepadMode.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -335,6 +336,25 @@ private Q_SLOTS:
         QCOMPARE(w.f->Combo5->itemText(40), QStringLiteral("2020"));
         QCOMPARE(w.f->Combo5->currentIndex(), 20);
         QCOMPARE(w.f->Combo3->currentText(), QStringLiteral("February"));
+    }
+
+    void refresh_leavesNotepadModeFirst()
+    {
+        DiaryWorld w;
+        openOn(w, 1998, 2, 12);
+        w.g.AutoSave = 1;
+        NotepadToggle(w.g);
+        QVERIFY(w.f->mnuNavItem[0]->isChecked());
+        w.f->MainText1->setText(QStringLiteral("Common notes, edited"));
+
+        QTest::mouseClick(cell(w, 20), Qt::LeftButton);  // 13 February
+        QCOMPARE(w.g.DiaryRecordset->Name(), QStringLiteral("Diary"));
+        QVERIFY(!w.f->mnuNavItem[0]->isChecked());
+        QCOMPARE(w.g.CurrentDateKey, QStringLiteral("1998/02/13"));
+        QVERIFY(!w.entry(QStringLiteral("1998/02/12")));  // the notes went to their page only
+        auto notes = w.g.DiaryDatabase->OpenRecordset(QStringLiteral("Notes"));
+        notes->MoveFirst();
+        QVERIFY(notes->FieldText(QStringLiteral("Text")).contains(QStringLiteral("Common notes, edited")));
     }
 
     void failedRefresh_clearsTheRefreshingFlag()

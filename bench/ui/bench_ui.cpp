@@ -1,0 +1,155 @@
+// One change of date on a 20-year encrypted diary (7,300 entries): RefreshCalendar with
+// the save of a changed entry, the load of the next one, the 31 look-ups of the month
+// grid and the navigation lists, on the real main and calendar windows (offscreen).
+// Median of 200 refreshes stepping day by day. One line per figure: "name value unit";
+// the CPU figure is the one to trust on a machine shared with other work.
+#include "DiaryGenerator.h"
+#include "navigation/calendar/frmCal.h"
+#include "platform/Platform.h"
+#include "shell/DiaryGlobals.h"
+#include "shell/frmMain.h"
+#include "store/diary/DiaryFile.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace velk;
+
+namespace {
+
+constexpr int Entries = 7300;
+constexpr int Refreshes = 200;
+const QDate Start(2000, 1, 1);
+
+// Nothing in a refresh with AutoSave on asks anything; every answer is the safe one.
+class SilentInteraction final : public Interaction {
+public:
+    MsgAnswer messageBox(const QString&, const QString&, MsgButtons, MsgIcon) override { return MsgAnswer::Ok; }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    bool pageSetup(QPageLayout&) override { return false; }
+    int exec(QDialog&) override { return QDialog::Rejected; }
+};
+
+class NoDesktop final : public Desktop {
+public:
+    bool openUrl(const QString&) override { return true; }
+    bool openMail(const QString&) override { return true; }
+    bool showHelp(const QString&) override { return true; }
+};
+
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void report(const char* name, double value, const char* unit)
+{
+    std::printf("%s %.3f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+struct Timing {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+// Steps day by day from `from`, `count` refreshes; `edit` runs before each (untimed).
+template <typename Edit>
+Timing stepDays(DiaryGlobals& g, QDate from, int count, Edit edit)
+{
+    Timing t;
+    QDate d = from;
+    QElapsedTimer clock;
+    for (int i = 0; i < count; ++i) {
+        edit();
+        d = d.addDays(1);
+        g.CurrentYear = qint16(d.year());
+        g.CurrentMonth = qint16(d.month());
+        g.CurrentDay = qint16(d.day());
+        QCoreApplication::processEvents();
+        const double cpu = cpuMs();
+        clock.start();
+        g.RefreshCalendar();
+        t.wall.push_back(double(clock.nsecsElapsed()) / 1e6);
+        t.cpu.push_back(cpuMs() - cpu);
+    }
+    return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.mdb"));
+    bench::writeSyntheticDiary(path, Entries, Start, QString(), true);
+
+    SilentInteraction ui;
+    SystemClock clock;
+    SystemRandom random;
+    NoDesktop desktop;
+    const Platform platform{ui, clock, random, desktop};
+    DiaryGlobals g(platform);
+    {
+        frmMain f(g);
+        g.main = &f;
+        g.InitTables();
+        g.AutoSave = 1;
+
+        store::OpenedDiary opened = store::OpenDiaryFile(path, QString());
+        g.DiaryDatabase = std::move(opened.database);
+        g.DiaryRecordset = std::move(opened.recordset);
+        g.DiaryPath = path;
+        g.DiaryFileName = QFileInfo(path).fileName();
+        g.BuildEntryTree();
+        g.SetCommandState(1);
+        f.show();
+        CalendarWindow(g).show();
+
+        // Warm up on the first days of the diary, then step through the middle of it.
+        const QDate from = Start.addDays(Entries / 2);
+        stepDays(g, Start, 10, [] {});
+
+        RichTextBox& editor = *f.MainText1;
+        const Timing withSave = stepDays(g, from, Refreshes, [&] {
+            editor.setSelStart(int(editor.Text().size()));
+            editor.setSelText(QStringLiteral(" One more line."));
+        });
+        const Timing visitOnly = stepDays(g, from.addDays(Refreshes), Refreshes, [] {});
+
+        report("ui_refresh_calendar_save_load_median", median(withSave.wall), "ms");
+        report("ui_refresh_calendar_save_load_median_cpu", median(withSave.cpu), "ms");
+        report("ui_refresh_calendar_visit_median", median(visitOnly.wall), "ms");
+        report("ui_refresh_calendar_visit_median_cpu", median(visitOnly.cpu), "ms");
+
+        CalendarWindow(g).hide();
+        g.DiaryRecordset.reset();
+        g.DiaryDatabase.reset();
+        g.main = nullptr;
+    }
+    return 0;
+}
