@@ -3,6 +3,7 @@
 #include "shell/DiaryGlobals.h"
 #include "shell/frmMain.h"
 #include "shell/startup/StartupSteps.h"
+#include "navigation/calendar/frmCal.h"
 #include "navigation/layout/ViewToggles.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@ void MainLifecycle::Form_Load()
         f.show();
         break;
     }
+    // The calendar window is made now, hidden, and shown when a diary opens.
+    CalendarWindow(g).hide();
     g.EntryChanged = false;
     ReopenLastDiary(g);
 }
@@ -60,7 +63,12 @@ void MainLifecycle::applyBarPreferences()
     for (int i = 0; i < 4; ++i)
         if (shown[i] == 0 && f.mnuViewItem[i]->isChecked())
             view->mnuViewItem_Click(i);
-    // The calendar item follows Calendar through the calendar's own toggle.
+    // The calendar item follows Calendar through the calendar's own toggle, which hides
+    // the window, clears the mark, releases the button and sets Calendar back to 0.
+    if (g.Calendar == 0) {
+        g.Calendar = 1;
+        ToggleCalendar(g);
+    }
     if (g.ViewTree == 1) {
         g.ViewTree = 0;
         view->mnuViewItem_Click(5);

@@ -640,11 +640,15 @@ void tst_frmmain::startUp_barPreferencesOff_hideBarsAndClearMarks()
     w.g.FormatBar = 0;
     w.g.NavBar = 0;
     w.g.StatBar = 0;
+    w.g.Calendar = 0;
     f.part<MainLifecycle>()->applyBarPreferences();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         QVERIFY(!f.mnuViewItem[i]->isChecked());
+    QCOMPARE(w.g.Calendar, qint16(0));
+    QCOMPARE(f.Toolbar3->value("calendar"), 0);
+    QVERIFY(w.g.cal && !w.g.cal->isVisible());
     QVERIFY(!f.Picture1->isVisible());
     QVERIFY(!f.Picture2->isVisible());
     QVERIFY(!f.Picture3->isVisible());
