@@ -4,10 +4,10 @@
 // undo and the clipboard, the wrap width, page rendering for printing) under the names
 // the rest of the program calls them by.
 //
-// Positions are 0-based characters of Text(), where every paragraph end counts as one
-// character ("\n"). Indents and tab stops are twips (1440 to the inch), font sizes
-// points, colours 0x00BBGGRR values (OleColor.h), where a value with the high bit set
-// names a system colour.
+// Positions are 0-based characters of Text(), which is QTextDocument::toPlainText():
+// every paragraph end and line break is one character there and reads "\n". Indents
+// and tab stops are twips (1440 to the inch), font sizes points, colours 0x00BBGGRR
+// values (OleColor.h), where a value with the high bit set names a system colour.
 #include "editor/richtext/PageRenderer.h"
 
 #include <QFont>
@@ -133,7 +133,9 @@ Q_SIGNALS:
     // Positions in pixels of the visible text area.
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    // Something the control cannot take as text (a node of the entry tree) was dropped on it.
+    // Something the control does not take as text was dropped on it: an item of a view
+    // (a node of the entry tree), or data without text from this program. `source` is the
+    // widget the drag started from (null when unknown).
     void DragDrop(QObject* source, const QPoint& position);
     // The text or its formatting changed, by the user or by the program.
     void contentChanged();
