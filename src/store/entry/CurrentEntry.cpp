@@ -10,7 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QTextCharFormat>
+#include <optional>
 
 namespace velk {
 
@@ -60,6 +60,40 @@ void tolerant(Step step)
 
 QString wholePoints(double size) { return QString::number(int(size)); }
 
+// Between AddNew or Edit and Update: a failure drops the half-written record rather than
+// leaving it pending for whatever the recordset does next.
+class PendingRecord {
+public:
+    explicit PendingRecord(store::Recordset& rs) : m_rs(rs) {}
+    ~PendingRecord()
+    {
+        if (m_done)
+            return;
+        try {
+            m_rs.CancelUpdate();
+        } catch (const store::DbError&) {
+        }
+    }
+    void update()
+    {
+        m_rs.Update();
+        m_done = true;
+    }
+
+private:
+    store::Recordset& m_rs;
+    bool m_done = false;
+};
+
+void addWelcomeEntry(store::Recordset& rs, const QString& key, const QString& rtf)
+{
+    rs.AddNew();
+    PendingRecord pending(rs);
+    rs.SetField(QStringLiteral("Date"), key);
+    rs.SetField(QStringLiteral("Text"), rtf);
+    pending.update();
+}
+
 }  // namespace
 
 void DiaryGlobals::SetToday()
@@ -92,17 +126,11 @@ void DiaryGlobals::LoadEntry()
         // that failed to be stored.
         const QDate today = clock.today();
         const QString todayKey = store::DateKey(today);
-        rs.AddNew();
-        rs.SetField(QStringLiteral("Date"), todayKey);
-        rs.SetField(QStringLiteral("Text"), WelcomeEntryText(AppTitle));
-        rs.Update();
+        addWelcomeEntry(rs, todayKey, WelcomeEntryText(AppTitle));
         AddEntryNode(*this, todayKey);
 
         const QString tomorrowKey = store::DateKey(today.addDays(1));
-        rs.AddNew();
-        rs.SetField(QStringLiteral("Date"), tomorrowKey);
-        rs.SetField(QStringLiteral("Text"), FeedbackEntryText(FeedbackAddress));
-        rs.Update();
+        addWelcomeEntry(rs, tomorrowKey, FeedbackEntryText(FeedbackAddress));
         AddEntryNode(*this, tomorrowKey);
         rs.MoveFirst();
     }
@@ -198,8 +226,10 @@ void DiaryGlobals::SaveEntry()
     }
 
     bool added = false;
+    std::optional<PendingRecord> pending;
     if (notes) {
         rs.Edit();
+        pending.emplace(rs);
     } else {
         rs.SetIndex(DateIndex);
         rs.Seek(Equal, CurrentDateKey);
@@ -209,6 +239,7 @@ void DiaryGlobals::SaveEntry()
             if (empty)
                 return;
             rs.AddNew();
+            pending.emplace(rs);
             rs.SetField(QStringLiteral("Date"), CurrentDateKey);
             rs.SetField(QStringLiteral("Created"), today);
             added = true;
@@ -222,12 +253,13 @@ void DiaryGlobals::SaveEntry()
                 return;
             }
             rs.Edit();
+            pending.emplace(rs);
         }
         rs.SetField(QStringLiteral("Updated"), today);
         rs.SetField(QStringLiteral("Color"), int(EntryColor));
     }
     rs.SetField(QStringLiteral("Text"), editor.TextRTF());
-    rs.Update();
+    pending->update();
     if (added)
         AddEntryNode(*this, CurrentDateKey);
     EntryChanged = false;
