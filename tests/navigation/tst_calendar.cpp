@@ -295,7 +295,8 @@ private Q_SLOTS:
         QVERIFY(!w.f->mnuViewItem[4]->isChecked());
         QCOMPARE(w.f->Toolbar3->value(QStringLiteral("calendar")), 0);
 
-        ToggleCalendar(w.g);  // and back
+        w.f->mnuViewItem[4]->setEnabled(true);  // a diary is open
+        w.f->mnuViewItem[4]->trigger();         // View, "&Calendar": back again
         QVERIFY(cal->isVisible());
         QCOMPARE(w.g.Calendar, qint16(1));
         QVERIFY(w.f->mnuViewItem[4]->isChecked());

@@ -1,5 +1,6 @@
 #include "navigation/layout/ViewToggles.h"
 
+#include "navigation/calendar/frmCal.h"
 #include "shell/DiaryGlobals.h"
 #include "shell/frmMain.h"
 
@@ -14,7 +15,7 @@ namespace velk {
 ViewToggles::ViewToggles(frmMain& window, DiaryGlobals& globals) : QObject(&window), f(window), g(globals)
 {
     setObjectName(QStringLiteral("ViewToggles"));
-    for (int i : {0, 1, 2, 3, 5})
+    for (int i : {0, 1, 2, 3, 4, 5})
         frmMain::onClick(f.mnuViewItem[i], this, [this, i] { mnuViewItem_Click(i); });
     f.resizeHandler = [this] { LayoutEditor(); };
 
@@ -33,6 +34,8 @@ void ViewToggles::mnuViewItem_Click(int Index)
 {
     if (Index >= 0 && Index <= 3)
         ToggleBar(Index);
+    else if (Index == 4)
+        ToggleCalendar(g);
     else if (Index == 5)
         ToggleTree();
 }
