@@ -216,6 +216,31 @@ private Q_SLOTS:
         QCOMPARE(w.dateKey(), QStringLiteral("1998/03/20"));
     }
 
+    void barToggleButtons_reachTheirToggles_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("calendar") << "calendar";
+        QTest::newRow("viewtree") << "viewtree";
+    }
+
+    void barToggleButtons_reachTheirToggles()
+    {
+        QFETCH(QString, key);
+        NavWorld w;
+        QVERIFY(w.open(diaryWith({})));
+        qint16& wanted = key == QLatin1String("calendar") ? w.g.Calendar : w.g.ViewTree;
+        const qint16 before = wanted;
+        w.f->Toolbar3->setValue(key, before);
+
+        w.f->Toolbar3->button(key)->trigger();
+        QCOMPARE(int(wanted), 1 - before);
+        QCOMPARE(w.f->Toolbar3->value(key), 1 - before);
+
+        w.f->Toolbar3->button(key)->trigger();
+        QCOMPARE(wanted, before);
+        QCOMPARE(w.f->Toolbar3->value(key), int(before));
+    }
+
     // ---- entry tree -------------------------------------------------------------------
 
     void buildEntryTree_listsYearsMonthsAndDaysInDateOrder()

@@ -1,0 +1,162 @@
+// Navigation on a 20-year diary (7,300 entries) in the real main window, headless:
+// building the entry tree when the diary opens, and one "Next Entry" step (the seek, the
+// save and load of the entries, the month grid and the lists). One line per figure:
+// "name value unit"; each figure is the median of several runs.
+#include "DiaryGenerator.h"
+#include "navigation/stepping/InstallNavigation.h"
+#include "platform/Platform.h"
+#include "shell/DiaryGlobals.h"
+#include "shell/frmMain.h"
+#include "store/diary/DiaryFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace velk;
+
+namespace {
+
+constexpr int Entries = 7300;
+constexpr int Runs = 15;
+const QDate Start(2000, 1, 1);
+
+// Every question gets its first answer; nothing is shown.
+class SilentInteraction final : public Interaction {
+public:
+    MsgAnswer messageBox(const QString&, const QString&, MsgButtons buttons, MsgIcon) override
+    {
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    bool pageSetup(QPageLayout&) override { return false; }
+    int exec(QDialog&) override { return 0; }
+};
+
+class PinnedClock final : public Clock {
+public:
+    QDate today() const override { return QDate(2026, 12, 13); }
+    QTime timeOfDay() const override { return QTime(9, 30); }
+    QString shortDateFormat() const override { return QStringLiteral("M/d/yyyy"); }
+    QString timeFormat() const override { return QStringLiteral("h:mm:ss AP"); }
+};
+
+class NoRandom final : public Random {
+public:
+    int below(int) override { return 0; }
+};
+
+class NoDesktop final : public Desktop {
+public:
+    bool openUrl(const QString&) override { return true; }
+    bool openMail(const QString&) override { return true; }
+    bool showHelp(const QString&) override { return true; }
+};
+
+void report(const char* name, double value, const char* unit)
+{
+    std::printf("%s %.3f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// CPU time of this process: the figure to trust on a machine shared with other work,
+// where the wall clock also counts time spent waiting for a core.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.mdb"));
+    bench::writeSyntheticDiary(path, Entries, Start);
+
+    SilentInteraction ui;
+    PinnedClock clock;
+    NoRandom random;
+    NoDesktop desktop;
+    Platform platform{ui, clock, random, desktop};
+    DiaryGlobals g(platform);
+    g.SetToday();
+    g.InitTables();
+    g.AutoSave = 1;
+    g.Calendar = 0;
+    g.Backup = 0;
+    {
+        frmMain f(g);
+        g.main = &f;
+        installNavigation(g, f);
+        g.DiaryPath = path;
+        g.OpenDiary();
+        if (!g.DiaryRecordset) {
+            std::fprintf(stderr, "the diary did not open\n");
+            return 1;
+        }
+        if (f.TreeView1->nodeCount() < Entries) {
+            std::fprintf(stderr, "the tree holds %d nodes\n", f.TreeView1->nodeCount());
+            return 1;
+        }
+
+        std::vector<double> build, buildCpu;
+        for (int i = 0; i < Runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const double cpu = cpuMs();
+            g.BuildEntryTree();
+            buildCpu.push_back(cpuMs() - cpu);
+            build.push_back(msSince(t));
+        }
+        report("nav_build_entry_tree_7300", median(build), "ms");
+        report("nav_build_entry_tree_7300_cpu", median(buildCpu), "ms");
+
+        // From the first entry forward, one step at a time, each to a day with an entry.
+        g.CurrentYear = qint16(Start.year());
+        g.CurrentMonth = qint16(Start.month());
+        g.CurrentDay = qint16(Start.day());
+        g.RefreshCalendar();
+        std::vector<double> next, nextCpu;
+        for (int i = 0; i < Runs * 4; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const double cpu = cpuMs();
+            f.mnuNavTreeItem[2]->trigger();
+            nextCpu.push_back(cpuMs() - cpu);
+            next.push_back(msSince(t));
+        }
+        report("nav_next_entry_step", median(next), "ms");
+        report("nav_next_entry_step_cpu", median(nextCpu), "ms");
+
+        g.DiaryRecordset.reset();
+        g.DiaryDatabase.reset();
+        g.main = nullptr;
+    }
+    g.cal = nullptr;
+    return 0;
+}
