@@ -2,8 +2,6 @@
 // the entry tree and its entry steps, and notepad mode.
 #include "NavWorld.h"
 #include "TestEnv.h"
-#include "navigation/entrytree/EntryTree.h"
-#include "navigation/notepad/NotepadMode.h"
 #include "navigation/tree/EntryNodeKeys.h"
 
 #include <QAction>
@@ -442,7 +440,12 @@ private Q_SLOTS:
 
         w.f->Toolbar3->button("notes")->trigger();
 
-        QCOMPARE(w.notesPages(), QStringList{NotepadPageOf()});
+        const QString page = QStringLiteral(
+            "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman\\fcharset2 Symbol;}"
+            "{\\f2\\froman Times New Roman;}{\\f3\\froman Times New Roman;}}{\\colortbl\\red0\\green0\\blue0;}"
+            "\\deflang1033\\pard\\plain\\f3\\fs22 This page is for Common Notes (not specific to any date)"
+            "\\plain\\f3\\fs20\\par }");
+        QCOMPARE(w.notesPages(), QStringList{page});
         QCOMPARE(w.shown(), QStringLiteral("This page is for Common Notes (not specific to any date)"));
         QCOMPARE(w.g.DiaryRecordset->Name(), QStringLiteral("Notes"));
         QVERIFY(w.g.inNotepadMode());
@@ -589,9 +592,6 @@ private Q_SLOTS:
         QVERIFY(w.g.EntryChanged);
         QCOMPARE(w.shown(), QStringLiteral("draft"));
     }
-
-private:
-    static QString NotepadPageOf() { return CommonNotesPageRtf; }
 };
 
 QTEST_MAIN(tst_navsteps)
