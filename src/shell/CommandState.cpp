@@ -46,6 +46,7 @@ void DiaryGlobals::SetCommandState(int state)
 {
     frmMain& f = *main;
     const bool on = state == 1;
+    ProgramState = on ? 1 : 0;
 
     enableItems(f.mnuFileItem, FileItems, on);
     enableItems(f.mnuEditItem, EditItems, on);

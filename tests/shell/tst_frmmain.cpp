@@ -441,8 +441,10 @@ void tst_frmmain::commandState0_clearsDiaryState()
     for (const char* key : {"color", "created", "modified"})
         QVERIFY(!f.StatusBar1->panel(key)->isHidden());
 
+    QCOMPARE(w.g.ProgramState, 1);
     w.g.SetCommandState(0);
 
+    QCOMPARE(w.g.ProgramState, 0);
     QCOMPARE(f.windowTitle(), QStringLiteral("Velk Diary v1.15"));
     QVERIFY(w.g.DiaryPath.isEmpty());
     QVERIFY(w.g.DiaryPassword.isEmpty());
