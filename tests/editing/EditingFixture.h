@@ -1,8 +1,7 @@
 #pragma once
 // A main window on fresh shared state, with scripted dialogs, a pinned clock and the
 // editing handlers wired. The timers are stopped: a test runs a tick itself.
-#include "FixedClock.h"
-#include "ScriptedInteraction.h"
+#include "TestSeams.h"
 #include "editor/InstallEditing.h"
 #include "editor/RichTextBox.h"
 #include "platform/Desktop.h"
@@ -19,19 +18,7 @@
 
 namespace velk::test {
 
-class NullDesktop final : public Desktop {
-public:
-    bool openUrl(const QString&) override { return true; }
-    bool openMail(const QString&) override { return true; }
-    bool showHelp(const QString&) override { return true; }
-};
-
-struct EditingFixture {
-    ScriptedInteraction ui;
-    FixedClock clock;
-    FixedRandom random;
-    NullDesktop desktop;
-    Platform platform{ui, clock, random, desktop};
+struct EditingFixture : TestSeams {
     DiaryGlobals g{platform};
     std::unique_ptr<frmMain> window;
     QTemporaryDir dir;

@@ -2,8 +2,7 @@
 // A fresh shared state and main window around a diary in a temporary folder, opened the
 // way the file commands open one (engine, recordset, path, the tree's root), with the
 // clock pinned and every message box answered from a script.
-#include "FixedClock.h"
-#include "ScriptedInteraction.h"
+#include "TestSeams.h"
 #include "TestEnv.h"
 #include "platform/Platform.h"
 #include "shell/DiaryGlobals.h"
@@ -17,13 +16,6 @@
 
 namespace velk::test {
 
-class QuietDesktop final : public Desktop {
-public:
-    bool openUrl(const QString&) override { return true; }
-    bool openMail(const QString&) override { return true; }
-    bool showHelp(const QString&) override { return true; }
-};
-
 struct StoredEntry {
     QString text;
     std::optional<int> color;
@@ -31,12 +23,7 @@ struct StoredEntry {
     std::optional<QString> updated;
 };
 
-struct DiaryWorld {
-    ScriptedInteraction ui;
-    FixedClock clock{QDate(2026, 12, 13)};
-    FixedRandom random;
-    QuietDesktop desktop;
-    Platform platform{ui, clock, random, desktop};
+struct DiaryWorld : TestSeams {
     DiaryGlobals g{platform};
     std::unique_ptr<frmMain> f;
     QTemporaryDir dir;

@@ -1,8 +1,7 @@
 #pragma once
 // The main window with the File menu's handlers, the clock pinned to 13 December 2026
 // and every dialog answered from a script; diaries are made in a temporary folder.
-#include "FixedClock.h"
-#include "ScriptedInteraction.h"
+#include "TestSeams.h"
 #include "TestEnv.h"
 #include "platform/Platform.h"
 #include "shell/DiaryGlobals.h"
@@ -22,13 +21,6 @@
 #include <memory>
 
 namespace velk::test {
-
-class QuietDesktop final : public Desktop {
-public:
-    bool openUrl(const QString&) override { return true; }
-    bool openMail(const QString&) override { return true; }
-    bool showHelp(const QString&) override { return true; }
-};
 
 inline const QString Today = QStringLiteral("2026/12/13");
 
@@ -102,14 +94,9 @@ inline ScriptedInteraction::DialogStep typePassword(const QString& password, boo
     };
 }
 
-class FilesWorld {
+class FilesWorld : public TestSeams {
 public:
     QTemporaryDir dir;
-    ScriptedInteraction ui;
-    FixedClock clock{QDate(2026, 12, 13)};
-    FixedRandom random;
-    QuietDesktop desktop;
-    Platform platform{ui, clock, random, desktop};
     DiaryGlobals g{platform};
     std::unique_ptr<frmMain> f;
 

@@ -1,8 +1,7 @@
 #pragma once
 // The main window with its navigation handlers on a diary made in a temporary folder,
 // the clock pinned, every message box answered from a script.
-#include "FixedClock.h"
-#include "ScriptedInteraction.h"
+#include "TestSeams.h"
 #include "navigation/stepping/InstallNavigation.h"
 #include "navigation/tree/EntryNodeKeys.h"
 #include "platform/Platform.h"
@@ -16,13 +15,6 @@
 #include <memory>
 
 namespace velk::test {
-
-class NoDesktop final : public Desktop {
-public:
-    bool openUrl(const QString&) override { return true; }
-    bool openMail(const QString&) override { return true; }
-    bool showHelp(const QString&) override { return true; }
-};
 
 struct SeedEntry {
     QString date;
@@ -50,13 +42,8 @@ inline void makeDiary(const QString& path, const QList<SeedEntry>& entries)
     diary.database->Close();
 }
 
-class NavWorld {
+class NavWorld : public TestSeams {
 public:
-    ScriptedInteraction ui;
-    FixedClock clock{QDate(2026, 12, 13)};
-    FixedRandom random;
-    NoDesktop desktop;
-    Platform platform{ui, clock, random, desktop};
     DiaryGlobals g{platform};
     std::unique_ptr<frmMain> f;
 
