@@ -132,6 +132,22 @@ private Q_SLOTS:
         QCOMPARE(rs.Field(QStringLiteral("color"))->toInt(), 2);
     }
 
+    void dateKeys_inDateOrderWhateverTheOrderWritten()
+    {
+        const QString path = newPath();
+        CreateDiaryFile(path, true);
+        OpenedDiary d = OpenDiaryFile(path, QString());
+        for (const QString& key : {QStringLiteral("2001/03/05"), QStringLiteral("1999/12/31"),
+                                   QStringLiteral("2001/01/10")}) {
+            d.recordset->AddNew();
+            d.recordset->SetField(QStringLiteral("Date"), QVariant(key));
+            d.recordset->SetField(QStringLiteral("Text"), QVariant(QStringLiteral("{\\rtf1 x}")));
+            d.recordset->Update();
+        }
+        QCOMPARE(DiaryDateKeys(*d.database),
+                 (QStringList{"1999/12/31", "2001/01/10", "2001/03/05"}));
+    }
+
     void open_withoutDiaryTable_noSuchTableAndUnchanged()
     {
         const QString path = newPath();

@@ -1,9 +1,9 @@
 // Filling the entry tree from the open diary when it is opened.
-#include "navigation/entrytree/DiaryDateKeys.h"
 #include "navigation/tree/EntryNodeKeys.h"
 #include "navigation/tree/EntryTreeNodes.h"
 #include "shell/DiaryGlobals.h"
 #include "shell/frmMain.h"
+#include "store/diary/DiaryFile.h"
 
 namespace velk {
 
@@ -54,7 +54,7 @@ void DiaryGlobals::BuildEntryTree()
     if (!DiaryRecordset || !DiaryDatabase)
         return;
     DiaryRecordset->SetIndex(DateIndex);
-    for (const QString& key : DiaryDateKeys(*DiaryDatabase))
+    for (const QString& key : store::DiaryDateKeys(*DiaryDatabase))
         AddEntryNode(*this, key);
 }
 

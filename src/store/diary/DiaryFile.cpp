@@ -1,5 +1,7 @@
 #include "store/diary/DiaryFile.h"
 
+#include "store/engine/SqliteHandle.h"
+
 #include <QFile>
 
 namespace velk::store {
@@ -63,6 +65,19 @@ OpenedDiary OpenDiaryFile(const QString& path, const QString& password, const QS
         opened.upgraded = true;
     }
     return opened;
+}
+
+QStringList DiaryDateKeys(Database& database)
+{
+    // The same rows and order as the Diary recordset's walk on DateIndex, which leaves
+    // out a Null key too.
+    detail::Statement query(
+        database.handle(),
+        QStringLiteral("SELECT \"Date\" FROM \"Diary\" WHERE \"Date\" IS NOT NULL ORDER BY \"Date\""));
+    QStringList keys;
+    while (query.step())
+        keys << query.columnText(0);
+    return keys;
 }
 
 }  // namespace velk::store

@@ -39,4 +39,9 @@ void CreateDiaryFile(const QString& path, bool encrypt, const QString& fileKey =
 OpenedDiary OpenDiaryFile(const QString& path, const QString& password,
                           const QString& fileKey = DefaultFileKey);
 
+// Every non-Null Date of the Diary table in DateIndex order, without reading the
+// entries' texts (filling the entry tree needs only the keys; a twenty-year diary holds
+// some 15 MB of rich text). Throws DbError.
+QStringList DiaryDateKeys(Database& database);
+
 }  // namespace velk::store
