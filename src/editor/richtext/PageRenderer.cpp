@@ -17,10 +17,10 @@ namespace {
 
 constexpr double TwipsPerInch = 1440.0;
 // Tab stops are laid out in units of 1/96 inch scaled to the device; margins are taken
-// as device pixels. Both are points in the document (ParagraphUnits.h).
+// as device pixels. Both are 1/96 inch in the document (ParagraphUnits.h).
 constexpr double TabUnitsPerInch = 96.0;
 
-// Turns the point lengths of every paragraph into the device's units, so indents and
+// Turns the paragraph lengths of every paragraph into the device's units, so indents and
 // tab stops come out at their true size on paper.
 void scaleParagraphs(QTextDocument& doc, double dpiX, double dpiY)
 {

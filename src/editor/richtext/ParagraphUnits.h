@@ -6,8 +6,9 @@
 // indent, and the right indent is kept from the wrap width. A QTextBlockFormat keeps the
 // left margin of every line plus a first-line offset, the way RTF does (\li, \fi), so
 //   leftMargin = left + hanging,  textIndent = -hanging,  rightMargin = right.
-// The block format's numbers are points (twips / 20), the unit the RTF reader and writer
-// use for the same properties (Rtf.h), so a value set here is written back unchanged.
+// The block format's numbers are Qt's layout unit, 1/96 inch (twips / 15), the unit the
+// RTF reader and writer use for the same properties (Rtf.h), so a value set here is
+// written back unchanged.
 #include "editor/rtf/Rtf.h"
 
 #include <QList>
@@ -17,10 +18,10 @@
 
 namespace velk::richtext {
 
-inline constexpr double UnitsPerInch = 72.0;
+inline constexpr double UnitsPerInch = 96.0;
 
-inline double unitsFromTwips(int twips) { return rtf::twipsToPoints(twips); }
-inline int twipsFromUnits(double units) { return rtf::pointsToTwips(units); }
+inline double unitsFromTwips(int twips) { return rtf::twipsToLayout(twips); }
+inline int twipsFromUnits(double units) { return rtf::layoutToTwips(units); }
 
 struct ParagraphIndents {
     int left = 0;     // first line, from the left edge

@@ -147,17 +147,17 @@ private:
         default: break;
         }
         if (para.left)
-            f.setLeftMargin(twipsToPoints(para.left));
+            f.setLeftMargin(twipsToLayout(para.left));
         if (para.right)
-            f.setRightMargin(twipsToPoints(para.right));
+            f.setRightMargin(twipsToLayout(para.right));
         if (para.first)
-            f.setTextIndent(twipsToPoints(para.first));
+            f.setTextIndent(twipsToLayout(para.first));
         if (para.tabCount) {
             QList<QTextOption::Tab> tabs;
             tabs.reserve(para.tabCount);
             for (int i = 0; i < para.tabCount; ++i) {
                 const TabStop& t = para.tabs[i];
-                const qreal pos = twipsToPoints(t.position);
+                const qreal pos = twipsToLayout(t.position);
                 switch (t.type) {
                 case TabType::Left: tabs.append(QTextOption::Tab(pos, QTextOption::LeftTab)); break;
                 case TabType::Center: tabs.append(QTextOption::Tab(pos, QTextOption::CenterTab)); break;

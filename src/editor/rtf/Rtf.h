@@ -9,7 +9,9 @@
 // How RTF maps onto the document model (RichTextBox relies on these):
 // - Indents and tab stops: QTextBlockFormat leftMargin = \li, rightMargin = \ri,
 //   textIndent = \fi (negative for a hanging indent), and each QTextOption::Tab position
-//   = \tx, all in points, one point being 20 twips (twipsToPoints, pointsToTwips).
+//   = \tx, all in Qt's layout unit of 1/96 inch, which is 15 twips (twipsToLayout,
+//   layoutToTwips): Qt draws block margins and tab stops in that unit, so an indent
+//   shows at its true size on a 96-dpi screen and the printer scales it to the page.
 //   So the rich edit control's SelIndent = li + fi, SelHangingIndent = -fi,
 //   SelRightIndent = ri. At most MaxTabStops stops are kept per paragraph.
 // - Font sizes: \fs is in half points and is read into QTextCharFormat::fontPointSize
@@ -39,8 +41,8 @@ namespace velk::rtf {
 
 inline constexpr int MaxTabStops = 32;
 
-constexpr qreal twipsToPoints(int twips) { return twips / 20.0; }
-constexpr int pointsToTwips(qreal points) { return int(points * 20 + (points >= 0 ? 0.5 : -0.5)); }
+constexpr qreal twipsToLayout(int twips) { return twips / 15.0; }
+constexpr int layoutToTwips(qreal units) { return int(units * 15 + (units >= 0 ? 0.5 : -0.5)); }
 // The half points the writer gives a size in points (nearest half point, within 1 to 1638 points).
 int halfPoints(qreal points);
 

@@ -29,11 +29,12 @@ namespace {
 
 using namespace detail;
 
-int twips(qreal points)
+int twips(qreal layoutUnits)
 {
-    if (!std::isfinite(points))
+    if (!std::isfinite(layoutUnits))
         return 0;
-    return clampTwips(std::llround(std::clamp(points * 20, -double(MaxIndentTwips), double(MaxIndentTwips))));
+    return clampTwips(std::llround(
+        std::clamp(layoutUnits * 15, -double(MaxIndentTwips), double(MaxIndentTwips))));
 }
 
 // A character format as RTF can say it, with what the format leaves unset taken from

@@ -240,14 +240,14 @@ private Q_SLOTS:
         box.setSelRightIndent(100);
         const QTextBlockFormat format = box.document()->firstBlock().blockFormat();
         // First line at 720 twips, the following ones 360 further in: RTF \li1080 \fi-360.
-        QCOMPARE(format.leftMargin(), 54.0);
-        QCOMPARE(format.textIndent(), -18.0);
-        QCOMPARE(format.rightMargin(), 5.0);
+        QCOMPARE(format.leftMargin(), 72.0);
+        QCOMPARE(format.textIndent(), -24.0);
+        QCOMPARE(format.rightMargin(), 100 / 15.0);
 
         // Moving the first line keeps the following lines' hang.
         box.setSelIndent(1440);
         QCOMPARE(box.SelHangingIndent(), 360);
-        QCOMPARE(box.document()->firstBlock().blockFormat().leftMargin(), 90.0);
+        QCOMPARE(box.document()->firstBlock().blockFormat().leftMargin(), 120.0);
         // A first-line indent (following lines left of the first) is fine...
         box.setSelHangingIndent(-1440);
         QCOMPARE(box.SelHangingIndent(), -1440);

@@ -87,8 +87,8 @@ void RtfFiles::wordPadFile_givesTextBulletsAndFormats()
     for (int i : {1, 2}) {
         const QTextBlock b = doc.findBlockByNumber(i);
         QVERIFY(b.textList());
-        QCOMPARE(b.blockFormat().leftMargin(), 36.0);
-        QCOMPARE(b.blockFormat().textIndent(), -18.0);
+        QCOMPARE(b.blockFormat().leftMargin(), 48.0);
+        QCOMPARE(b.blockFormat().textIndent(), -24.0);
     }
     QVERIFY(!doc.findBlockByNumber(3).textList());
     QCOMPARE(doc.findBlockByNumber(3).blockFormat().alignment(), Qt::AlignHCenter);
@@ -98,8 +98,8 @@ void RtfFiles::wordPadFile_givesTextBulletsAndFormats()
 
     const QTextBlock tabbed = doc.findBlockByNumber(4);
     QCOMPARE(tabbed.blockFormat().tabPositions(),
-             (QList<QTextOption::Tab>{QTextOption::Tab(72, QTextOption::LeftTab),
-                                      QTextOption::Tab(288, QTextOption::RightTab)}));
+             (QList<QTextOption::Tab>{QTextOption::Tab(96, QTextOption::LeftTab),
+                                      QTextOption::Tab(384, QTextOption::RightTab)}));
     QVERIFY(formatOf(doc, QStringLiteral("Blue")).fontUnderline());
     QCOMPARE(formatOf(doc, QStringLiteral("Blue")).foreground().color(), QColor(0, 0, 255));
     QVERIFY(!formatOf(doc, QStringLiteral("and")).fontUnderline());
@@ -124,8 +124,8 @@ void RtfFiles::libreOfficeFile_givesTextAndFormats()
     QCOMPARE(formatOf(doc, QStringLiteral("then")).fontWeight(), int(QFont::Normal));
     QCOMPARE(doc.findBlockByNumber(1).blockFormat().alignment(), Qt::AlignHCenter);
     QCOMPARE(formatOf(doc, QStringLiteral("Centred")).foreground().color(), QColor(0, 0, 255));
-    QCOMPARE(doc.findBlockByNumber(2).blockFormat().leftMargin(), 36.0);
-    QCOMPARE(doc.findBlockByNumber(2).blockFormat().textIndent(), -18.0);
+    QCOMPARE(doc.findBlockByNumber(2).blockFormat().leftMargin(), 48.0);
+    QCOMPARE(doc.findBlockByNumber(2).blockFormat().textIndent(), -24.0);
     const QTextCharFormat link = formatOf(doc, QStringLiteral("the link"));
     QVERIFY(link.fontUnderline());
     QCOMPARE(link.foreground().color(), QColor(0, 0, 128));

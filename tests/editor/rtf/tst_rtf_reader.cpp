@@ -254,9 +254,9 @@ void RtfReader::paragraphFormats_applyToTheParagraphTheirParEnds()
         formats << velk::test::describeBlockFormat(b);
     QCOMPARE(formats, (QStringList{
                           "center left=0 right=0 first=0 tabs=[]",
-                          "left left=72 right=36 first=-18 tabs=[]",
-                          "left left=72 right=36 first=-18 tabs=[]",
-                          "left left=0 right=0 first=0 tabs=[36/0 216/1 144/2 250/3]",
+                          "left left=96 right=48 first=-24 tabs=[]",
+                          "left left=96 right=48 first=-24 tabs=[]",
+                          "left left=0 right=0 first=0 tabs=[48/0 288/1 192/2 333.333/3]",
                           "right left=0 right=0 first=0 tabs=[]",
                           "justify left=0 right=0 first=0 tabs=[]",
                           "left left=0 right=0 first=0 tabs=[]",
@@ -284,8 +284,8 @@ void RtfReader::pnGroupsAndListTables_giveBulletedParagraphs()
     const QTextBlock one = doc->findBlockByNumber(1);
     QCOMPARE(one.textList(), doc->findBlockByNumber(2).textList());
     QCOMPARE(one.textList()->format().style(), QTextListFormat::ListDisc);
-    QCOMPARE(one.blockFormat().leftMargin(), 36.0);
-    QCOMPARE(one.blockFormat().textIndent(), -18.0);
+    QCOMPARE(one.blockFormat().leftMargin(), 48.0);
+    QCOMPARE(one.blockFormat().textIndent(), -24.0);
 }
 
 void RtfReader::lastPar_opensNoParagraphWhenReading_butSplitsWhenInserting()

@@ -81,17 +81,17 @@ Para aligned(Qt::Alignment a)
 Para indented(int leftTwips, int rightTwips, int firstTwips)
 {
     Para p = text(QStringLiteral("indented paragraph that is long enough to wrap in a narrow page"));
-    p.format.setLeftMargin(velk::rtf::twipsToPoints(leftTwips));
-    p.format.setRightMargin(velk::rtf::twipsToPoints(rightTwips));
-    p.format.setTextIndent(velk::rtf::twipsToPoints(firstTwips));
+    p.format.setLeftMargin(velk::rtf::twipsToLayout(leftTwips));
+    p.format.setRightMargin(velk::rtf::twipsToLayout(rightTwips));
+    p.format.setTextIndent(velk::rtf::twipsToLayout(firstTwips));
     return p;
 }
 
 Para bullet(const QString& s)
 {
     Para p = text(s);
-    p.format.setLeftMargin(18);
-    p.format.setTextIndent(-18);
+    p.format.setLeftMargin(24);
+    p.format.setTextIndent(-24);
     p.bullet = true;
     return p;
 }
