@@ -2,6 +2,7 @@
 // building the entry tree when the diary opens, and one "Next Entry" step (the seek, the
 // save and load of the entries, the month grid and the lists). One line per figure:
 // "name value unit"; each figure is the median of several runs.
+#include "BenchUi.h"
 #include "DiaryGenerator.h"
 #include "navigation/stepping/InstallNavigation.h"
 #include "platform/Platform.h"
@@ -20,28 +21,13 @@
 #include <vector>
 
 using namespace velk;
+using namespace velk::bench;
 
 namespace {
 
 constexpr int Entries = 7300;
 constexpr int Runs = 15;
 const QDate Start(2000, 1, 1);
-
-// Every question gets its first answer; nothing is shown.
-class SilentInteraction final : public Interaction {
-public:
-    MsgAnswer messageBox(const QString&, const QString&, MsgButtons buttons, MsgIcon) override
-    {
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
-    }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
-    bool pageSetup(QPageLayout&) override { return false; }
-    int exec(QDialog&) override { return 0; }
-};
 
 class PinnedClock final : public Clock {
 public:
@@ -56,35 +42,7 @@ public:
     int below(int) override { return 0; }
 };
 
-class NoDesktop final : public Desktop {
-public:
-    bool openUrl(const QString&) override { return true; }
-    bool openMail(const QString&) override { return true; }
-    bool showHelp(const QString&) override { return true; }
-};
-
-void report(const char* name, double value, const char* unit)
-{
-    std::printf("%s %.3f %s\n", name, value, unit);
-    std::fflush(stdout);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-// CPU time of this process: the figure to trust on a machine shared with other work,
-// where the wall clock also counts time spent waiting for a core.
-double cpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // grid and the navigation lists, on the real main and calendar windows (offscreen).
 // Median of 200 refreshes stepping day by day. One line per figure: "name value unit";
 // the CPU figure is the one to trust on a machine shared with other work.
+#include "BenchUi.h"
 #include "DiaryGenerator.h"
 #include "navigation/calendar/frmCal.h"
 #include "platform/Platform.h"
@@ -22,51 +23,13 @@
 #include <vector>
 
 using namespace velk;
+using namespace velk::bench;
 
 namespace {
 
 constexpr int Entries = 7300;
 constexpr int Refreshes = 200;
 const QDate Start(2000, 1, 1);
-
-// Nothing in a refresh with AutoSave on asks anything; every answer is the safe one.
-class SilentInteraction final : public Interaction {
-public:
-    MsgAnswer messageBox(const QString&, const QString&, MsgButtons, MsgIcon) override { return MsgAnswer::Ok; }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
-    bool pageSetup(QPageLayout&) override { return false; }
-    int exec(QDialog&) override { return QDialog::Rejected; }
-};
-
-class NoDesktop final : public Desktop {
-public:
-    bool openUrl(const QString&) override { return true; }
-    bool openMail(const QString&) override { return true; }
-    bool showHelp(const QString&) override { return true; }
-};
-
-double cpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-void report(const char* name, double value, const char* unit)
-{
-    std::printf("%s %.3f %s\n", name, value, unit);
-    std::fflush(stdout);
-}
 
 struct Timing {
     std::vector<double> wall;

@@ -1,0 +1,61 @@
+#pragma once
+// What the window benchmarks share: seams that show nothing, and the figures' arithmetic.
+// One line per figure: "name value unit"; the CPU figure is the one to trust on a machine
+// shared with other work, where the wall clock also counts time spent waiting for a core.
+#include "platform/Desktop.h"
+#include "platform/Interaction.h"
+
+#include <QDialog>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace velk::bench {
+
+// Every question gets Yes, every other box Ok; no dialog or chooser is ever shown.
+class SilentInteraction final : public Interaction {
+public:
+    MsgAnswer messageBox(const QString&, const QString&, MsgButtons buttons, MsgIcon) override
+    {
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    bool pageSetup(QPageLayout&) override { return false; }
+    int exec(QDialog&) override { return QDialog::Rejected; }
+};
+
+class NoDesktop final : public Desktop {
+public:
+    bool openUrl(const QString&) override { return true; }
+    bool openMail(const QString&) override { return true; }
+    bool showHelp(const QString&) override { return true; }
+};
+
+inline void report(const char* name, double value, const char* unit)
+{
+    std::printf("%s %.3f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// CPU time of this process, in milliseconds.
+inline double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+}  // namespace velk::bench
