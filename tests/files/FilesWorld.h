@@ -30,19 +30,6 @@ inline QString rtf(const QString& text)
         + text + QStringLiteral("\\par }");
 }
 
-inline QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
-}
-
 inline bool looksPlain(const QString& path)
 {
     return bytesOf(path).startsWith("SQLite format 3");

@@ -14,20 +14,10 @@
 using namespace velk;
 using namespace velk::store;
 
+using velk::test::bytesOf;
+using velk::test::writeBytes;
+
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 bool looksPlain(const QString& path)
 {

@@ -11,20 +11,10 @@
 
 using namespace velk;
 
+using velk::test::bytesOf;
+using velk::test::writeBytes;
+
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // "Section/Key: a | b" for each key whose stored form differs.
 QString differences(const Preferences& a, const Preferences& b)
@@ -211,7 +201,7 @@ private slots:
             SettingsStore store(path_);
             QVERIFY(savePreferences(store, p, snapshotOf(p, 0)));
         }
-        const QByteArray file = fileBytes(path_);
+        const QByteArray file = bytesOf(path_);
         for (const char* line : {"\nBackColor=-2147483643\n", "\nFontColor=-2147483640\n", "\nFontBold=-1\n",
                                  "\nFontSize=10.1\n", "\nPassword=14\n", "\nFileKey=Velk Diary\n",
                                  "\nFontName=MS Sans Serif\n", "\nWidth=9090\n", "\nToolbar=1\n",
@@ -302,7 +292,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, expected);
         QDir().mkpath(QFileInfo(path_).absolutePath());
-        writeFile(path_, ('[' + section + QStringLiteral("]\n") + key + u'=' + stored + u'\n').toUtf8());
+        writeBytes(path_, ('[' + section + QStringLiteral("]\n") + key + u'=' + stored + u'\n').toUtf8());
 
         Preferences p;
         loadPreferences(SettingsStore(path_), p, 12000);
@@ -386,7 +376,7 @@ private slots:
         QFETCH(bool, mainWritten);
         QFETCH(bool, calWritten);
         QDir().mkpath(QFileInfo(path_).absolutePath());
-        writeFile(path_, "[Windows]\nTop=11\nLeft=12\nHeight=13\nWidth=14\nCalTop=15\nCalLeft=16\n");
+        writeBytes(path_, "[Windows]\nTop=11\nLeft=12\nHeight=13\nWidth=14\nCalTop=15\nCalLeft=16\n");
 
         Preferences p;
         loadPreferences(SettingsStore(path_), p, 12000);
@@ -460,7 +450,7 @@ private slots:
     void readAndWrittenSpellings_areOneValue()
     {
         QDir().mkpath(QFileInfo(path_).absolutePath());
-        writeFile(path_, "[Options]\nToolBar=0\nFormatbar=0\n");
+        writeBytes(path_, "[Options]\nToolBar=0\nFormatbar=0\n");
         Preferences p;
         loadPreferences(SettingsStore(path_), p, 12000);
         QCOMPARE(p.Toolbar, 0);
@@ -469,7 +459,7 @@ private slots:
             SettingsStore store(path_);
             QVERIFY(savePreferences(store, p, snapshotOf(p, 0)));
         }
-        const QByteArray file = fileBytes(path_);
+        const QByteArray file = bytesOf(path_);
         QCOMPARE(file.toLower().count("\ntoolbar="), 1);
         QCOMPARE(file.toLower().count("\nformatbar="), 1);
         QVERIFY(file.contains("\nToolbar=0\n"));
@@ -478,7 +468,7 @@ private slots:
 
     void failedSave_isReported()
     {
-        writeFile(dir_->filePath(QStringLiteral("blocker")), "x");
+        writeBytes(dir_->filePath(QStringLiteral("blocker")), "x");
         SettingsStore store(dir_->filePath(QStringLiteral("blocker/Velk Diary.ini")));
         QVERIFY(!savePreferences(store, Preferences(), WindowSnapshot()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be written")));

@@ -12,20 +12,10 @@
 
 using velk::SettingsStore;
 
+using velk::test::bytesOf;
+using velk::test::writeBytes;
+
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Every file below a folder, relative to it.
 QStringList filesUnder(const QString& dir)
@@ -112,14 +102,14 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, storedAs);
         QFETCH(QString, readAs);
-        writeFile(path_, QByteArray("[") + section.toUtf8() + "]\n" + storedAs.toUtf8() + "=0\n");
+        writeBytes(path_, QByteArray("[") + section.toUtf8() + "]\n" + storedAs.toUtf8() + "=0\n");
         {
             SettingsStore store(path_);
             QCOMPARE(store.readString(u"Options", readAs, QStringLiteral("1")), QStringLiteral("0"));
             QVERIFY(store.writeString(QStringLiteral("Options"), readAs, QStringLiteral("1")));
             QVERIFY(store.sync());
         }
-        const QByteArray file = fileBytes(path_);
+        const QByteArray file = bytesOf(path_);
         QCOMPARE(linesForKey(file, storedAs.toUtf8()), 1);
         QVERIFY2(file.contains('\n' + readAs.toUtf8() + "=1\n"), file.constData());
         QCOMPARE(file.toLower().count("[options]"), 1);
@@ -129,7 +119,7 @@ private slots:
 
     void handWrittenFile_isReadLeniently()
     {
-        writeFile(path_,
+        writeBytes(path_,
                   "\xEF\xBB\xBF; written by hand\r\n"
                   "stray=outside any section\r\n"
                   "[Options]\r\n"
@@ -152,7 +142,7 @@ private slots:
         QByteArray junk;
         for (int i = 0; i < 4096; ++i)
             junk.append(char((i * 7919) % 256));
-        writeFile(path_, QByteArray("\0\xff\xfe[Options\n=\n[]\n") + junk);
+        writeBytes(path_, QByteArray("\0\xff\xfe[Options\n=\n[]\n") + junk);
         SettingsStore store(path_);
         QCOMPARE(store.readString(u"Options", u"AutoSave", QStringLiteral("0")), QStringLiteral("0"));
         QVERIFY(store.writeString(QStringLiteral("Options"), QStringLiteral("AutoSave"), QStringLiteral("1")));
@@ -201,20 +191,20 @@ private slots:
                               QStringLiteral("C:\\My Diaries\\a=b;#åsa.mdb"));
             QVERIFY(store.sync());
         }
-        QCOMPARE(QString::fromUtf8(fileBytes(path_)),
+        QCOMPARE(QString::fromUtf8(bytesOf(path_)),
                  QStringLiteral("[Options]\nBackColor=-2147483643\n\n[Recent]\nRecentFile1=C:\\My Diaries\\a=b;#åsa.mdb\n"));
     }
 
     void unknownKeysAndSections_areKept()
     {
-        writeFile(path_, "[Other]\nFoo=bar\n[Options]\nFuture=7\nAutoSave=0\n");
+        writeBytes(path_, "[Other]\nFoo=bar\n[Options]\nFuture=7\nAutoSave=0\n");
         {
             SettingsStore store(path_);
             store.writeString(QStringLiteral("Options"), QStringLiteral("AutoSave"), QStringLiteral("1"));
             store.writeString(QStringLiteral("FontStyle"), QStringLiteral("FontName"), QStringLiteral("Arial"));
             QVERIFY(store.sync());
         }
-        QCOMPARE(fileBytes(path_),
+        QCOMPARE(bytesOf(path_),
                  QByteArray("[Other]\nFoo=bar\n\n[Options]\nFuture=7\nAutoSave=1\n\n[FontStyle]\nFontName=Arial\n"));
     }
 
@@ -244,12 +234,12 @@ private slots:
 
     void sync_replacesFileWhole_leavingNoWorkFiles()
     {
-        writeFile(path_, "[Options]\nAutoSave=0\n");
+        writeBytes(path_, "[Options]\nAutoSave=0\n");
         SettingsStore store(path_);
         store.writeString(QStringLiteral("Options"), QStringLiteral("AutoSave"), QStringLiteral("1"));
-        QCOMPARE(fileBytes(path_), QByteArray("[Options]\nAutoSave=0\n"));  // nothing on disk before sync
+        QCOMPARE(bytesOf(path_), QByteArray("[Options]\nAutoSave=0\n"));  // nothing on disk before sync
         QVERIFY(store.sync());
-        QCOMPARE(fileBytes(path_), QByteArray("[Options]\nAutoSave=1\n"));
+        QCOMPARE(bytesOf(path_), QByteArray("[Options]\nAutoSave=1\n"));
         QCOMPARE(filesUnder(dir_->path()), QStringList{QStringLiteral("Velk Diary.ini")});
         QCOMPARE(store.writtenKeys(), QStringList{QStringLiteral("Options/AutoSave")});
     }
@@ -257,12 +247,12 @@ private slots:
     void sync_toUnwritablePlace_reportsFailure()
     {
         // The folder the file should go in is a plain file.
-        writeFile(dir_->filePath(QStringLiteral("blocker")), "x");
+        writeBytes(dir_->filePath(QStringLiteral("blocker")), "x");
         SettingsStore store(dir_->filePath(QStringLiteral("blocker/Velk Diary.ini")));
         store.writeString(QStringLiteral("Options"), QStringLiteral("AutoSave"), QStringLiteral("1"));
         QVERIFY(!store.sync());
         QVERIFY(store.hasPendingWrites());
-        QCOMPARE(fileBytes(dir_->filePath(QStringLiteral("blocker"))), QByteArray("x"));
+        QCOMPARE(bytesOf(dir_->filePath(QStringLiteral("blocker"))), QByteArray("x"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be written")));
     }
 

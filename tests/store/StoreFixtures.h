@@ -1,5 +1,6 @@
 #pragma once
 // Small diaries and broken files made on the spot for the store's tests.
+#include "TestEnv.h"
 #include "store/diary/DiaryFile.h"
 
 #include <QCryptographicHash>
@@ -9,24 +10,9 @@
 
 namespace velk::test {
 
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 inline QByteArray fileChecksum(const QString& path)
 {
-    return QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha256).toHex();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
+    return QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256).toHex();
 }
 
 struct Entry {

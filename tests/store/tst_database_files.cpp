@@ -25,7 +25,7 @@ const QByteArray PngBytes = QByteArray::fromHex(
     "1f15c4890000000d49444154789c6360000002000001e221bc33000000"
     "0049454e44ae426082");
 
-bool hasPlainHeader(const QString& path) { return test::fileBytes(path).startsWith("SQLite format 3"); }
+bool hasPlainHeader(const QString& path) { return test::bytesOf(path).startsWith("SQLite format 3"); }
 
 // What a reader without any key (the plain sqlite3 library) makes of the file.
 bool readableWithoutKey(const QString& path)
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(errorNumberOf([&] { Database::CreateDatabase(path, DiaryLocale, DbOption::Version30); }),
                  DbErr::FileExists);
         QCOMPARE(errorNumberOf([&] { CreateDiaryFile(path, true); }), DbErr::FileExists);
-        QCOMPARE(test::fileBytes(path), bytes);
+        QCOMPARE(test::bytesOf(path), bytes);
     }
 
     void createDatabase_existingDiary_untouched()
@@ -161,7 +161,7 @@ private Q_SLOTS:
             for (int day = 1; day <= 28; ++day)
                 entries.append({DateKey(2003, 2, day), QString(800, QChar(u'a' + day % 26))});
             test::makeDiary(path, entries, encrypted);
-            QByteArray bytes = test::fileBytes(path);
+            QByteArray bytes = test::bytesOf(path);
             QVERIFY(bytes.size() >= 8 * 1024);
             if (kind.startsWith(QLatin1String("truncated")))
                 bytes.truncate(bytes.size() / 2 / 1024 * 1024);
@@ -226,7 +226,7 @@ private Q_SLOTS:
                  QStringList{QFileInfo(path).fileName()});  // no work file left beside it
         QVERIFY(!hasPlainHeader(path));
         QVERIFY(!readableWithoutKey(path));
-        QVERIFY(!test::fileBytes(path).contains("March"));
+        QVERIFY(!test::bytesOf(path).contains("March"));
         QCOMPARE(openError(path), DbErr::NotValidPassword);
         QCOMPARE(openError(path, Pwd + QStringLiteral("Secret")), DbErr::NotValidPassword);
         QCOMPARE(test::readEntry(path, QStringLiteral("secret"), QStringLiteral("1997/03/05")),
@@ -388,7 +388,7 @@ private Q_SLOTS:
                  error);
         QCOMPARE(fileChecksum(source), sourceBefore);
         if (scenario == QLatin1String("exists"))
-            QCOMPARE(test::fileBytes(target), QByteArray("keep me"));
+            QCOMPARE(test::bytesOf(target), QByteArray("keep me"));
         else
             QVERIFY(!QFile::exists(target));
     }

@@ -77,7 +77,7 @@ private Q_SLOTS:
         QFETCH(bool, encrypt);
         const QString path = newPath();
         CreateDiaryFile(path, encrypt);
-        QCOMPARE(test::fileBytes(path).startsWith("SQLite format 3"), !encrypt);
+        QCOMPARE(test::bytesOf(path).startsWith("SQLite format 3"), !encrypt);
         {
             auto db = Database::OpenDatabase(path, true, false, QString());
             QCOMPARE(db->IsEncrypted(), encrypt);
@@ -179,7 +179,7 @@ private Q_SLOTS:
         const QString path = newPath();
         test::writeBytes(path, "already here");
         QCOMPARE(errorNumberOf([&] { CreateDiaryFile(path, false); }), DbErr::FileExists);
-        QCOMPARE(test::fileBytes(path), QByteArray("already here"));
+        QCOMPARE(test::bytesOf(path), QByteArray("already here"));
     }
 
     void create_inMissingFolder_failsAndLeavesNothing()

@@ -1,5 +1,7 @@
 #pragma once
 // Per-test temporary folder and the test-mode switch for standard paths.
+#include <QByteArray>
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -12,6 +14,20 @@ inline void enterTestMode() { QStandardPaths::setTestModeEnabled(true); }
 inline QString dataPath(const QString& name)
 {
     return qEnvironmentVariable("VELK_TEST_DATA") + QLatin1Char('/') + name;
+}
+
+// A file's whole content, or nothing when it cannot be read.
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Replaces a file's content; false when it cannot be written.
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 }  // namespace velk::test
