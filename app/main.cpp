@@ -1,5 +1,5 @@
 // Velk Diary: one instance, the real seams, the shared state, the main window.
-#include "shell/startup/Program.h"
+#include "shell/Program.h"
 
 int main(int argc, char** argv)
 {

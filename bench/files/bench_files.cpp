@@ -2,7 +2,7 @@
 // file made in the same run. Each figure is the median of five runs, as wall-clock time
 // and as processor time (user + system), the latter unmoved by other work on the machine.
 #include "DiaryGenerator.h"
-#include "store/compact/CompactFile.h"
+#include "store/files/CompactFile.h"
 #include "store/files/FileOps.h"
 
 #include <QCoreApplication>

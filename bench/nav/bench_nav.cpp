@@ -4,11 +4,10 @@
 // "name value unit"; each figure is the median of several runs.
 #include "BenchUi.h"
 #include "DiaryGenerator.h"
-#include "navigation/stepping/InstallNavigation.h"
 #include "platform/Platform.h"
-#include "shell/DiaryGlobals.h"
-#include "shell/frmMain.h"
+#include "shell/MainAssembly.h"
 #include "store/diary/DiaryFile.h"
+#include "window/DiaryGlobals.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,9 +67,8 @@ int main(int argc, char** argv)
     g.Calendar = 0;
     g.Backup = 0;
     {
-        frmMain f(g);
-        g.main = &f;
-        installNavigation(g, f);
+        MainAssembly window(g);
+        frmMain& f = window.form;
         g.DiaryPath = path;
         g.OpenDiary();
         if (!g.DiaryRecordset) {
@@ -104,7 +102,7 @@ int main(int argc, char** argv)
             QElapsedTimer t;
             t.start();
             const double cpu = cpuMs();
-            f.mnuNavTreeItem[2]->trigger();
+            f.mnuNavTreeItem[NavTreeItem::Next]->trigger();
             nextCpu.push_back(cpuMs() - cpu);
             next.push_back(msSince(t));
         }
@@ -113,7 +111,6 @@ int main(int argc, char** argv)
 
         g.DiaryRecordset.reset();
         g.DiaryDatabase.reset();
-        g.main = nullptr;
     }
     g.cal = nullptr;
     return 0;

@@ -5,11 +5,11 @@
 // the CPU figure is the one to trust on a machine shared with other work.
 #include "BenchUi.h"
 #include "DiaryGenerator.h"
-#include "navigation/calendar/frmCal.h"
+#include "navigation/ui/frmCal.h"
 #include "platform/Platform.h"
-#include "shell/DiaryGlobals.h"
-#include "shell/frmMain.h"
+#include "shell/MainAssembly.h"
 #include "store/diary/DiaryFile.h"
+#include "window/DiaryGlobals.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -78,8 +78,8 @@ int main(int argc, char** argv)
     const Platform platform{ui, clock, random, desktop};
     DiaryGlobals g(platform);
     {
-        frmMain f(g);
-        g.main = &f;
+        MainAssembly window(g);
+        frmMain& f = window.form;
         g.InitTables();
         g.AutoSave = 1;
 
@@ -112,7 +112,6 @@ int main(int argc, char** argv)
         CalendarWindow(g).hide();
         g.DiaryRecordset.reset();
         g.DiaryDatabase.reset();
-        g.main = nullptr;
     }
     return 0;
 }

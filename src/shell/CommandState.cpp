@@ -1,9 +1,8 @@
 // The two states of the main window, no diary open (0) and a diary open (1): every
 // command, list and panel that needs an open diary follows the state.
-#include "shell/DiaryGlobals.h"
-#include "shell/frmMain.h"
-
-#include "navigation/calendar/frmCal.h"
+#include "navigation/ui/frmCal.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,14 +11,15 @@ namespace velk {
 
 namespace {
 
-// The controls of the table, by where they live.
-constexpr int FileItems[] = {2, 4, 5, 6, 8, 10};
-constexpr int EditItems[] = {8};
-constexpr int NavItems[] = {0, 2, 3};
-constexpr int ViewItems[] = {4, 5};
-constexpr int InsertItems[] = {0, 1};
-constexpr int FormatItems[] = {0, 1, 2, 3};
-const char* const Toolbar1Keys[] = {"save", "print", "find", "first", "previous", "next", "last", "time"};
+// The controls of the table, by where they live. Print and Find (the menu items and the
+// buttons) join them when their windows exist; until then they stay disabled rather
+// than do nothing.
+constexpr int FileItems[] = {FileItem::Close, FileItem::Save, FileItem::SaveAs, FileItem::Backup, FileItem::Compact};
+constexpr int NavItems[] = {NavItem::NotePad, NavItem::Calendar, NavItem::TreeView};
+constexpr int ViewItems[] = {ViewItem::Calendar, ViewItem::TreeView};
+constexpr int InsertItems[] = {InsertItem::Time, InsertItem::TextFile};
+constexpr int FormatItems[] = {FormatItem::Font, FormatItem::BulletStyle, FormatItem::Paragraph, FormatItem::Tabs};
+const char* const Toolbar1Keys[] = {"save", "first", "previous", "next", "last", "time"};
 const char* const Toolbar2Keys[] = {"bold", "italic", "underline", "color", "left", "center", "right", "bullet"};
 const char* const Toolbar3Keys[] = {"rr", "prev", "today", "next", "ff", "notes", "calendar", "viewtree"};
 
@@ -46,10 +46,7 @@ void DiaryGlobals::SetCommandState(int state)
 {
     frmMain& f = *main;
     const bool on = state == 1;
-    ProgramState = on ? 1 : 0;
-
     enableItems(f.mnuFileItem, FileItems, on);
-    enableItems(f.mnuEditItem, EditItems, on);
     enableItems(f.mnuNavItem, NavItems, on);
     enableItems(f.mnuViewItem, ViewItems, on);
     enableItems(f.mnuInsertItem, InsertItems, on);
@@ -67,7 +64,7 @@ void DiaryGlobals::SetCommandState(int state)
     if (on) {
         f.MainText1->setBackColor(BackColor);
         if (!FindText.isEmpty())
-            f.mnuEditItem[9]->setEnabled(true);
+            f.mnuEditItem[EditItem::FindNext]->setEnabled(true);
         return;
     }
 
@@ -76,7 +73,7 @@ void DiaryGlobals::SetCommandState(int state)
     DiaryPassword.clear();
     f.MainText1->setText(QString());
     f.MainText1->setBackColor(NoDiaryBackColor);
-    for (int i : {6, 9, 10})
+    for (int i : {EditItem::SelectAll, EditItem::FindNext, EditItem::Replace})
         f.mnuEditItem[i]->setEnabled(false);
     f.TreeView1->clearNodes();
     f.Toolbar1->setButtonEnabled(QStringLiteral("undo"), false);

@@ -1,20 +1,20 @@
-// The parts of the main window: each subsystem's handlers, made once the controls exist.
-// A part connects itself to the controls it serves; the window owns it.
-#include "shell/frmMain.h"
+#include "shell/MainAssembly.h"
 
-#include "editor/InstallEditing.h"
-#include "navigation/layout/ViewToggles.h"
-#include "navigation/stepping/InstallNavigation.h"
-#include "shell/MainLifecycle.h"
+#include "window/DiaryGlobals.h"
 
 namespace velk {
 
-void frmMain::assembleParts()
+MainAssembly::MainAssembly(DiaryGlobals& globals) : g(globals), form(globals)
 {
-    addPart(new ViewToggles(*this, g));
-    addPart(new MainLifecycle(*this, g));
-    installNavigation(g, *this);
-    installEditing(g, *this);
+    g.main = &form;
+}
+
+MainAssembly::~MainAssembly()
+{
+    // The handlers go before the form (members end in reverse order); the shared state
+    // must not point at a window that is gone.
+    if (g.main == &form)
+        g.main = nullptr;
 }
 
 }  // namespace velk

@@ -1,10 +1,11 @@
 #include "shell/MainLifecycle.h"
 
-#include "shell/DiaryGlobals.h"
-#include "shell/frmMain.h"
-#include "shell/startup/StartupSteps.h"
-#include "navigation/calendar/frmCal.h"
-#include "navigation/layout/ViewToggles.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+#include "shell/StartupSteps.h"
+#include "navigation/ui/frmCal.h"
+#include "navigation/ui/ViewToggles.h"
+#include "store/ui/FileCommands.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,7 +16,8 @@
 
 namespace velk {
 
-MainLifecycle::MainLifecycle(frmMain& window, DiaryGlobals& globals) : QObject(&window), f(window), g(globals)
+MainLifecycle::MainLifecycle(frmMain& window, DiaryGlobals& globals, ViewToggles& viewToggles)
+    : f(window), g(globals), view(viewToggles)
 {
     setObjectName(QStringLiteral("MainLifecycle"));
     connect(&f, &frmMain::Unload, this, &MainLifecycle::Form_Unload);
@@ -56,13 +58,10 @@ void MainLifecycle::Form_Load()
 
 void MainLifecycle::applyBarPreferences()
 {
-    auto* view = f.part<ViewToggles>();
-    if (!view)
-        return;
     const qint16 shown[] = {g.Toolbar, g.FormatBar, g.NavBar, g.StatBar};
-    for (int i = 0; i < 4; ++i)
+    for (int i = ViewItem::Toolbar; i <= ViewItem::StatusBar; ++i)
         if (shown[i] == 0 && f.mnuViewItem[i]->isChecked())
-            view->mnuViewItem_Click(i);
+            view.mnuViewItem_Click(i);
     // The calendar item follows Calendar through the calendar's own toggle, which hides
     // the window, clears the mark, releases the button and sets Calendar back to 0.
     if (g.Calendar == 0) {
@@ -71,14 +70,14 @@ void MainLifecycle::applyBarPreferences()
     }
     if (g.ViewTree == 1) {
         g.ViewTree = 0;
-        view->mnuViewItem_Click(5);
+        view.mnuViewItem_Click(ViewItem::TreeView);
     }
 }
 
 void MainLifecycle::labelRecentFiles()
 {
-    for (int i = 1; i <= 4; ++i)
-        f.RecentFile[i]->setText(QStringLiteral("&%1 %2").arg(i).arg(g.RecentFiles[i]));
+    for (int i = RecentItem::First; i <= RecentItem::Last; ++i)
+        f.RecentFile[i]->setText(RecentCaption(i, g.RecentFiles[i]));
 }
 
 void MainLifecycle::fillFormatLists()

@@ -7,12 +7,14 @@
 namespace velk {
 
 class DiaryGlobals;
+class ViewToggles;
 class frmMain;
 
 class MainLifecycle : public QObject {
     Q_OBJECT
 public:
-    MainLifecycle(frmMain& f, DiaryGlobals& g);
+    // Runs the exit steps when the window unloads.
+    MainLifecycle(frmMain& f, DiaryGlobals& g, ViewToggles& view);
 
     // Start-up, ending with the window shown.
     void Form_Load();
@@ -30,6 +32,7 @@ public:
 private:
     frmMain& f;
     DiaryGlobals& g;
+    ViewToggles& view;
     bool m_unloaded = false;
 };
 

@@ -3,11 +3,11 @@
 // editing handlers wired. The timers are stopped: a test runs a tick itself.
 #include "TestSeams.h"
 #include "editor/InstallEditing.h"
-#include "editor/RichTextBox.h"
+#include "controls/RichTextBox.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
-#include "shell/DiaryGlobals.h"
-#include "shell/frmMain.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
 #include "store/diary/DiaryFile.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // SelChange and Timer1, and the editor's mouse events.
 #include "EditingFixture.h"
 #include "TestEnv.h"
-#include "editor/commands/EditCommands.h"
-#include "editor/shortcuts/FormKeyHandler.h"
-#include "navigation/calendar/frmCal.h"
+#include "editor/ui/EditCommands.h"
+#include "editor/ui/FormKeyHandler.h"
+#include "navigation/ui/frmCal.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // and size lists taking only a choice from the list.
 #include "EditingFixture.h"
 #include "TestEnv.h"
-#include "editor/format/FormatCommands.h"
+#include "editor/ui/FormatCommands.h"
 
 #include <QAction>
 #include <QComboBox>

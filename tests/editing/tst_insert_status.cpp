@@ -1,11 +1,11 @@
 // Inserting the time and a text file, the status bar's colour square and the tips.
 #include "EditingFixture.h"
 #include "TestEnv.h"
-#include "editor/commands/EditCommands.h"
-#include "editor/insert/InsertCommands.h"
+#include "editor/ui/EditCommands.h"
+#include "editor/ui/InsertCommands.h"
 #include "editor/logic/TextFileReader.h"
-#include "editor/statusbar/StatusBarCommands.h"
-#include "shell/StatusBar.h"
+#include "editor/ui/StatusBarCommands.h"
+#include "controls/StatusBar.h"
 
 #include <QAction>
 #include <QFile>

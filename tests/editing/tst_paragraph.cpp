@@ -2,9 +2,9 @@
 // that fill their boxes and press their buttons.
 #include "EditingFixture.h"
 #include "TestEnv.h"
-#include "editor/format/FormatCommands.h"
-#include "editor/paragraph/frmPara.h"
-#include "editor/paragraph/frmTabs.h"
+#include "editor/ui/FormatCommands.h"
+#include "editor/ui/frmPara.h"
+#include "editor/ui/frmTabs.h"
 
 #include <QComboBox>
 #include <QLineEdit>

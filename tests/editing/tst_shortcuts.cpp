@@ -3,8 +3,8 @@
 // shortcuts that both the handler and a menu item know running once.
 #include "EditingFixture.h"
 #include "TestEnv.h"
-#include "editor/commands/EditCommands.h"
-#include "editor/shortcuts/FormKeyHandler.h"
+#include "editor/ui/EditCommands.h"
+#include "editor/ui/FormKeyHandler.h"
 
 #include <QAction>
 #include <QClipboard>

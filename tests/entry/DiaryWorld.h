@@ -5,8 +5,8 @@
 #include "TestSeams.h"
 #include "TestEnv.h"
 #include "platform/Platform.h"
-#include "shell/DiaryGlobals.h"
-#include "shell/frmMain.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
 #include "store/diary/DiaryFile.h"
 
 #include <QFileInfo>

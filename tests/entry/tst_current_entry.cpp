@@ -2,9 +2,9 @@
 // shows, when a save writes, adds or deletes, the question of manual saving, the welcome
 // entries, the stamps of old entries, and that edits made from the keyboard are kept.
 #include "DiaryWorld.h"
-#include "navigation/calendar/frmCal.h"
-#include "navigation/tree/EntryTreeNodes.h"
-#include "store/entry/WelcomeEntries.h"
+#include "navigation/ui/frmCal.h"
+#include "navigation/ui/EntryTreeNodes.h"
+#include "store/diary/WelcomeEntries.h"
 
 #include <QAction>
 #include <QApplication>

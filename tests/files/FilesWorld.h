@@ -4,13 +4,13 @@
 #include "TestSeams.h"
 #include "TestEnv.h"
 #include "platform/Platform.h"
-#include "shell/DiaryGlobals.h"
-#include "shell/frmMain.h"
-#include "shell/startup/StartupSteps.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+#include "shell/StartupSteps.h"
 #include "store/diary/DiaryFile.h"
-#include "store/files/FileCommands.h"
-#include "store/password/frmChng.h"
-#include "store/password/frmPass.h"
+#include "store/ui/FileCommands.h"
+#include "store/ui/frmChng.h"
+#include "store/ui/frmPass.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The Backup and Compact commands on the real main window: the backup dialog, the copy
 // into another folder, compaction in place, and what a failure leaves behind.
 #include "FilesWorld.h"
-#include "store/compact/frmBack.h"
+#include "store/ui/frmBack.h"
 
 #include <QComboBox>
 #include <QDir>

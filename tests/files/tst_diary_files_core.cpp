@@ -1,7 +1,7 @@
 // Names of a diary's companion files, the safe copy and compaction in place, without
 // any window.
 #include "TestEnv.h"
-#include "store/compact/CompactFile.h"
+#include "store/files/CompactFile.h"
 #include "store/diary/DiaryFile.h"
 #include "store/files/DiaryPaths.h"
 #include "store/files/FileOps.h"

@@ -2,8 +2,8 @@
 // change of date ends in (grid, colours, selection, caption, navigation lists), clicks
 // on grey cells at the year limits, the pop-up menu, the close box and the owner.
 #include "DiaryWorld.h"
-#include "navigation/calendar/frmCal.h"
-#include "navigation/notepad/NotepadMode.h"
+#include "navigation/ui/frmCal.h"
+#include "navigation/ui/NotepadMode.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The calendar's arithmetic without any window: the month grid, the colours of its
 // days, the steps of its buttons and cells, the navigation lists and the tree keys.
 #include "TestEnv.h"
-#include "navigation/calendar/CalendarSteps.h"
-#include "navigation/calendar/MonthGrid.h"
-#include "navigation/calendar/NavigationListContents.h"
-#include "navigation/tree/EntryNodeKeys.h"
+#include "navigation/CalendarSteps.h"
+#include "navigation/MonthGrid.h"
+#include "navigation/NavigationListContents.h"
+#include "navigation/EntryNodeKeys.h"
 
 #include <QTest>
 #include <map>

@@ -3,10 +3,10 @@
 // the clock pinned, every message box answered from a script.
 #include "TestSeams.h"
 #include "navigation/stepping/InstallNavigation.h"
-#include "navigation/tree/EntryNodeKeys.h"
+#include "navigation/EntryNodeKeys.h"
 #include "platform/Platform.h"
-#include "shell/DiaryGlobals.h"
-#include "shell/frmMain.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
 #include "store/diary/DiaryFile.h"
 
 #include <QComboBox>

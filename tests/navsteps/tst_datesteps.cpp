@@ -1,8 +1,8 @@
 // The navigation bar's date steps, the year list's choice and the tree's day nodes, as
 // rules without widgets.
 #include "TestEnv.h"
-#include "navigation/entrytree/DayNodeDate.h"
-#include "navigation/stepping/DateSteps.h"
+#include "navigation/DayNodeDate.h"
+#include "navigation/DateSteps.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // the entry tree and its entry steps, and notepad mode.
 #include "NavWorld.h"
 #include "TestEnv.h"
-#include "navigation/tree/EntryNodeKeys.h"
+#include "navigation/EntryNodeKeys.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "FixedClock.h"
 #include "ScriptedInteraction.h"
 #include "TestEnv.h"
-#include "platform/QtInteraction.h"
+#include "platform/ui/QtInteraction.h"
 #include "platform/SingleInstance.h"
 
 #include <QDialog>

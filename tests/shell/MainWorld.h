@@ -3,8 +3,8 @@
 // answered from a script; nothing is shown until a test asks.
 #include "TestSeams.h"
 #include "platform/Platform.h"
-#include "shell/DiaryGlobals.h"
-#include "shell/frmMain.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
 
 #include <memory>
 

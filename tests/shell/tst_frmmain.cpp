@@ -3,8 +3,8 @@
 #include "MainWorld.h"
 #include "TestEnv.h"
 
-#include "navigation/calendar/frmCal.h"
-#include "navigation/layout/ViewToggles.h"
+#include "navigation/ui/frmCal.h"
+#include "navigation/ui/ViewToggles.h"
 #include "preferences/settings/PreferencesIO.h"
 #include "preferences/settings/SettingsStore.h"
 #include "shell/MainLifecycle.h"

@@ -1,5 +1,5 @@
 // The main window's layout arithmetic, in twips, without widgets.
-#include "navigation/layout/MainLayout.h"
+#include "window/MainLayout.h"
 
 #include <QTest>
 

@@ -6,11 +6,6 @@
 
 namespace velk::store {
 
-QString DateKey(int year, int month, int day)
-{
-    return QString::asprintf("%04d/%02d/%02d", year, month, day);
-}
-
 void CreateDiaryFile(const QString& path, bool encrypt, const QString& fileKey)
 {
     // CreateDatabase refuses an existing path before touching it; what it makes is ours.
@@ -31,15 +26,27 @@ void CreateDiaryFile(const QString& path, bool encrypt, const QString& fileKey)
 
 OpenedDiary OpenDiaryFile(const QString& path, const QString& password, const QString& fileKey)
 {
-    OpenedDiary opened;
+    std::unique_ptr<Database> database = OpenDiaryDatabase(path, password, fileKey);
+    OpenedDiary opened = OpenDiaryTable(*database);
+    opened.database = std::move(database);
+    return opened;
+}
+
+std::unique_ptr<Database> OpenDiaryDatabase(const QString& path, const QString& password, const QString& fileKey)
+{
     const QString connect = password.isEmpty() ? QString() : QStringLiteral(";PWD=") + password;
-    opened.database = Database::OpenDatabase(path, true, false, connect, fileKey);
-    opened.recordset = opened.database->OpenRecordset(QStringLiteral("Diary"));
+    return Database::OpenDatabase(path, true, false, connect, fileKey);
+}
+
+OpenedDiary OpenDiaryTable(Database& database)
+{
+    OpenedDiary opened;
+    opened.recordset = database.OpenRecordset(DiaryTable);
 
     // A Diary table that lacks the two first columns is someone else's: refuse it before
     // the upgrade could write to it.
     const QStringList names = opened.recordset->FieldNames();
-    for (const QString& needed : {QStringLiteral("Text"), QStringLiteral("Date")}) {
+    for (const QString& needed : {DiaryField::Text, DiaryField::Date}) {
         if (!names.contains(needed, Qt::CaseInsensitive))
             throw DbError(DbErr::NoSuchField, QStringLiteral("The Diary table has no %1 column").arg(needed));
     }
@@ -49,19 +56,19 @@ OpenedDiary OpenDiaryFile(const QString& path, const QString& password, const QS
         opened.recordset.reset();
         // One transaction, so that a failure cannot leave three or four columns, a layout
         // that would never be upgraded again.
-        opened.database->Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        database.Execute(QStringLiteral("BEGIN IMMEDIATE"));
         try {
             for (const QString& statement : UpgradeStatements)
-                opened.database->Execute(statement);
-            opened.database->Execute(QStringLiteral("COMMIT"));
+                database.Execute(statement);
+            database.Execute(QStringLiteral("COMMIT"));
         } catch (...) {
             try {
-                opened.database->Execute(QStringLiteral("ROLLBACK"));
+                database.Execute(QStringLiteral("ROLLBACK"));
             } catch (const DbError&) {
             }
             throw;
         }
-        opened.recordset = opened.database->OpenRecordset(QStringLiteral("Diary"));
+        opened.recordset = database.OpenRecordset(DiaryTable);
         opened.upgraded = true;
     }
     return opened;
@@ -73,7 +80,7 @@ QStringList DiaryDateKeys(Database& database)
     // out a Null key too.
     detail::Statement query(
         database.handle(),
-        QStringLiteral("SELECT \"Date\" FROM \"Diary\" WHERE \"Date\" IS NOT NULL ORDER BY \"Date\""));
+        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%1\" IS NOT NULL ORDER BY \"%1\"").arg(DiaryField::Date, DiaryTable));
     QStringList keys;
     while (query.step())
         keys << query.columnText(0);

@@ -2,6 +2,8 @@
 // The diary file: its two tables, the date key, creating a diary, opening one with or
 // without its password, and bringing the old two-column layout up to date.
 #include "store/engine/Database.h"
+#include "store/diary/DateKey.h"
+#include "store/diary/DiaryEntries.h"
 #include "store/engine/Recordset.h"
 
 #include <QDate>
@@ -19,10 +21,6 @@ inline const QString UpgradeStatements[3] = {
     QStringLiteral("Alter Table Diary add column Updated Text(30)"),
 };
 
-// "yyyy/mm/dd".
-QString DateKey(int year, int month, int day);
-inline QString DateKey(const QDate& d) { return DateKey(d.year(), d.month(), d.day()); }
-
 struct OpenedDiary {
     std::unique_ptr<Database> database;
     std::unique_ptr<Recordset> recordset;  // on "Diary", five fields
@@ -38,6 +36,14 @@ void CreateDiaryFile(const QString& path, bool encrypt, const QString& fileKey =
 // NotValidPassword when the key is missing or wrong; any other number otherwise.
 OpenedDiary OpenDiaryFile(const QString& path, const QString& password,
                           const QString& fileKey = DefaultFileKey);
+
+// The two halves of OpenDiaryFile, for an opening that asks for the password between
+// them. The first opens the database exclusively (throws NotValidPassword as above); the
+// second refuses a Diary table without Text and Date, upgrades the two-column layout in
+// one transaction and returns the Diary recordset (database stays unset in the result).
+std::unique_ptr<Database> OpenDiaryDatabase(const QString& path, const QString& password,
+                                            const QString& fileKey = DefaultFileKey);
+OpenedDiary OpenDiaryTable(Database& database);
 
 // Every non-Null Date of the Diary table in DateIndex order, without reading the
 // entries' texts (filling the entry tree needs only the keys; a twenty-year diary holds

@@ -1,7 +1,7 @@
 // The rich text control as the program drives it: text and positions, Find with its
 // range rules, undo after a load, the clipboard filter, drops and the events.
 #include "TestEnv.h"
-#include "editor/RichTextBox.h"
+#include "controls/RichTextBox.h"
 
 #include <QApplication>
 #include <QBuffer>

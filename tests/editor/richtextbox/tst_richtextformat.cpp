@@ -1,7 +1,7 @@
 // The Sel… attributes of the rich text control (uniform, mixed, written), indents and tab
 // stops in twips through TextRTF, the colour values, and page rendering for printing.
 #include "TestEnv.h"
-#include "editor/RichTextBox.h"
+#include "controls/RichTextBox.h"
 #include "editor/richtext/OleColor.h"
 
 #include <QApplication>

@@ -1,0 +1,442 @@
+#include "controls/RichTextBox.h"
+
+#include "editor/richtext/ClipboardFilter.h"
+#include "editor/richtext/OleColor.h"
+#include "editor/richtext/ParagraphUnits.h"
+#include "editor/richtext/TextSearch.h"
+#include "editor/rtf/Rtf.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <algorithm>
+
+namespace velk {
+
+namespace {
+
+// Clipboard flavours of rich text, best first.
+const char* const RtfMimeTypes[] = {"text/rtf", "application/rtf", "text/richtext"};
+// What an item view (the entry tree) puts on a drag.
+const char* const ItemDragMimeType = "application/x-qabstractitemmodeldatalist";
+
+QByteArray rtfFrom(const QMimeData* source)
+{
+    for (const char* type : RtfMimeTypes) {
+        if (source->hasFormat(QLatin1String(type)))
+            return source->data(QLatin1String(type));
+    }
+    return {};
+}
+
+bool looksLikeRtf(const QString& text)
+{
+    return text.trimmed().startsWith(QLatin1String("{\\rtf"));
+}
+
+// The document's text as QTextDocument::toPlainText() gives it, character for character:
+// paragraph ends and line breaks read as "\n", fixed spaces as " ". rtf::plainText()
+// reads a stored entry the same way, so a whole-diary search and Find agree.
+QString asPlainText(QString text)
+{
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+            c = QLatin1Char('\n');
+        else if (u == QChar::Nbsp)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+}  // namespace
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent), m_backColor(qint32(0x80000005u))
+{
+    // Right-button use is the program's own (the Edit menu pops up on a right drag).
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setMouseTracking(true);
+    // A tab stop every half inch, as a rich edit control has when nothing says otherwise.
+    QTextOption option = document()->defaultTextOption();
+    option.setTabStopDistance(richtext::unitsFromTwips(720));
+    document()->setDefaultTextOption(option);
+
+    connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::onContentsChange);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::emitSelChange);
+    connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::emitSelChange);
+}
+
+RichTextBox::~RichTextBox() = default;
+
+void RichTextBox::onContentsChange()
+{
+    m_pages.invalidate();
+    m_contentDirty = true;
+    if (m_quiet > 0) {
+        m_pendingContent = true;
+        return;
+    }
+    emit contentChanged();
+    emitSelChange();
+}
+
+void RichTextBox::endQuiet()
+{
+    if (--m_quiet > 0)
+        return;
+    if (m_pendingContent) {
+        m_pendingContent = false;
+        emit contentChanged();
+    }
+    emitSelChange();
+}
+
+void RichTextBox::emitSelChange()
+{
+    if (m_quiet > 0)
+        return;
+    const QTextCursor cursor = textCursor();
+    if (!m_contentDirty && cursor.anchor() == m_lastAnchor && cursor.position() == m_lastPosition)
+        return;
+    m_contentDirty = false;
+    m_lastAnchor = cursor.anchor();
+    m_lastPosition = cursor.position();
+    emit SelChange();
+}
+
+// ---- Content ----------------------------------------------------------------------
+
+QString RichTextBox::Text() const
+{
+    return document()->toPlainText();
+}
+
+void RichTextBox::setText(const QString& text)
+{
+    Quiet quiet(*this);
+    setPlainText(richtext::cleanPlainText(text));
+    document()->clearUndoRedoStacks();
+    setTextCursor(QTextCursor(document()));
+}
+
+QString RichTextBox::TextRTF() const
+{
+    return rtf::write(*document());
+}
+
+void RichTextBox::setTextRTF(const QString& text)
+{
+    if (!looksLikeRtf(text)) {
+        setText(text);
+        return;
+    }
+    Quiet quiet(*this);
+    rtf::read(*document(), text);
+    // A whole new content is no edit to take back; keeping the old one in the history
+    // would also make a box that scans entry after entry grow without end.
+    document()->clearUndoRedoStacks();
+    setTextCursor(QTextCursor(document()));
+}
+
+QString RichTextBox::SelRTF() const
+{
+    return rtf::writeSelection(textCursor());
+}
+
+void RichTextBox::setSelRTF(const QString& text)
+{
+    Quiet quiet(*this);
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    if (looksLikeRtf(text))
+        rtf::insert(cursor, text);
+    else
+        cursor.insertText(richtext::cleanPlainText(text));
+    cursor.endEditBlock();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+}
+
+// ---- Selection --------------------------------------------------------------------
+
+RichTextBox::Range RichTextBox::selection() const
+{
+    const QTextCursor cursor = textCursor();
+    return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+int RichTextBox::SelStart() const
+{
+    return selection().start;
+}
+
+void RichTextBox::setSelStart(int start)
+{
+    const int length = document()->characterCount() - 1;
+    const int at = std::clamp(start, 0, length);
+    QTextCursor cursor = textCursor();
+    // Placing the caret where it already is keeps the format set for typing there.
+    if (cursor.anchor() == at && cursor.position() == at)
+        return;
+    cursor.setPosition(at);
+    setTextCursor(cursor);
+}
+
+int RichTextBox::SelLength() const
+{
+    const Range range = selection();
+    return range.end - range.start;
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    const int end = start + std::clamp(length, 0, document()->characterCount() - 1 - start);
+    QTextCursor cursor = textCursor();
+    if (cursor.anchor() == start && cursor.position() == end)
+        return;
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString RichTextBox::SelText() const
+{
+    return asPlainText(textCursor().selectedText());
+}
+
+void RichTextBox::setSelText(const QString& text)
+{
+    Quiet quiet(*this);
+    QTextCursor cursor = textCursor();
+    // Text typed over a selection takes the format of its first character.
+    QTextCharFormat format = cursor.charFormat();
+    if (cursor.hasSelection()) {
+        QTextCursor first(document());
+        first.setPosition(cursor.selectionStart() + 1);
+        format = first.charFormat();
+    }
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.insertText(richtext::cleanPlainText(text), format);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+// ---- Find -------------------------------------------------------------------------
+
+int RichTextBox::Find(const QString& what, int start, int end, int options)
+{
+    const QString text = Text();
+    int from = 0;
+    int to = int(text.size());
+    if (start < 0 && end < 0) {
+        const Range range = selection();
+        if (range.end > range.start) {
+            from = range.start;
+            to = range.end;
+        }
+    } else {
+        from = start < 0 ? SelStart() : start;
+        if (end >= 0)
+            to = end;
+    }
+    const int at = richtext::findText(text, what, from, to, options);
+    if (at >= 0) {
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(at);
+        cursor.setPosition(at + int(what.size()), QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+    return at;
+}
+
+// ---- Undo and clipboard -----------------------------------------------------------
+
+bool RichTextBox::canUndo() const
+{
+    return document()->isUndoAvailable();
+}
+
+void RichTextBox::emptyUndoBuffer()
+{
+    document()->clearUndoRedoStacks();
+}
+
+void RichTextBox::clear()
+{
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return;
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText() || source->hasHtml() || !rtfFrom(source).isEmpty();
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (isReadOnly() || !source)
+        return;
+    Quiet quiet(*this);
+    QTextCursor cursor = textCursor();
+    const QByteArray rtfData = rtfFrom(source);
+    if (!rtfData.isEmpty()) {
+        cursor.beginEditBlock();
+        cursor.removeSelectedText();
+        rtf::insert(cursor, rtfData);
+        cursor.endEditBlock();
+    } else if (source->hasHtml()) {
+        richtext::insertCleanHtml(cursor, source->html());
+    } else if (source->hasText()) {
+        cursor.insertText(richtext::cleanPlainText(source->text()));
+    } else {
+        return;
+    }
+    cursor.clearSelection();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QMimeData* RichTextBox::createMimeDataFromSelection() const
+{
+    // Plain text for every program, HTML for browsers and mail, and our own RTF so a
+    // paste here (or in a word processor) keeps everything.
+    auto* data = new QMimeData;
+    const QTextDocumentFragment fragment(textCursor());
+    data->setText(fragment.toPlainText());
+    data->setHtml(fragment.toHtml());
+    if (textCursor().hasSelection())
+        data->setData(QLatin1String(RtfMimeTypes[0]), SelRTF().toLatin1());
+    return data;
+}
+
+// ---- Control properties -----------------------------------------------------------
+
+void RichTextBox::setRightMargin(int twips)
+{
+    m_rightMargin = std::max(0, twips);
+    applyWrap();
+}
+
+void RichTextBox::applyWrap()
+{
+    if (m_rightMargin == 0) {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+        return;
+    }
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(std::max(1, qRound(m_rightMargin * logicalDpiX() / 1440.0)));
+}
+
+void RichTextBox::setBackColor(qint32 color)
+{
+    m_backColor = color;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, colorFromOle(color, QGuiApplication::palette()));
+    setPalette(pal);
+}
+
+QFont RichTextBox::baseFont() const
+{
+    return document()->defaultFont();
+}
+
+void RichTextBox::setBaseFont(const QFont& font)
+{
+    setFont(font);
+    document()->setDefaultFont(font);
+    m_pages.invalidate();
+}
+
+// ---- Page rendering ---------------------------------------------------------------
+
+int RichTextBox::formatRange(QPainter& painter, const QRect& layoutTwips, int from, int to, bool render)
+{
+    return m_pages.formatRange(*document(), painter, layoutTwips, from, to, render);
+}
+
+void RichTextBox::releaseFormatRange()
+{
+    m_pages.release();
+}
+
+// ---- Events -----------------------------------------------------------------------
+
+void RichTextBox::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    emit GotFocus();
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    emit LostFocus();
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    const QPoint pos = event->position().toPoint();
+    emit MouseMove(event->buttons(), event->modifiers(), pos.x(), pos.y());
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    const QPoint pos = event->position().toPoint();
+    emit MouseUp(event->button(), event->modifiers(), pos.x(), pos.y());
+}
+
+// A drop the program handles itself rather than as text: an item of a view (a node of
+// the entry tree), or anything else without text that comes from this program.
+bool RichTextBox::isForeignDrop(const QDropEvent* event) const
+{
+    const QMimeData* data = event->mimeData();
+    if (!data)
+        return false;
+    return data->hasFormat(QLatin1String(ItemDragMimeType))
+           || (event->source() && !canInsertFromMimeData(data));
+}
+
+void RichTextBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (isForeignDrop(event)) {
+        event->acceptProposedAction();
+        return;
+    }
+    QTextEdit::dragEnterEvent(event);
+}
+
+void RichTextBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (isForeignDrop(event)) {
+        event->acceptProposedAction();
+        return;
+    }
+    QTextEdit::dragMoveEvent(event);
+}
+
+void RichTextBox::dropEvent(QDropEvent* event)
+{
+    if (isForeignDrop(event)) {
+        event->acceptProposedAction();
+        emit DragDrop(event->source(), event->position().toPoint());
+        return;
+    }
+    QTextEdit::dropEvent(event);
+}
+
+}  // namespace velk

@@ -1,0 +1,59 @@
+#include "editor/ui/ParagraphDialogBase.h"
+
+#include "editor/logic/DialogPlacement.h"
+#include "editor/logic/Measurement.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+
+#include <QLineEdit>
+#include <QScreen>
+
+namespace velk {
+
+ParagraphDialogBase::ParagraphDialogBase(DiaryGlobals& globals, frmMain& window, int limitInches, int widthTwips,
+                                         int heightTwips)
+    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      g(globals), m(window), m_limit(limitInches)
+{
+    setModal(true);
+    setFixedSize(m.toPixelsX(widthTwips), m.toPixelsY(heightTwips));
+    placeNearMain(widthTwips, heightTwips);
+}
+
+void ParagraphDialogBase::placeNearMain(int widthTwips, int heightTwips)
+{
+    const QRect frame = m.frameGeometry();
+    const QRect mainTwips(m.toTwipsX(frame.x()), m.toTwipsY(frame.y()), m.toTwipsX(frame.width()),
+                          m.toTwipsY(frame.height()));
+    const QScreen* screen = m.screen();
+    const QSize screenPixels = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QSize screenTwips(m.toTwipsX(screenPixels.width()), m.toTwipsY(screenPixels.height()));
+    const QPoint at = placeNearMainWindow(mainTwips, QSize(widthTwips, heightTwips), screenTwips);
+    move(m.toPixelsX(at.x()), m.toPixelsY(at.y()));
+}
+
+int ParagraphDialogBase::CheckValid(QString& checkString)
+{
+    switch (measure::check(checkString, m_limit)) {
+    case measure::Verdict::Accepted: return 0;
+    case measure::Verdict::NotValid:
+        g.msg(measure::notValidMessage(), MsgButtons::Ok, MsgIcon::None);
+        return 1;
+    case measure::Verdict::OutOfRange:
+        g.msg(measure::outOfRangeMessage(m_limit), MsgButtons::Ok, MsgIcon::None);
+        return 1;
+    }
+    return 1;
+}
+
+bool ParagraphDialogBase::checkBox(QLineEdit* box, QString& checked)
+{
+    checked = box->text();
+    if (CheckValid(checked) == 0)
+        return true;
+    box->selectAll();
+    box->setFocus();
+    return false;
+}
+
+}  // namespace velk

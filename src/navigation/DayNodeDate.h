@@ -1,0 +1,17 @@
+#pragma once
+// Which entry-tree nodes stand for a date, without widgets.
+#include "navigation/CalendarSteps.h"
+
+#include <QString>
+#include <optional>
+
+namespace velk {
+
+// The date a click on the node keyed `key` with caption `text` goes to: only a day node
+// (keyed by its entry's date key, captioned with a day number of one or two digits)
+// leads to a date. The root, the "NotePad" node, years and months give nothing, and so
+// does a root whose diary name is as short as a day number, or a key that names no date
+// the calendar can show.
+std::optional<CalendarDate> DayNodeDate(const QString& key, const QString& text);
+
+}  // namespace velk

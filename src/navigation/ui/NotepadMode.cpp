@@ -1,0 +1,101 @@
+#include "navigation/ui/NotepadMode.h"
+
+#include "navigation/EntryNodeKeys.h"
+#include "store/diary/DiaryEntries.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+
+#include <QAction>
+
+namespace velk {
+
+namespace {
+
+using store::DiaryTable;
+using store::NotesTable;
+const QString& TextField = store::DiaryField::Text;  // the Notes table's one field has the same name
+
+void setTip(frmMain& f, const QString& text)
+{
+    if (StatusPanel* tip = f.StatusBar1->panel(QStringLiteral("VelkTip")))
+        tip->setText(text);
+}
+
+// The marks every switch sets in both directions.
+void showMode(frmMain& f, bool diaryMode)
+{
+    for (const char* key : {"color", "created", "modified"})
+        if (StatusPanel* panel = f.StatusBar1->panel(QLatin1String(key)))
+            panel->setVisible(diaryMode);
+    f.Toolbar1->setButtonEnabled(QStringLiteral("print"), diaryMode);
+    f.Toolbar3->setValue(QStringLiteral("notes"), diaryMode ? 0 : 1);
+    f.mnuNavItem[NavItem::NotePad]->setChecked(!diaryMode);
+}
+
+void leave(DiaryGlobals& g, frmMain& f)
+{
+    g.DiaryRecordset = g.DiaryDatabase->OpenRecordset(DiaryTable);
+    g.LoadEntry();
+    setTip(f, DiaryModeTip);
+}
+
+void enter(DiaryGlobals& g, frmMain& f)
+{
+    // The page is read before anything on screen changes, so a diary whose notes cannot
+    // be read stays in diary mode with its marks intact.
+    std::unique_ptr<store::Recordset> notes = g.DiaryDatabase->OpenRecordset(NotesTable);
+    if (notes->RecordCount() < 1) {
+        notes->AddNew();
+        notes->SetField(TextField, CommonNotesPageRtf);
+        notes->Update();
+    }
+    notes->MoveFirst();
+    const QString page = notes->FieldText(TextField);
+
+    f.Toolbar1->setButtonEnabled(QStringLiteral("delete"), false);
+    setTip(f, NotepadModeTip);
+    f.TreeView1->setDropHighlight(f.TreeView1->node(NotePadNodeKey));
+    g.DiaryRecordset = std::move(notes);
+    f.MainText1->setTextRTF(page);
+    // Whatever the previous entry could be undone to belongs to another page.
+    f.MainText1->emptyUndoBuffer();
+    f.mnuEditItem[EditItem::Undo]->setEnabled(false);
+    f.Toolbar1->setButtonEnabled(QStringLiteral("undo"), false);
+    g.EntryChanged = false;
+}
+
+}  // namespace
+
+bool NotesButtonPressed(const DiaryGlobals& g)
+{
+    return g.main && g.main->Toolbar3->value(QStringLiteral("notes")) == 1;
+}
+
+void NotepadToggle(DiaryGlobals& g)
+{
+    if (!g.main || !g.DiaryDatabase || !g.DiaryRecordset)
+        return;
+    frmMain& f = *g.main;
+    g.SaveEntry();
+    const bool leaving = g.DiaryRecordset->Name() != DiaryTable;
+    try {
+        if (leaving)
+            leave(g, f);
+        else
+            enter(g, f);
+    } catch (...) {
+        // The marks follow the recordset, whichever step failed.
+        showMode(f, g.DiaryRecordset->Name() == DiaryTable);
+        throw;
+    }
+    showMode(f, leaving);
+    f.MainText1->setFocus();
+}
+
+void LeaveNotepadMode(DiaryGlobals& g)
+{
+    if (NotesButtonPressed(g))
+        NotepadToggle(g);
+}
+
+}  // namespace velk

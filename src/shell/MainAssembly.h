@@ -1,0 +1,50 @@
+#pragma once
+// The main window as the program runs it: the form and every handler of every
+// subsystem, each made once, here, as a typed member. A handler that needs another is
+// given it on construction, so none looks another up; a window built in a test has every
+// handler the program has.
+#include "editor/ui/EditCommands.h"
+#include "editor/ui/FormKeyHandler.h"
+#include "editor/ui/FormatCommands.h"
+#include "editor/ui/InsertCommands.h"
+#include "editor/ui/StatusBarCommands.h"
+#include "navigation/ui/EntryTree.h"
+#include "navigation/ui/NavigationBar.h"
+#include "navigation/ui/ViewToggles.h"
+#include "shell/MainLifecycle.h"
+#include "store/ui/EntryChangeTracker.h"
+#include "store/ui/FileCommands.h"
+#include "window/frmMain.h"
+
+namespace velk {
+
+class DiaryGlobals;
+
+class MainAssembly {
+public:
+    // Makes the window and its handlers and makes the window g.main.
+    explicit MainAssembly(DiaryGlobals& g);
+    ~MainAssembly();
+    MainAssembly(const MainAssembly&) = delete;
+    MainAssembly& operator=(const MainAssembly&) = delete;
+
+    DiaryGlobals& g;
+    frmMain form;
+
+    // Every handler takes (form, globals, the handlers it calls), in that order. A
+    // reference to a handler declared further down is only stored by the constructor,
+    // never called from it.
+    EntryChangeTracker entryChanges{form, g};
+    ViewToggles view{form, g};
+    FileCommands files{form, g};
+    NavigationBar navigation{form, g, view};
+    EntryTree tree{form, g};
+    InsertCommands insert{form, g};
+    EditCommands edit{form, g, insert, keys};
+    FormatCommands format{form, g, edit};
+    FormKeyHandler keys{form, g, edit, format};
+    StatusBarCommands status{form, g};
+    MainLifecycle lifecycle{form, g, view};
+};
+
+}  // namespace velk

@@ -1,0 +1,72 @@
+#include "shell/StartupSteps.h"
+
+#include "platform/Interaction.h"
+#include "platform/SingleInstance.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+#include "store/ui/FileCommands.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace velk {
+
+QString ProgramName()
+{
+    QString path = QCoreApplication::applicationFilePath();
+    if (path.isEmpty() && !QCoreApplication::arguments().isEmpty())
+        path = QCoreApplication::arguments().constFirst();
+    const QString name = QFileInfo(path).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("velkdiary") : name;
+}
+
+bool EnsureSingleInstance(SingleInstance& instance, Interaction& ui, const QString& programName)
+{
+    if (instance.tryAcquire())
+        return true;
+    ui.messageBox(programName + QStringLiteral(" is already Running !!"), QStringLiteral("ERROR"), MsgButtons::Ok,
+                  MsgIcon::Critical);
+    return false;
+}
+
+void ShowReleaseNotesIfDue(DiaryGlobals& g)
+{
+    // frmWarn (release notes) is shown and waited for here when DismissedRevision is
+    // not AppRevision; the window comes with the preferences work.
+    Q_UNUSED(g);
+}
+
+void ShowSplashIfWanted(DiaryGlobals& g)
+{
+    // frmSplash is shown without waiting here when NoSplashScreen is 0; the window
+    // comes with the preferences work.
+    Q_UNUSED(g);
+}
+
+void ReopenLastDiary(DiaryGlobals& g)
+{
+    if (g.LoadAuto != 0)
+        OpenRecentDiary(g, 1);
+}
+
+void CloseDiaryForExit(DiaryGlobals& g)
+{
+    try {
+        g.MakeBackup();
+    } catch (const std::exception&) {
+        // The entry could not be written; the diary is closed all the same.
+        g.EntryChanged = false;
+        CloseDiaryDatabase(g);
+    }
+}
+
+void UnloadOtherWindows(frmMain& main)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &main && window->isVisible())
+            window->hide();
+    }
+}
+
+}  // namespace velk

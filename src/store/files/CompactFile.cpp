@@ -1,0 +1,40 @@
+#include "store/files/CompactFile.h"
+
+#include "store/files/DiaryPaths.h"
+#include "store/files/FileOps.h"
+
+namespace velk::store {
+
+void CompactDiaryFile(const QString& path, const CompactRequest& request)
+{
+    const QString work = WorkFileName(path);
+    const QString backup = BackupName(path);
+
+    // A work file left by an interrupted compaction.
+    RemoveFileIfPresent(work);
+
+    const int options = DbOption::Version30 | (request.encrypt ? DbOption::Encrypt : DbOption::Decrypt);
+    const QString connect =
+        request.password.isEmpty() ? QString() : QStringLiteral(";PWD=") + request.password;
+    try {
+        Database::CompactDatabase(path, work, DiaryLocale, options, connect, request.fileKey);
+    } catch (...) {
+        // A half-written copy is of no use to anyone.
+        try {
+            RemoveFileIfPresent(work);
+        } catch (const FileOpError&) {
+        }
+        throw;
+    }
+    SyncFile(work);
+
+    // The old file keeps living under the backup name: a second name for its data, not
+    // a move, so the diary's own name is never without a file.
+    if (request.backup)
+        LinkOrCopy(path, backup);
+
+    // One rename replaces the diary by its compacted copy.
+    ReplaceFile(work, path);
+}
+
+}  // namespace velk::store

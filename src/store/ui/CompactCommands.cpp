@@ -1,0 +1,92 @@
+#include "store/ui/CompactCommands.h"
+
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+#include "store/files/CompactFile.h"
+#include "store/ui/frmBack.h"
+#include "store/files/DiaryPaths.h"
+#include "store/ui/FileCommands.h"
+#include "store/files/FileOps.h"
+
+#include <QFileInfo>
+
+namespace velk {
+
+namespace {
+const QString ErrorCreating = QStringLiteral("Error Creating Database");
+const QString ErrorCompacting = QStringLiteral("Error Compacting Database");
+}  // namespace
+
+void DiaryGlobals::CompactDiary(const QString& path)
+{
+    store::CompactRequest request;
+    request.password = DiaryPassword;
+    request.encrypt = Encrypt == 1;
+    request.backup = Backup == 1;
+    request.fileKey = FileKey;
+    store::CompactDiaryFile(path, request);
+}
+
+void BackupCommand(DiaryGlobals& g)
+{
+    if (g.DiaryPath.isEmpty())
+        return;
+    g.BackupFolder.clear();
+    {
+        frmBack dialog(g, QFileInfo(g.DiaryPath).absolutePath(), g.main);
+        g.ui.exec(dialog);
+    }
+    if (g.BackupFolder.isEmpty())
+        return;
+
+    QString target = g.BackupFolder;
+    if (!target.endsWith(QLatin1Char('/')))
+        target += QLatin1Char('/');
+    target += g.DiaryFileName;
+
+    if (store::SamePath(target, g.DiaryPath)) {
+        g.msg(QStringLiteral("Backup Path can not be current directory"));
+        return;
+    }
+    if (store::PathTaken(target)
+        && g.msg(QStringLiteral("Overwrite existing file?"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+        return;
+
+    if (!CloseForCommand(g, ErrorCreating))
+        return;
+    try {
+        store::CopyFileSafely(g.DiaryPath, target);
+    } catch (const store::FileOpError&) {
+        // The diary is closed and stays so, unchanged; the target is as it was.
+        g.msg(ErrorCreating);
+        g.SetCommandState(0);
+        return;
+    }
+    g.OpenDiary();
+}
+
+void CompactCommand(DiaryGlobals& g)
+{
+    if (g.DiaryPath.isEmpty())
+        return;
+    const QString path = g.DiaryPath;
+    const QString password = g.DiaryPassword;
+    if (!CloseForCommand(g, ErrorCompacting))
+        return;
+    g.SetCommandState(0);
+    g.DiaryPassword = password;
+    if (g.main)
+        g.main->setWindowTitle(QStringLiteral("Compacting Database . . ."));
+    try {
+        g.CompactDiary(path);
+    } catch (const std::exception&) {
+        // The diary's path holds the old file or the compacted one; nothing is open.
+        g.msg(ErrorCompacting);
+        g.SetCommandState(0);
+        return;
+    }
+    g.DiaryPath = path;
+    g.OpenDiary();
+}
+
+}  // namespace velk

@@ -1,0 +1,209 @@
+// The entry of the current date: moving it between the Diary table and the editor.
+#include "navigation/ui/EntryTreeNodes.h"
+#include "store/diary/DateKey.h"
+#include "store/diary/DiaryEntries.h"
+#include "store/diary/WelcomeEntries.h"
+#include "store/ui/EntryChangeTracker.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+
+#include <QAction>
+#include <QComboBox>
+
+namespace velk {
+
+namespace {
+
+using namespace store::DiaryField;
+
+// The stored Color as a colour code: 1, 2 and 3 as they are, anything else 0.
+int colorCode(const store::FieldValue& value)
+{
+    if (!value)
+        return 0;
+    bool ok = false;
+    const int v = value->toInt(&ok);
+    return ok && v >= 1 && v <= 3 ? v : 0;
+}
+
+void setColorSquare(frmMain& w, int code)
+{
+    if (StatusPanel* square = w.StatusBar1->panel(QStringLiteral("color")))
+        square->setPicture(StatusBar::colorPicture(code + 1));
+}
+
+void setPanelText(frmMain& w, const QString& key, const QString& text)
+{
+    if (StatusPanel* panel = w.StatusBar1->panel(key))
+        panel->setText(text);
+}
+
+QString stamp(const store::FieldValue& value)
+{
+    return value ? value->toString() : QStringLiteral("n/a");
+}
+
+// Runs one step of showing an existing entry; a step that fails is skipped.
+template <typename Step>
+void tolerant(Step step)
+{
+    try {
+        step();
+    } catch (const store::DbError&) {
+    }
+}
+
+QString wholePoints(double size) { return QString::number(int(size)); }
+
+}  // namespace
+
+void DiaryGlobals::SetToday()
+{
+    const QDate today = clock.today();
+    CurrentDay = qint16(today.day());
+    CurrentMonth = qint16(today.month());
+    CurrentYear = qint16(today.year());
+}
+
+void DiaryGlobals::ReadEntryDate()
+{
+    const DateKeyParts parts = ParseDateKey(DiaryRecordset->FieldText(Date));
+    CurrentYear = qint16(parts.year);
+    CurrentMonth = qint16(parts.month);
+    CurrentDay = qint16(parts.day);
+}
+
+void DiaryGlobals::LoadEntry()
+{
+    if (!DiaryRecordset || !main)
+        throw store::DbError(store::DbErr::Closed, QStringLiteral("No diary is open"));
+    store::Recordset& rs = *DiaryRecordset;
+    frmMain& w = *main;
+    RichTextBox& editor = *w.MainText1;
+    const EntryChangeTracker::Suspend filling(*this);
+
+    if (rs.RecordCount() < 1) {
+        // A node is added once its record is written, so the tree never shows an entry
+        // that failed to be stored.
+        const QDate today = clock.today();
+        const QString todayKey = store::DateKey(today);
+        store::AddEntryText(rs, todayKey, WelcomeEntryText(AppTitle));
+        AddEntryNode(*this, todayKey);
+
+        const QString tomorrowKey = store::DateKey(today.addDays(1));
+        store::AddEntryText(rs, tomorrowKey, FeedbackEntryText(FeedbackAddress));
+        AddEntryNode(*this, tomorrowKey);
+        rs.MoveFirst();
+    }
+
+    CurrentDateKey = store::DateKey(CurrentYear, CurrentMonth, CurrentDay);
+    const bool found = store::FindEntry(rs, CurrentDateKey);
+
+    // Paragraph format back to plain, and the control's own font from the preferences.
+    editor.setSelAlignment(0);
+    editor.setSelBullet(0);
+    editor.setSelIndent(0);
+    editor.setSelRightIndent(0);
+    editor.setSelHangingIndent(0);
+    w.Toolbar2->setValue(QStringLiteral("left"), 1);
+    w.Toolbar2->setValue(QStringLiteral("center"), 0);
+    w.Toolbar2->setValue(QStringLiteral("right"), 0);
+    w.Toolbar2->setValue(QStringLiteral("bullet"), 0);
+    QFont base(FontName);
+    base.setPointSize(qMax(1, int(FontSize)));
+    base.setBold(FontBold != 0);
+    base.setItalic(FontItalic != 0);
+    base.setUnderline(FontUnderline != 0);
+    editor.setBaseFont(base);
+
+    if (!found) {
+        editor.setTextRTF(QString());
+        setPanelText(w, QStringLiteral("created"), QStringLiteral("Created:"));
+        setPanelText(w, QStringLiteral("modified"), QStringLiteral("Modified:"));
+        editor.setSelFontName(FontName);
+        editor.setSelFontSize(int(FontSize));
+        editor.setSelBold(FontBold);
+        editor.setSelColor(FontColor);
+        editor.setSelItalic(FontItalic);
+        editor.setSelUnderline(FontUnderline);
+        w.Combo1->setEditText(FontName);
+        w.Combo2->setEditText(wholePoints(FontSize));
+        w.Toolbar1->setButtonEnabled(QStringLiteral("delete"), false);
+        setColorSquare(w, 0);
+        ClearEntryHighlight(*this);
+        EntryColor = 0;
+    } else {
+        tolerant([&] { HighlightEntryNode(*this, CurrentDateKey); });
+        tolerant([&] { w.Toolbar1->setButtonEnabled(QStringLiteral("delete"), true); });
+        tolerant([&] { editor.setTextRTF(rs.FieldText(Text)); });
+        tolerant([&] {
+            w.Combo1->setEditText(editor.SelFontName());
+            w.Combo2->setEditText(wholePoints(editor.SelFontSize()));
+        });
+        tolerant([&] {
+            setPanelText(w, QStringLiteral("created"),
+                         QStringLiteral("Created: ") + stamp(rs.Field(Created)));
+        });
+        tolerant([&] {
+            setPanelText(w, QStringLiteral("modified"),
+                         QStringLiteral("Modified: ") + stamp(rs.Field(Updated)));
+        });
+        tolerant([&] {
+            EntryColor = 0;
+            EntryColor = qint16(colorCode(rs.Field(Color)));
+            setColorSquare(w, EntryColor);
+        });
+    }
+
+    UpdateFormatButtons();
+
+    editor.setSelStart(CursorPos == 1 ? int(editor.Text().size()) : 0);
+
+    w.mnuEditItem[EditItem::Undo]->setEnabled(false);
+    w.Toolbar1->setButtonEnabled(QStringLiteral("undo"), false);
+    editor.emptyUndoBuffer();
+
+    editor.setFocus();
+    EntryChanged = false;
+}
+
+void DiaryGlobals::SaveEntry()
+{
+    if (DiaryPath.isEmpty() || !EntryChanged)
+        return;
+    if (!DiaryRecordset || !main)
+        throw store::DbError(store::DbErr::Closed, QStringLiteral("No diary is open"));
+    store::Recordset& rs = *DiaryRecordset;
+    RichTextBox& editor = *main->MainText1;
+    const bool notes = rs.Name() != store::DiaryTable;
+
+    if (AutoSave == 0) {
+        const QString what = notes ? QStringLiteral("NotePad") : CurrentDateKey;
+        if (msg(QStringLiteral("Save Changes to ") + what + QLatin1Char('?'), MsgButtons::YesNo,
+                MsgIcon::Question)
+            != MsgAnswer::Yes)
+            return;
+    }
+
+    if (notes) {
+        store::WriteCurrentText(rs, editor.TextRTF());
+        EntryChanged = false;
+        return;
+    }
+    if (editor.Text().isEmpty()) {
+        // An emptied entry is removed; a date that had none keeps none.
+        if (!store::DeleteEntry(rs, CurrentDateKey))
+            return;
+        RemoveEntryNode(*this, CurrentDateKey);
+        // The deletion is this entry's save: a later save (after the diary was closed and
+        // another opened) must not act on the key again.
+        EntryChanged = false;
+        return;
+    }
+    const QString today = clock.shortDate(clock.today());
+    if (store::WriteEntry(rs, CurrentDateKey, editor.TextRTF(), EntryColor, today))
+        AddEntryNode(*this, CurrentDateKey);
+    EntryChanged = false;
+}
+
+}  // namespace velk

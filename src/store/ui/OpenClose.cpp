@@ -1,0 +1,129 @@
+// The two halves of every file command, MakeBackup and OpenDiary, and the recent list.
+#include "navigation/ui/frmCal.h"
+#include "store/diary/DiaryFile.h"
+#include "store/files/DiaryPaths.h"
+#include "store/files/FileOps.h"
+#include "store/ui/FileCommands.h"
+#include "store/ui/frmPass.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+
+#include <QAction>
+
+namespace velk {
+
+void CloseDiaryDatabase(DiaryGlobals& g)
+{
+    try {
+        if (g.DiaryRecordset)
+            g.DiaryRecordset->Close();
+    } catch (const store::DbError&) {
+    }
+    g.DiaryRecordset.reset();
+    try {
+        if (g.DiaryDatabase)
+            g.DiaryDatabase->Close();
+    } catch (const store::DbError&) {
+    }
+    g.DiaryDatabase.reset();
+}
+
+void DiaryGlobals::MakeBackup()
+{
+    if (DiaryPath.isEmpty())
+        return;
+    SaveEntry();
+    // The entry on show belongs to this diary: it was written now or the user declined
+    // it. Nothing of it may reach the next diary's first save.
+    EntryChanged = false;
+    CloseDiaryDatabase(*this);
+    if (Backup != 1)
+        return;
+    try {
+        store::CopyFileSafely(DiaryPath, store::BackupName(DiaryPath));
+    } catch (const store::FileOpError&) {
+        msg(QStringLiteral("An error occured making Backup file"));
+    }
+}
+
+void DiaryGlobals::OpenDiary()
+{
+    if (main) {
+        main->Toolbar3->setValue(QStringLiteral("notes"), 0);
+        main->mnuNavItem[NavItem::NotePad]->setChecked(false);
+    }
+    SetToday();
+    DiaryFileName = store::FileNamePart(DiaryPath);
+
+    try {
+        CloseDiaryDatabase(*this);
+        // Every diary, with a password or without, opens through these two steps.
+        const auto openDatabase = [this](const QString& password) {
+            DiaryDatabase = store::OpenDiaryDatabase(DiaryPath, password, FileKey);
+            DiaryPassword = password;
+        };
+        try {
+            openDatabase(DiaryPassword);
+        } catch (const store::DbError& e) {
+            if (e.number() != store::DbErr::NotValidPassword)
+                throw;
+            // The password dialog tries what is typed through openDatabase (and may then
+            // remove or change the password); its Cancel ends in state 0.
+            frmPass dialog(*this, main, openDatabase);
+            ui.exec(dialog);
+            if (DiaryPath.isEmpty())
+                return;
+            if (!DiaryDatabase) {
+                SetCommandState(0);
+                return;
+            }
+        }
+        DiaryRecordset = store::OpenDiaryTable(*DiaryDatabase).recordset;
+
+        if (main)
+            main->setWindowTitle(appCaption(DiaryFileName));
+        UpdateRecentFiles();
+        if (Calendar == 1)
+            CalendarWindow(*this).show();
+        BuildEntryTree();
+        SetCommandState(1);
+        // Whatever was pending belonged to the diary closed before (and was written or
+        // declined then); this diary starts clean.
+        EntryChanged = false;
+        RefreshCalendar();
+    } catch (const std::exception&) {
+        CloseDiaryDatabase(*this);
+        msg(QStringLiteral("Error Opening Database"));
+        SetCommandState(0);
+    }
+}
+
+QString RecentCaption(int slot, const QString& path)
+{
+    // A '&' in a path is shown as itself, not as a mnemonic.
+    QString shown = path;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QLatin1Char('&') + QString::number(slot) + QLatin1Char(' ') + shown;
+}
+
+void DiaryGlobals::UpdateRecentFiles()
+{
+    if (RecentFiles[1] == DiaryPath)
+        return;
+    int found = 0;
+    for (int j = 2; j <= 4; ++j) {
+        if (RecentFiles[j] == DiaryPath) {
+            found = j;
+            break;
+        }
+    }
+    for (int j = (found ? found : 4); j >= 2; --j)
+        RecentFiles[j] = RecentFiles[j - 1];
+    RecentFiles[1] = DiaryPath;
+    if (main) {
+        for (int i = RecentItem::First; i <= RecentItem::Last; ++i)
+            main->RecentFile[i]->setText(RecentCaption(i, RecentFiles[i]));
+    }
+}
+
+}  // namespace velk

@@ -1,0 +1,151 @@
+#include "store/ui/frmChng.h"
+
+#include "window/DiaryGlobals.h"
+#include "controls/CentreOnScreen.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velk {
+
+namespace {
+
+QLineEdit* passwordBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setEchoMode(QLineEdit::Password);
+    box->setMaxLength(MaxPasswordLength);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, QWidget* buddy)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setBuddy(buddy);
+    return l;
+}
+
+bool lengthAllowed(const QString& password)
+{
+    return password.size() >= MinPasswordLength && password.size() <= MaxPasswordLength;
+}
+
+}  // namespace
+
+frmChng::frmChng(DiaryGlobals& globals, QWidget* parent)
+    : QDialog(parent), g(globals), m_hadPassword(!globals.DiaryPassword.isEmpty())
+{
+    setObjectName(QStringLiteral("frmChng"));
+    setWindowTitle(QStringLiteral("Change Password - ") + g.DiaryFileName);
+    setModal(true);
+
+    Text1 = passwordBox(this, QStringLiteral("Text1"));
+    Text2 = passwordBox(this, QStringLiteral("Text2"));
+    Text3 = passwordBox(this, QStringLiteral("Text3"));
+    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("&Old Password:"), Text1);
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("&New Password (4-16):"), Text2);
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("&Re-Type New Password:"), Text3);
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    Command1->setEnabled(false);
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Text1, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(Text2, 1, 1);
+    grid->addWidget(Label3, 2, 0);
+    grid->addWidget(Text3, 2, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    buttons->addStretch();
+    grid->addLayout(buttons, 0, 2, 3, 1);
+
+    // A first password has no old one to type.
+    if (!m_hadPassword) {
+        Text1->hide();
+        Label1->hide();
+    }
+
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        connect(box, &QLineEdit::textChanged, this, [this] { Text_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+
+    CentreOnScreen(*this);
+    (m_hadPassword ? Text1 : Text2)->setFocus();
+}
+
+void frmChng::Text_Change()
+{
+    bool ready = !Text3->text().isEmpty() && !Text2->text().isEmpty();
+    if (m_hadPassword)
+        ready = ready && !Text1->text().isEmpty();
+    Command1->setEnabled(ready);
+}
+
+void frmChng::refuse(const QString& message, bool keepOld)
+{
+    g.msg(message);
+    if (!keepOld)
+        Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    (keepOld ? Text2 : Text1)->setFocus();
+}
+
+void frmChng::Command1_Click()
+{
+    const QString newPassword = Text2->text();
+    if (!g.DiaryDatabase)
+        return;
+
+    if (m_hadPassword) {
+        if (Text1->text() != g.DiaryPassword) {
+            refuse(QStringLiteral("Old Password is incorrect"), false);
+        } else if (Text3->text() != newPassword) {
+            refuse(QStringLiteral("New Password did not match"), false);
+        } else if (lengthAllowed(newPassword)) {
+            try {
+                g.DiaryDatabase->NewPassword(g.DiaryPassword, newPassword);
+            } catch (const store::DbError&) {
+                // The diary keeps its old password; the boxes stay for another try.
+                g.msg(QStringLiteral("Error Changing Password"));
+                return;
+            }
+            g.DiaryPassword = newPassword;
+            accept();
+        } else {
+            refuse(QStringLiteral("Password length must be between 4 and 16 characters"), false);
+        }
+        return;
+    }
+
+    if (Text3->text() != newPassword) {
+        refuse(QStringLiteral("New Password did not match"), true);
+    } else if (lengthAllowed(newPassword)) {
+        try {
+            g.DiaryDatabase->NewPassword(QString(), newPassword);
+        } catch (const store::DbError& e) {
+            if (e.number() == store::DbErr::NotSupported)
+                g.msg(QStringLiteral("You must first compact this database (from the 'File' Menu) before "
+                                     "assigning a password"));
+            return;
+        }
+        g.DiaryPassword = newPassword;
+        accept();
+    } else {
+        refuse(QStringLiteral("Password length must be between 4 and 16 characters"), true);
+    }
+}
+
+}  // namespace velk

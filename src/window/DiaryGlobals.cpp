@@ -1,0 +1,43 @@
+#include "window/DiaryGlobals.h"
+
+#include "store/diary/DiaryEntries.h"
+#include "store/engine/Database.h"
+#include "store/engine/Recordset.h"
+
+namespace velk {
+
+DiaryGlobals::DiaryGlobals(const Platform& platform, QObject* parent)
+    : QObject(parent),
+      ui(platform.interaction),
+      clock(platform.clock),
+      random(platform.random),
+      desktop(platform.desktop)
+{
+}
+
+DiaryGlobals::~DiaryGlobals()
+{
+    // The recordset belongs to the database: close it first.
+    DiaryRecordset.reset();
+    DiaryDatabase.reset();
+}
+
+QString appCaption(const QString& diaryFileName)
+{
+    QString caption = AppTitle + QLatin1Char(' ') + appShortVersion();
+    if (!diaryFileName.isEmpty())
+        caption += QStringLiteral(" - ") + diaryFileName;
+    return caption;
+}
+
+bool DiaryGlobals::inNotepadMode() const
+{
+    return DiaryRecordset && DiaryRecordset->Name() != store::DiaryTable;
+}
+
+MsgAnswer DiaryGlobals::msg(const QString& text, MsgButtons buttons, MsgIcon icon)
+{
+    return ui.messageBox(text, AppTitle, buttons, icon);
+}
+
+}  // namespace velk

@@ -1,0 +1,112 @@
+#pragma once
+// The shared state and procedures of the whole program: the open diary, the current
+// date and the entry on show, the preferences, the recent diaries, the month tables,
+// the search text and the lock flag.
+//
+// One object, made by the application (and afresh by each test). Its procedures act on
+// this state and on the windows it is given; each is defined in the ui/ folder of the
+// subsystem it belongs to (LoadEntry/SaveEntry in store/ui, RefreshCalendar in
+// navigation/ui, UpdateFormatButtons in editor/ui, SetCommandState in shell/).
+#include "platform/Platform.h"
+#include "platform/Version.h"
+#include "preferences/settings/Preferences.h"
+#include "store/engine/Database.h"
+#include "store/engine/Recordset.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <memory>
+
+namespace velk {
+
+class frmMain;
+class frmCal;
+struct WindowSnapshot;
+
+// The main window's caption: "Velk Diary v1.15" with no diary open, "Velk Diary v1.15 -
+// name.mdb" with one.
+QString appCaption(const QString& diaryFileName = QString());
+
+class DiaryGlobals : public QObject, public Preferences {
+    Q_OBJECT
+public:
+    explicit DiaryGlobals(const Platform& platform, QObject* parent = nullptr);
+    ~DiaryGlobals() override;
+
+    // Seams.
+    Interaction& ui;
+    Clock& clock;
+    Random& random;
+    Desktop& desktop;
+
+    // Windows, set once they exist.
+    frmMain* main = nullptr;
+    frmCal* cal = nullptr;
+
+    // The current date and the entry on show.
+    qint16 CurrentDay = 1;
+    qint16 CurrentMonth = 1;
+    qint16 CurrentYear = 2000;
+    QString CurrentDateKey;
+    qint16 EntryColor = 0;
+    bool EntryChanged = false;
+    bool CalendarRefreshing = false;
+    // While positive, changes in the editor are the program's own filling of it (loading
+    // an entry), not the user's: they do not mark the entry changed.
+    int EditorFilling = 0;
+
+    // The open diary.
+    std::unique_ptr<store::Database> DiaryDatabase;
+    std::unique_ptr<store::Recordset> DiaryRecordset;  // on "Diary", or "Notes" in notepad mode
+    QString DiaryPath;      // empty when no diary is open
+    QString DiaryFileName;  // file-name part of DiaryPath
+    QString DiaryPassword;  // empty when none
+    bool DiaryLocked = false;
+
+    // Month tables, index 1..12 (filled by InitTables).
+    std::array<QString, 13> MonthNames;
+    std::array<qint16, 13> MonthLengths{};
+
+    // The last search.
+    QString FindText;
+    bool FindMatchCase = false;
+    bool FindWholeWord = false;
+
+    bool inNotepadMode() const;
+
+    // A message box titled with the application title.
+    MsgAnswer msg(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                  MsgIcon icon = MsgIcon::Information);
+
+    // Procedures (each defined in its subsystem's folder).
+    void InitTables();
+    void SetToday();
+    void ReadEntryDate();
+    void LoadEntry();
+    void SaveEntry();
+    void RefreshCalendar();
+    void SetCommandState(int state);
+    void LoadSettings();
+    void SaveSettings();
+    // What SaveSettings writes from the windows: the main window's state and place, the
+    // calendar's place and the bars' check marks.
+    WindowSnapshot windowSnapshot() const;
+
+    // The file commands' two halves and the recent list, compaction in place (store/ui).
+    QString BackupFolder;  // chosen in the backup dialog; empty when it was cancelled
+    void MakeBackup();
+    void OpenDiary();
+    void UpdateRecentFiles();
+    void CompactDiary(const QString& path);
+    // Clears the entry tree and fills it from the open diary (navigation/ui).
+    void BuildEntryTree();
+    // The editor's procedures and the status bar's tips (editor/ui).
+    qint16 TipIndex = 0;               // the tip shown last; 0 until the first is drawn
+    std::array<QString, 20> TipTexts;  // index 1..19
+    void InitTipTexts();
+    void UpdateFormatButtons();
+    void InsertTextFile();
+};
+
+}  // namespace velk

@@ -1,0 +1,71 @@
+// Where the main window's controls stand: the strips, the editor, the tree and the
+// status bar, computed in twips (MainLayout) and converted at the edges.
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+
+#include <QAction>
+#include <QFrame>
+
+namespace velk {
+
+layout::LayoutInput frmMain::layoutInput() const
+{
+    layout::LayoutInput in;
+    in.innerWidth = innerWidthTwips();
+    in.innerHeight = innerHeightTwips();
+    in.toolbar = mnuViewItem[ViewItem::Toolbar]->isChecked();
+    in.formatBar = mnuViewItem[ViewItem::FormatBar]->isChecked();
+    in.navBar = mnuViewItem[ViewItem::NavigationBar]->isChecked();
+    in.statusBar = mnuViewItem[ViewItem::StatusBar]->isChecked();
+    in.statusBarHeight = toTwipsY(StatusBar1->sizeHint().height());
+    in.viewTree = g.ViewTree != 0;
+    in.treeLeft = g.TreeLeft != 0;
+    return in;
+}
+
+void frmMain::placeControls()
+{
+    const layout::LayoutInput in = layoutInput();
+    const layout::MainLayout out = layout::computeLayout(in);
+
+    // Edges are converted rather than sizes, so neighbouring controls meet exactly.
+    auto place = [this](QWidget* w, const layout::TwipRect& r) {
+        const int x1 = toPixelsX(r.left), x2 = toPixelsX(r.left + r.width);
+        const int y1 = toPixelsY(r.top), y2 = toPixelsY(r.top + r.height);
+        w->setGeometry(x1, y1, x2 - x1, y2 - y1);
+    };
+
+    const int innerWidthPx = m_client->width();
+    Line1->setGeometry(0, toPixelsY(layout::RuleTop), innerWidthPx, 1);
+    Line2->setGeometry(0, toPixelsY(layout::RuleTop + 15), innerWidthPx, 1);
+
+    // The strips keep their widths, but never cut their bar short.
+    const struct {
+        QWidget* strip;
+        ToolBar* bar;
+        const layout::TwipRect& rect;
+        bool shown;
+    } strips[] = {{Picture1, Toolbar1, out.picture1, in.toolbar},
+                  {Picture2, Toolbar2, out.picture2, in.formatBar},
+                  {Picture3, Toolbar3, out.picture3, in.navBar}};
+    for (const auto& s : strips) {
+        place(s.strip, s.rect);
+        const int barWidth = std::max(s.strip->width(), s.bar->sizeHint().width());
+        s.strip->resize(barWidth, s.strip->height());
+        const int barTop = toPixelsY(15);
+        s.bar->setGeometry(0, barTop, barWidth, s.strip->height() - barTop);
+        s.strip->setVisible(s.shown);
+    }
+
+    place(MainText1, out.editor);
+    MainText1->setRightMargin(out.rightMargin);
+    place(TreeView1, out.tree);
+    TreeView1->setVisible(in.viewTree);
+    TreeView1->raise();
+
+    const int statusHeight = StatusBar1->sizeHint().height();
+    StatusBar1->setGeometry(0, m_client->height() - statusHeight, innerWidthPx, statusHeight);
+    StatusBar1->setVisible(in.statusBar);
+}
+
+}  // namespace velk
