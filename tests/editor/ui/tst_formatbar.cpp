@@ -1,7 +1,7 @@
 // The format bar and the Format menu on the real editor: toggles and their mixed looks,
 // alignment, bullets and the hanging indent, the font and colour dialogs, and the font
 // and size lists taking only a choice from the list.
-#include "EditingFixture.h"
+#include "MainWindowFixture.h"
 #include "TestEnv.h"
 #include "editor/ui/FormatCommands.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 void click(test::EditingFixture& f, const char* key)
 {
-    f.m().part<FormatCommands>()->Toolbar2_ButtonClick(f.m().Toolbar2->button(QLatin1String(key)));
+    f.window->format.Toolbar2_ButtonClick(f.m().Toolbar2->button(QLatin1String(key)));
 }
 
 void fillSizeList(QComboBox* c)
@@ -130,7 +130,7 @@ private Q_SLOTS:
         f.text().setSelHangingIndent(720);
         QCOMPARE(f.text().SelBullet(), -1);
         if (fromMenu)
-            f.m().part<FormatCommands>()->mnuFormatItem_Click(1);
+            f.window->format.mnuFormatItem_Click(1);
         else
             click(f, "bullet");
         QCOMPARE(f.text().SelBullet(), 0);
@@ -158,7 +158,7 @@ private Q_SLOTS:
         answer.strikeOut = true;
         answer.color = Qt::red;
         f.ui.fontAnswer(answer);
-        f.m().part<FormatCommands>()->mnuFormatItem_Click(0);
+        f.window->format.mnuFormatItem_Click(0);
 
         QCOMPARE(f.ui.calls().last().kind, QStringLiteral("font"));
         QCOMPARE(f.ui.calls().last().text, QStringLiteral("Liberation Serif"));
@@ -186,7 +186,7 @@ private Q_SLOTS:
         f.select(0, 1);
         f.text().setSelItalic(1);
         f.select(0, 2);
-        const FontChoice record = f.m().part<FormatCommands>()->fontRecordFromSelection();
+        const FontChoice record = f.window->format.fontRecordFromSelection();
         QCOMPARE(record.face, QStringLiteral("Liberation Sans"));
         QCOMPARE(record.weight, 700);
         QCOMPARE(record.sizeTenths, 105);
@@ -198,14 +198,14 @@ private Q_SLOTS:
         f.text().setSelFontSize(14);
         f.text().setSelBold(0);
         f.select(0, 2);
-        const FontChoice mixed = f.m().part<FormatCommands>()->fontRecordFromSelection();
+        const FontChoice mixed = f.window->format.fontRecordFromSelection();
         QCOMPARE(mixed.sizeTenths, 0);
         QCOMPARE(mixed.weight, 0);
 
         // Confirmed unchanged on bold text, the text stays bold.
         f.select(1, 1);
-        f.ui.fontAnswer(f.m().part<FormatCommands>()->fontRecordFromSelection());
-        f.m().part<FormatCommands>()->mnuFormatItem_Click(0);
+        f.ui.fontAnswer(f.window->format.fontRecordFromSelection());
+        f.window->format.mnuFormatItem_Click(0);
         QCOMPARE(f.text().SelBold(), -1);
         QCOMPARE(f.text().SelFontSize(), 12.0);
     }
@@ -219,7 +219,7 @@ private Q_SLOTS:
         f.text().setSelBold(1);
         f.m().Combo2->setEditText(QStringLiteral("marker"));
         f.ui.fontAnswer(std::nullopt);
-        f.m().part<FormatCommands>()->mnuFormatItem_Click(0);
+        f.window->format.mnuFormatItem_Click(0);
         QCOMPARE(f.text().SelBold(), -1);
         QCOMPARE(f.m().Combo2->currentText(), QStringLiteral("marker"));  // the bar was not refreshed
     }
@@ -297,8 +297,8 @@ private Q_SLOTS:
     {
         test::EditingFixture f;
         f.openDiary();
-        f.m().part<FormatCommands>()->mnuFormatItem_Click(2);
-        f.m().part<FormatCommands>()->mnuFormatItem_Click(3);
+        f.window->format.mnuFormatItem_Click(2);
+        f.window->format.mnuFormatItem_Click(3);
         QCOMPARE(f.ui.calls().size(), 2);
         QCOMPARE(f.ui.calls()[0].text, QStringLiteral("frmPara"));
         QCOMPARE(f.ui.calls()[0].title, QStringLiteral("Paragraph"));

@@ -1,5 +1,5 @@
 // Inserting the time and a text file, the status bar's colour square and the tips.
-#include "EditingFixture.h"
+#include "MainWindowFixture.h"
 #include "TestEnv.h"
 #include "editor/ui/EditCommands.h"
 #include "editor/ui/InsertCommands.h"
@@ -40,7 +40,7 @@ private Q_SLOTS:
         f.clock.setTime(QTime(15, 45, 12));
         f.setText(QStringLiteral("at NOW."));
         f.select(3, 3);
-        f.m().part<InsertCommands>()->mnuInsertItem_Click(0);
+        f.window->insert.mnuInsertItem_Click(0);
         QCOMPARE(f.text().Text(), QStringLiteral("at 3:45:12 PM."));
         QCOMPARE(f.text().SelStart(), 13);
         QCOMPARE(f.text().SelLength(), 0);
@@ -64,7 +64,7 @@ private Q_SLOTS:
         f.setText(QStringLiteral("keep"));
         f.select(1, 2);
         f.ui.openFileAnswer(std::nullopt);  // cancelled
-        f.m().part<InsertCommands>()->mnuInsertItem_Click(1);
+        f.window->insert.mnuInsertItem_Click(1);
         QCOMPARE(f.ui.calls().size(), 1);
         const FileDialogRequest& r = f.ui.calls().first().file;
         QCOMPARE(r.title, QStringLiteral("Insert File"));
@@ -97,7 +97,7 @@ private Q_SLOTS:
         f.select(1, 2);
         const QString path = writeFile(f.dir, QStringLiteral("in.txt"), bytes);
         f.ui.openFileAnswer(QStringLiteral("  ") + path + QStringLiteral(" "));
-        f.m().part<InsertCommands>()->mnuInsertItem_Click(1);
+        f.window->insert.mnuInsertItem_Click(1);
         QVERIFY(f.ui.messages().isEmpty());
         QCOMPARE(f.text().Text(), result);
     }
@@ -133,7 +133,7 @@ private Q_SLOTS:
                 QSKIP("no /dev/zero here");
         }
         f.ui.openFileAnswer(path);
-        f.m().part<InsertCommands>()->mnuInsertItem_Click(1);
+        f.window->insert.mnuInsertItem_Click(1);
         QCOMPARE(f.ui.lastMessage(), QStringLiteral("Error inserting file, please retry."));
         QCOMPARE(f.ui.messages().last().icon, MsgIcon::Exclamation);
         QCOMPARE(f.ui.messages().last().title, QStringLiteral("Velk Diary"));
@@ -164,7 +164,7 @@ private Q_SLOTS:
         test::EditingFixture f;
         f.openDiary();
         f.g.EntryColor = 1;
-        auto* status = f.m().part<StatusBarCommands>();
+        auto* status = &f.window->status;
         for (const char* key : {"created", "modified", "VelkTip"})
             status->StatusBar1_PanelClick(panel(f, key));
         for (int n = 5; n <= 7; ++n)
@@ -177,7 +177,7 @@ private Q_SLOTS:
     {
         test::EditingFixture f;
         f.random = test::FixedRandom({4});  // the first draw gives tip 5
-        auto* status = f.m().part<StatusBarCommands>();
+        auto* status = &f.window->status;
         StatusPanel* tip = panel(f, "VelkTip");
 
         status->Timer2_Timer();

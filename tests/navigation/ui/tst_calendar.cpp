@@ -1,7 +1,7 @@
 // The calendar window on the real widgets: its cells and buttons, the refresh that every
 // change of date ends in (grid, colours, selection, caption, navigation lists), clicks
 // on grey cells at the year limits, the pop-up menu, the close box and the owner.
-#include "DiaryWorld.h"
+#include "MainWindowFixture.h"
 #include "navigation/ui/frmCal.h"
 #include "navigation/ui/NotepadMode.h"
 
@@ -58,7 +58,7 @@ private Q_SLOTS:
         QVERIFY(cal.windowFlags() & Qt::Tool);
         QVERIFY(!(cal.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(cal.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(cal.parentWidget(), w.f.get());  // CalOnTop 1 by default
+        QCOMPARE(cal.parentWidget(), w.f);  // CalOnTop 1 by default
 
         const double px = cal.logicalDpiX() / 1440.0;
         const double py = cal.logicalDpiY() / 1440.0;
@@ -92,7 +92,7 @@ private Q_SLOTS:
 
         w.g.CalOnTop = 1;
         ApplyCalendarOnTop(w.g);
-        QCOMPARE(cal.parentWidget(), w.f.get());
+        QCOMPARE(cal.parentWidget(), w.f);
         QVERIFY(cal.isVisible());
         QCOMPARE(cal.pos(), where);
 

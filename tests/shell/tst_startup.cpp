@@ -1,8 +1,9 @@
 // Start-up and exit around the main window: one instance only, reopening the last
 // diary, and the exit that saves, closes and ends whatever the answer.
-#include "FilesWorld.h"
+#include "MainWindowFixture.h"
 #include "platform/SingleInstance.h"
 #include "shell/MainLifecycle.h"
+#include "shell/StartupSteps.h"
 
 #include <QAction>
 
@@ -94,7 +95,7 @@ private Q_SLOTS:
             previous.f->close();  // the exit writes the recent list
         }
         FilesWorld w;
-        w.f->part<MainLifecycle>()->Form_Load();
+        w.window->lifecycle.Form_Load();
         QVERIFY(w.isOpen());
         QCOMPARE(w.g.DiaryPath, diary);
         QCOMPARE(w.f->windowTitle(), QStringLiteral("Velk Diary v1.15 - last.mdb"));

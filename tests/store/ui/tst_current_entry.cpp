@@ -1,7 +1,7 @@
 // The entry of the current date between the Diary table and the editor: what a load
 // shows, when a save writes, adds or deletes, the question of manual saving, the welcome
 // entries, the stamps of old entries, and that edits made from the keyboard are kept.
-#include "DiaryWorld.h"
+#include "MainWindowFixture.h"
 #include "navigation/ui/frmCal.h"
 #include "navigation/ui/EntryTreeNodes.h"
 #include "store/diary/WelcomeEntries.h"
@@ -376,7 +376,7 @@ private Q_SLOTS:
         w.putEntry(March5, rtfEntry("Fifth"));
         w.g.AutoSave = 1;
         w.f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.f.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.f));
         w.goTo(1998, 3, 5);
         RichTextBox& editor = *w.f->MainText1;
         QVERIFY(!w.g.EntryChanged);
@@ -428,7 +428,7 @@ private Q_SLOTS:
         w.createAndOpen();
         w.putEntry(March5, rtfEntry("Fifth"));
         w.f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.f.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.f));
         w.goTo(1998, 3, 5);
         QVERIFY(!w.g.EntryChanged);
         QTest::mouseClick(w.f->MainText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));

@@ -1,7 +1,7 @@
 // The main window's key handler, driven by real key events on the focused editor: each
 // rule under its exact shift state, the square-bracket keys, key preview and Alt, and
 // shortcuts that both the handler and a menu item know running once.
-#include "EditingFixture.h"
+#include "MainWindowFixture.h"
 #include "TestEnv.h"
 #include "editor/ui/EditCommands.h"
 #include "editor/ui/FormKeyHandler.h"
@@ -128,12 +128,12 @@ private Q_SLOTS:
         f.text().setSelText(QStringLiteral("c"));
         QCOMPARE(f.text().Text(), QStringLiteral("abc"));
         // The menu item carries the same shortcut and is enabled: it must not fire too.
-        QVERIFY(f.m().mnuEditItem[EditCommands::Undo]->isEnabled());
+        QVERIFY(f.m().mnuEditItem[EditItem::Undo]->isEnabled());
         QTest::keyClick(&f.text(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.text().Text(), QStringLiteral("ab"));
 
         QApplication::clipboard()->setText(QStringLiteral("P"));
-        f.m().mnuEditItem[EditCommands::Paste]->setEnabled(true);
+        f.m().mnuEditItem[EditItem::Paste]->setEnabled(true);
         QTest::keyClick(&f.text(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.text().Text(), QStringLiteral("abP"));
 
@@ -153,12 +153,12 @@ private Q_SLOTS:
         f.focusEditor();
         f.text().setSelStart(1);
         f.text().setSelText(QStringLiteral("b"));
-        f.m().part<FormKeyHandler>()->setKeyPreview(false);
+        f.window->keys.setKeyPreview(false);
         QTest::keyClick(&f.text(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.text().Text(), QStringLiteral("a"));
         // Ctrl+B is no menu shortcut: without key preview it stays with the control.
         f.select(0, 1);
-        f.m().part<FormKeyHandler>()->setKeyPreview(false);
+        f.window->keys.setKeyPreview(false);
         QTest::keyClick(&f.text(), Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(f.text().SelBold(), 0);
     }
@@ -168,12 +168,12 @@ private Q_SLOTS:
         test::EditingFixture f;
         f.text().setEnabled(true);
         f.focusEditor();
-        auto* keys = f.m().part<FormKeyHandler>();
+        auto* keys = &f.window->keys;
         QVERIFY(keys->keyPreview());
         QTest::keyClick(&f.text(), Qt::Key_Alt, Qt::AltModifier);
         QVERIFY(!keys->keyPreview());
         // The editor's focus (and the poll) switch it on again.
-        f.m().part<EditCommands>()->Timer1_Timer();
+        f.window->edit.Timer1_Timer();
         QVERIFY(keys->keyPreview());
     }
 

@@ -1,6 +1,6 @@
 // The Backup and Compact commands on the real main window: the backup dialog, the copy
 // into another folder, compaction in place, and what a failure leaves behind.
-#include "FilesWorld.h"
+#include "MainWindowFixture.h"
 #include "store/ui/frmBack.h"
 
 #include <QComboBox>

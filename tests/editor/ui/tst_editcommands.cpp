@@ -1,6 +1,6 @@
 // The Edit menu, the main toolbar's edit buttons, Find Next, the availability rules of
 // SelChange and Timer1, and the editor's mouse events.
-#include "EditingFixture.h"
+#include "MainWindowFixture.h"
 #include "TestEnv.h"
 #include "editor/ui/EditCommands.h"
 #include "editor/ui/FormKeyHandler.h"
@@ -50,7 +50,7 @@ private Q_SLOTS:
         f.setText(text);
         f.select(selStart, selLength);
         f.g.FindText = find;
-        f.m().part<EditCommands>()->mnuEditItem_Click(EditCommands::FindNext);
+        f.window->edit.mnuEditItem_Click(EditItem::FindNext);
         if (finished) {
             QCOMPARE(f.ui.lastMessage(), QStringLiteral("Velk Diary has finished searching this entry"));
             QCOMPARE(f.ui.messages().first().title, QStringLiteral("Velk Diary"));
@@ -71,7 +71,7 @@ private Q_SLOTS:
         f.g.FindText = QStringLiteral("cat");
         f.g.FindMatchCase = true;
         f.g.FindWholeWord = true;
-        f.m().part<EditCommands>()->mnuEditItem_Click(EditCommands::FindNext);
+        f.window->edit.mnuEditItem_Click(EditItem::FindNext);
         QCOMPARE(f.text().SelStart(), 9);
     }
 
@@ -82,40 +82,40 @@ private Q_SLOTS:
         f.setText(QStringLiteral("hello"));
         f.select(0, 0);
         auto& edit = f.m().mnuEditItem;
-        QVERIFY(edit[EditCommands::SelectAll]->isEnabled());
-        QVERIFY(edit[EditCommands::Replace]->isEnabled());
-        QVERIFY(!edit[EditCommands::Cut]->isEnabled());
-        QVERIFY(!edit[EditCommands::Copy]->isEnabled());
-        QVERIFY(!edit[EditCommands::Clear]->isEnabled());
+        QVERIFY(edit[EditItem::SelectAll]->isEnabled());
+        QVERIFY(!edit[EditItem::Replace]->isEnabled());  // no replace window yet
+        QVERIFY(!edit[EditItem::Cut]->isEnabled());
+        QVERIFY(!edit[EditItem::Copy]->isEnabled());
+        QVERIFY(!edit[EditItem::Clear]->isEnabled());
         QVERIFY(!f.m().Toolbar1->buttonEnabled(QStringLiteral("cut")));
 
         f.select(1, 1);
-        QVERIFY(edit[EditCommands::Cut]->isEnabled());
-        QVERIFY(edit[EditCommands::Copy]->isEnabled());
-        QVERIFY(edit[EditCommands::Clear]->isEnabled());
+        QVERIFY(edit[EditItem::Cut]->isEnabled());
+        QVERIFY(edit[EditItem::Copy]->isEnabled());
+        QVERIFY(edit[EditItem::Clear]->isEnabled());
         QVERIFY(f.m().Toolbar1->buttonEnabled(QStringLiteral("cut")));
         QVERIFY(f.m().Toolbar1->buttonEnabled(QStringLiteral("copy")));
 
         // Typing makes undo possible; emptying the entry disables select all and replace.
         f.text().setSelText(QStringLiteral("X"));
-        QVERIFY(edit[EditCommands::Undo]->isEnabled());
+        QVERIFY(edit[EditItem::Undo]->isEnabled());
         QVERIFY(f.m().Toolbar1->buttonEnabled(QStringLiteral("undo")));
         f.text().setText(QString());
         f.text().setSelText(QString());
         f.select(0, 0);
-        QVERIFY(!edit[EditCommands::SelectAll]->isEnabled());
-        QVERIFY(!edit[EditCommands::Replace]->isEnabled());
+        QVERIFY(!edit[EditItem::SelectAll]->isEnabled());
+        QVERIFY(!edit[EditItem::Replace]->isEnabled());
     }
 
     void selChange_withoutDiary_leavesUndoAlone()
     {
         test::EditingFixture f;
-        f.m().mnuEditItem[EditCommands::Undo]->setEnabled(true);
+        f.m().mnuEditItem[EditItem::Undo]->setEnabled(true);
         f.text().setEnabled(true);
         f.setText(QStringLiteral("abc"));
         f.text().setSelText(QStringLiteral("d"));
         f.select(2, 1);
-        QVERIFY(f.m().mnuEditItem[EditCommands::Undo]->isEnabled());
+        QVERIFY(f.m().mnuEditItem[EditItem::Undo]->isEnabled());
     }
 
     void editCommands_runOnTheEditor()
@@ -123,13 +123,13 @@ private Q_SLOTS:
         test::EditingFixture f;
         f.openDiary();
         f.setText(QStringLiteral("one two"));
-        auto* edit = f.m().part<EditCommands>();
+        auto* edit = &f.window->edit;
 
-        edit->mnuEditItem_Click(EditCommands::SelectAll);
+        edit->mnuEditItem_Click(EditItem::SelectAll);
         QCOMPARE(f.text().SelLength(), 7);
 
         f.select(0, 4);
-        edit->mnuEditItem_Click(EditCommands::Cut);
+        edit->mnuEditItem_Click(EditItem::Cut);
         QCOMPARE(f.text().Text(), QStringLiteral("two"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one "));
 
@@ -140,26 +140,12 @@ private Q_SLOTS:
 
         // Clear leaves the clipboard alone.
         f.select(0, 3);
-        edit->mnuEditItem_Click(EditCommands::Clear);
+        edit->mnuEditItem_Click(EditItem::Clear);
         QCOMPARE(f.text().Text(), QStringLiteral("one "));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one "));
 
-        edit->mnuEditItem_Click(EditCommands::Undo);
+        edit->mnuEditItem_Click(EditItem::Undo);
         QCOMPARE(f.text().Text(), QStringLiteral("twoone "));
-    }
-
-    void findAndReplace_goThroughTheirHooks()
-    {
-        test::EditingFixture f;
-        auto* edit = f.m().part<EditCommands>();
-        int finds = 0, replaces = 0;
-        edit->openFindDialog = [&] { ++finds; };
-        edit->openReplaceDialog = [&] { ++replaces; };
-        f.m().Toolbar1->button(QStringLiteral("find"))->setEnabled(true);
-        f.m().Toolbar1->button(QStringLiteral("find"))->trigger();
-        edit->mnuEditItem_Click(EditCommands::Replace);
-        QCOMPARE(finds, 1);
-        QCOMPARE(replaces, 1);
     }
 
     void paste_followsPlainTextOnTheClipboard_data()
@@ -185,8 +171,8 @@ private Q_SLOTS:
         auto* data = new QMimeData;
         data->setData(format, QByteArray("file:///x"));
         QApplication::clipboard()->setMimeData(data);
-        f.m().part<EditCommands>()->Timer1_Timer();
-        QCOMPARE(f.m().mnuEditItem[EditCommands::Paste]->isEnabled(), enabled);
+        f.window->edit.Timer1_Timer();
+        QCOMPARE(f.m().mnuEditItem[EditItem::Paste]->isEnabled(), enabled);
         QCOMPARE(f.m().Toolbar1->buttonEnabled(QStringLiteral("paste")), enabled);
     }
 
@@ -195,10 +181,10 @@ private Q_SLOTS:
         test::EditingFixture f;
         frmCal& cal = CalendarWindow(f.g);
         cal.show();
-        f.m().part<EditCommands>()->Timer1_Timer();
+        f.window->edit.Timer1_Timer();
         QVERIFY(cal.isVisible());
         f.g.DiaryLocked = true;
-        f.m().part<EditCommands>()->Timer1_Timer();
+        f.window->edit.Timer1_Timer();
         QVERIFY(!cal.isVisible());
     }
 
@@ -231,9 +217,9 @@ private Q_SLOTS:
             warn.findChild<QWidget*>(focusedControl)->setFocus();
             QTRY_COMPARE(warn.focusWidget()->objectName(), focusedControl);
         }
-        auto* keys = f.m().part<FormKeyHandler>();
+        auto* keys = &f.window->keys;
         keys->setKeyPreview(false);
-        f.m().part<EditCommands>()->Timer1_Timer();
+        f.window->edit.Timer1_Timer();
         QCOMPARE(keys->keyPreview(), previewOn);
     }
 
@@ -268,7 +254,7 @@ private Q_SLOTS:
         f.g.AutoDelete = qint16(autoDelete);
         f.ui.clear();
         f.ui.answer(MsgAnswer(answer));
-        f.m().part<EditCommands>()->DeleteEntry();
+        f.window->edit.DeleteEntry();
 
         QCOMPARE(f.ui.messages().size(), asked ? 1 : 0);
         if (asked) {
@@ -299,7 +285,7 @@ private Q_SLOTS:
         f.g.AutoDelete = 1;
         f.ui.clear();
         const int records = f.g.DiaryRecordset->RecordCount();
-        f.m().part<EditCommands>()->DeleteEntry();
+        f.window->edit.DeleteEntry();
         QCOMPARE(f.ui.lastMessage(), QStringLiteral("Nothing to Delete"));
         QCOMPARE(f.ui.messages().first().icon, MsgIcon::Information);
         QCOMPARE(f.g.DiaryRecordset->RecordCount(), records);

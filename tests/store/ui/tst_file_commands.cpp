@@ -1,6 +1,6 @@
 // The File menu on the real main window: New, Open, Close, Save, Save As, the recent
 // diaries, the automatic backup copy, and what a failure leaves behind.
-#include "FilesWorld.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QDir>

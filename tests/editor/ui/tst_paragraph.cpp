@@ -1,6 +1,6 @@
 // The paragraph and tab stops dialogs, run through the Format menu with scripted steps
 // that fill their boxes and press their buttons.
-#include "EditingFixture.h"
+#include "MainWindowFixture.h"
 #include "TestEnv.h"
 #include "editor/ui/FormatCommands.h"
 #include "editor/ui/frmPara.h"
@@ -17,8 +17,8 @@ using namespace velk;
 
 namespace {
 
-void openParagraph(test::EditingFixture& f) { f.m().part<FormatCommands>()->mnuFormatItem_Click(2); }
-void openTabs(test::EditingFixture& f) { f.m().part<FormatCommands>()->mnuFormatItem_Click(3); }
+void openParagraph(test::EditingFixture& f) { f.window->format.mnuFormatItem_Click(2); }
+void openTabs(test::EditingFixture& f) { f.window->format.mnuFormatItem_Click(3); }
 
 // Runs the dialog with `body` and answers its result.
 template <class Dialog, class Body>

@@ -1,6 +1,6 @@
 // Moving through a diary on the real main window: the navigation bar's steps and lists,
 // the entry tree and its entry steps, and notepad mode.
-#include "NavWorld.h"
+#include "MainWindowFixture.h"
 #include "TestEnv.h"
 #include "navigation/EntryNodeKeys.h"
 

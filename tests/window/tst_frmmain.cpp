@@ -1,6 +1,6 @@
 // The main window as a window: its menus, bars, lists and panels, the two command states,
 // and the View menu's toggles with the layout they drive.
-#include "MainWorld.h"
+#include "MainWindowFixture.h"
 #include "TestEnv.h"
 
 #include "navigation/ui/frmCal.h"
@@ -370,15 +370,17 @@ void tst_frmmain::commandState_followsTable_data()
     auto row = [](const QString& name, bool s0, bool s1) {
         QTest::newRow(qPrintable(name)) << name << s0 << s1;
     };
-    for (int i : {2, 4, 5, 6, 8, 10})
+    for (int i : {2, 4, 5, 6, 8})
         row(QStringLiteral("mnuFileItem_%1").arg(i), false, true);
+    // Print, find and replace have no window yet: they stay disabled rather than do
+    // nothing.
+    row("mnuFileItem_10", false, false);
     // Never touched by the state: new, open, the recent items, exit.
     for (const char* n : {"mnuFileItem_0", "mnuFileItem_1", "RecentFile_1", "RecentFile_4", "mnuExitItem_1"})
         row(QLatin1String(n), true, true);
-    row("mnuEditItem_8", false, true);
     // Select all, find next and replace are only ever switched off here; undo and the
     // clipboard items follow the editor.
-    for (int i : {0, 2, 3, 4, 5, 6, 9, 10})
+    for (int i : {0, 2, 3, 4, 5, 6, 8, 9, 10})
         row(QStringLiteral("mnuEditItem_%1").arg(i), false, false);
     for (int i : {0, 2, 3})
         row(QStringLiteral("mnuNavItem_%1").arg(i), false, true);
@@ -393,8 +395,10 @@ void tst_frmmain::commandState_followsTable_data()
     for (int i = 1; i <= 5; ++i)
         row(QStringLiteral("Combo%1").arg(i), false, true);
     row("MainText1", false, true);
-    for (const char* k : {"save", "print", "find", "first", "previous", "next", "last", "time"})
+    for (const char* k : {"save", "first", "previous", "next", "last", "time"})
         row(QStringLiteral("Toolbar1/") + QLatin1String(k), false, true);
+    for (const char* k : {"print", "find"})
+        row(QStringLiteral("Toolbar1/") + QLatin1String(k), false, false);
     for (const char* k : {"new", "open", "help"})
         row(QStringLiteral("Toolbar1/") + QLatin1String(k), true, true);
     for (const char* k : {"cut", "copy", "paste", "undo", "delete"})
@@ -441,10 +445,10 @@ void tst_frmmain::commandState0_clearsDiaryState()
     for (const char* key : {"color", "created", "modified"})
         QVERIFY(!f.StatusBar1->panel(key)->isHidden());
 
-    QCOMPARE(w.g.ProgramState, 1);
+    QVERIFY(f.mnuFileItem[FileItem::Close]->isEnabled());
     w.g.SetCommandState(0);
 
-    QCOMPARE(w.g.ProgramState, 0);
+    QVERIFY(!f.mnuFileItem[FileItem::Close]->isEnabled());
     QCOMPARE(f.windowTitle(), QStringLiteral("Velk Diary v1.15"));
     QVERIFY(w.g.DiaryPath.isEmpty());
     QVERIFY(w.g.DiaryPassword.isEmpty());
@@ -643,7 +647,7 @@ void tst_frmmain::startUp_barPreferencesOff_hideBarsAndClearMarks()
     w.g.NavBar = 0;
     w.g.StatBar = 0;
     w.g.Calendar = 0;
-    f.part<MainLifecycle>()->applyBarPreferences();
+    w.window->lifecycle.applyBarPreferences();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     for (int i = 0; i < 5; ++i)
@@ -664,7 +668,7 @@ void tst_frmmain::startUp_viewTreeOn_showsTree()
     MainWorld w;
     frmMain& f = *w.f;
     w.g.ViewTree = 1;
-    f.part<MainLifecycle>()->applyBarPreferences();
+    w.window->lifecycle.applyBarPreferences();
     QCOMPARE(w.g.ViewTree, qint16(1));
     QVERIFY(f.mnuViewItem[5]->isChecked());
     QCOMPARE(f.Toolbar3->value("viewtree"), 1);

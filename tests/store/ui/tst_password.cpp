@@ -1,6 +1,6 @@
 // The password dialog when a protected diary is opened and in lock mode, and the
 // change-password dialog's checks, on the real dialogs with the engine underneath.
-#include "FilesWorld.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 

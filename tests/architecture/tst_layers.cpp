@@ -1,0 +1,143 @@
+// The source tree keeps its one-way rule: platform, the widget-free cores, controls, the
+// main window's form, the subsystems' ui/ folders, shell and app, each including only
+// from its own layer or below, no widget header below controls/, and no cycle between
+// folders.
+#include "IncludeGraph.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTest>
+
+using namespace velk::test;
+
+namespace {
+
+// VELK_LAYERS_ROOT checks another tree (an older checkout, say) with the same rules.
+const QString Root = qEnvironmentVariable("VELK_LAYERS_ROOT", QStringLiteral(VELK_SOURCE_DIR));
+
+QList<SourceFile> treeSources(QSet<QString>& known)
+{
+    QList<SourceFile> files;
+    for (const QString& top : {QStringLiteral("src"), QStringLiteral("app")}) {
+        QDirIterator it(Root + QLatin1Char('/') + top, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString full = it.next();
+            const QString path = QDir(Root).relativeFilePath(full);
+            QFile f(full);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            files << ParseSource(path, QString::fromUtf8(f.readAll()));
+            if (path.startsWith(QLatin1String("src/")))
+                known.insert(path.mid(4));
+        }
+    }
+    return files;
+}
+
+QSet<QString> widgetHeaders()
+{
+    QSet<QString> names;
+    const QDir dir(QLibraryInfo::path(QLibraryInfo::HeadersPath) + QStringLiteral("/QtWidgets"));
+    for (const QString& name : dir.entryList(QDir::Files))
+        names.insert(name);
+    return names;
+}
+
+}  // namespace
+
+class LayersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tree_keepsEveryRule()
+    {
+        QSet<QString> known;
+        const QList<SourceFile> files = treeSources(known);
+        QVERIFY2(files.size() > 100, "the sources were not found");
+        const QSet<QString> widgets = widgetHeaders();
+        QVERIFY2(widgets.contains(QStringLiteral("QWidget")), "Qt Widgets' headers were not found");
+
+        // VELK_LAYERS_REPORT prints the folder graph, for a reader who wants the picture.
+        if (qEnvironmentVariableIsSet("VELK_LAYERS_REPORT")) {
+            const auto graph = FolderGraph(files);
+            for (auto it = graph.cbegin(); it != graph.cend(); ++it) {
+                QStringList to = it.value().values();
+                to.sort();
+                qInfo("%s -> %s", qPrintable(it.key()), qPrintable(to.join(QStringLiteral(", "))));
+            }
+            for (const QStringList& cycle : FolderCycles(graph))
+                qInfo("cycle: %s", qPrintable(cycle.join(QStringLiteral(" <-> "))));
+        }
+
+        QStringList cycles;
+        for (const QStringList& cycle : FolderCycles(FolderGraph(files)))
+            cycles << cycle.join(QStringLiteral(" <-> "));
+        const QStringList broken = Violations(files, known, widgets);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+        QVERIFY2(cycles.isEmpty(), qPrintable(QStringLiteral("folders in a cycle: ") + cycles.join(QStringLiteral("; "))));
+    }
+
+    // The rules themselves, on a small tree: one file with one include each time.
+    void violations_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("include");
+        QTest::addColumn<QString>("broken");  // a part of the message; empty when allowed
+
+        QTest::newRow("core includes the form") << "src/store/diary/A.cpp" << "\"window/frmMain.h\"" << "above";
+        QTest::newRow("core includes a file that is not there")
+            << "src/store/diary/A.cpp" << "\"shell/frmMain.h\"" << "not in the tree";
+        QTest::newRow("core includes a ui handler") << "src/navigation/A.cpp" << "\"store/ui/Files.h\"" << "above";
+        QTest::newRow("core includes a widget header") << "src/editor/rtf/A.cpp" << "<QWidget>" << "widget header";
+        QTest::newRow("core includes a qualified widget header")
+            << "src/navigation/A.cpp" << "<QtWidgets/QComboBox>" << "widget header";
+        QTest::newRow("platform includes a core") << "src/platform/A.cpp" << "\"store/diary/Core.h\"" << "above";
+        QTest::newRow("control includes a ui handler") << "src/controls/A.cpp" << "\"store/ui/Files.h\"" << "above";
+        QTest::newRow("form includes the assembly") << "src/window/A.cpp" << "\"shell/Assembly.h\"" << "above";
+        QTest::newRow("core includes another core") << "src/navigation/A.cpp" << "\"store/diary/Core.h\"" << "";
+        QTest::newRow("core includes Qt Gui") << "src/editor/rtf/A.cpp" << "<QTextDocument>" << "";
+        QTest::newRow("ui includes its core") << "src/store/ui/A.cpp" << "\"store/diary/Core.h\"" << "";
+        QTest::newRow("ui includes another ui") << "src/editor/ui/A.cpp" << "\"store/ui/Files.h\"" << "";
+        QTest::newRow("ui includes the form") << "src/store/ui/A.cpp" << "\"window/frmMain.h\"" << "";
+        QTest::newRow("control includes a widget header") << "src/controls/A.cpp" << "<QWidget>" << "";
+        QTest::newRow("shell includes a ui handler") << "src/shell/A.cpp" << "\"store/ui/Files.h\"" << "";
+        QTest::newRow("app includes the shell") << "app/main.cpp" << "\"shell/Assembly.h\"" << "";
+        QTest::newRow("a neighbour by bare name") << "src/store/diary/A.cpp" << "\"Core.h\"" << "";
+    }
+    void violations()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, include);
+        QFETCH(QString, broken);
+        const QSet<QString> known = {QStringLiteral("window/frmMain.h"), QStringLiteral("store/ui/Files.h"),
+                                     QStringLiteral("store/diary/Core.h"), QStringLiteral("shell/Assembly.h")};
+        const SourceFile source = ParseSource(file, QStringLiteral("#include ") + include + QLatin1Char('\n'));
+        const QStringList found = Violations({source}, known, {QStringLiteral("QWidget"), QStringLiteral("QComboBox")});
+        if (broken.isEmpty()) {
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(found.size(), 1);
+            QVERIFY2(found.first().contains(broken), qPrintable(found.first()));
+        }
+    }
+
+    void folderCycles_areFound()
+    {
+        const QList<SourceFile> files = {
+            ParseSource(QStringLiteral("src/store/ui/A.cpp"), QStringLiteral("#include \"navigation/ui/B.h\"\n")),
+            ParseSource(QStringLiteral("src/navigation/ui/B.cpp"),
+                        QStringLiteral("#include \"editor/ui/C.h\"\n#include \"store/diary/D.h\"\n")),
+            ParseSource(QStringLiteral("src/editor/ui/C.cpp"), QStringLiteral("#include \"store/ui/A.h\"\n")),
+            ParseSource(QStringLiteral("src/store/diary/D.cpp"), QStringLiteral("#include \"store/engine/E.h\"\n")),
+        };
+        const QList<QStringList> cycles = FolderCycles(FolderGraph(files));
+        QCOMPARE(cycles.size(), 1);
+        QCOMPARE(cycles.first(), (QStringList{"editor/ui", "navigation/ui", "store/ui"}));
+        QVERIFY(FolderCycles(FolderGraph(files.mid(1))).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(LayersTest)
+#include "tst_layers.moc"
