@@ -14,24 +14,25 @@ class frmMain;
 // The executable's name without its extension ("velkdiary").
 QString ProgramName();
 
-// Step 1: true when this is the only running instance. Otherwise the critical "ERROR"
+// First of all: true when this is the only running instance. Otherwise the critical "ERROR"
 // box says "<name> is already Running !!" and the program must end at once.
 bool EnsureSingleInstance(SingleInstance& instance, Interaction& ui, const QString& programName);
 
-// Step 3: the release notes when they were not dismissed for this revision.
-// Step 4: the splash window unless NoSplashScreen. Both are shown by the windows of
+// Right after the settings are read: the release notes when they were not dismissed
+// for this revision, then the splash window unless NoSplashScreen. Both are shown by the windows of
 // the preferences work once they exist; until then these do nothing.
 void ShowReleaseNotesIfDue(DiaryGlobals& g);
 void ShowSplashIfWanted(DiaryGlobals& g);
 
-// Step 18: with LoadAuto, the most recent diary is opened as its recent item would be.
+// Last, once the window is shown: with LoadAuto, the most recent diary is opened as its
+// recent item would be.
 void ReopenLastDiary(DiaryGlobals& g);
 
-// Exit step 1: the entry is saved (asking when AutoSave is 0) and the diary closed with
+// The first step of exit: the entry is saved (asking when AutoSave is 0) and the diary closed with
 // its backup copy. The exit cannot be cancelled: a failure to save still closes it.
 void CloseDiaryForExit(DiaryGlobals& g);
 
-// Exit step 4: every other window goes, so that nothing keeps the program running.
+// The last step of exit: every other window goes, so that nothing keeps the program running.
 void UnloadOtherWindows(frmMain& main);
 
 }  // namespace velk

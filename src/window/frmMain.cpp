@@ -111,7 +111,7 @@ void frmMain::buildMenus()
     RecentFile = addItems(mnuFile, QStringLiteral("RecentFile"),
                           {{"-"}, {"&1 "}, {"&2 "}, {"&3 "}, {"&4 "}});
     mnuExitItem = addItems(mnuFile, QStringLiteral("mnuExitItem"), {{"-"}, {"E&xit"}});
-    connect(mnuExitItem[1], &QAction::triggered, this, &QWidget::close);
+    connect(mnuExitItem[ExitItem::Exit], &QAction::triggered, this, &QWidget::close);
 
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -132,17 +132,17 @@ void frmMain::buildMenus()
     mnuNav->setObjectName(QStringLiteral("mnuNav"));
     mnuNavItem = addItems(mnuNav, QStringLiteral("mnuNavItem"),
                           {{"&NotePad", {}, false}, {"-"}, {"&Calendar", {}, false}, {"&TreeView", {}, false}});
-    mnuNavItem[0]->setCheckable(true);
+    mnuNavItem[NavItem::NotePad]->setCheckable(true);
     mnuNavCal = new QMenu(QStringLiteral("&Calendar"), this);
     mnuNavCal->setObjectName(QStringLiteral("mnuNavCal"));
     mnuNavCalItem = addItems(mnuNavCal, QStringLiteral("mnuNavCalItem"),
                              {{"Previous &Month"}, {"Previous &Day"}, {"&Today"}, {"Next D&ay"}, {"Next M&onth"}});
-    mnuNavItem[2]->setMenu(mnuNavCal);
+    mnuNavItem[NavItem::Calendar]->setMenu(mnuNavCal);
     mnuNavTree = new QMenu(QStringLiteral("&TreeView"), this);
     mnuNavTree->setObjectName(QStringLiteral("mnuNavTree"));
     mnuNavTreeItem = addItems(mnuNavTree, QStringLiteral("mnuNavTreeItem"),
                               {{"&First Entry"}, {"&Previous Entry"}, {"&Next Entry"}, {"&Last Entry"}});
-    mnuNavItem[3]->setMenu(mnuNavTree);
+    mnuNavItem[NavItem::TreeView]->setMenu(mnuNavTree);
 
     mnuView = bar->addMenu(QStringLiteral("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
@@ -155,9 +155,10 @@ void frmMain::buildMenus()
                             {"Tree&View", {}, false},
                             {"-"},
                             {"&Options..."}});
-    for (int i = 0; i <= 5; ++i) {
+    // The bars start shown, the tree hidden.
+    for (int i = ViewItem::Toolbar; i <= ViewItem::TreeView; ++i) {
         mnuViewItem[i]->setCheckable(true);
-        mnuViewItem[i]->setChecked(i != 5);
+        mnuViewItem[i]->setChecked(i != ViewItem::TreeView);
     }
 
     mnuInsert = bar->addMenu(QStringLiteral("&Insert"));

@@ -1,6 +1,7 @@
 #include "navigation/ui/EntryTreeNodes.h"
 
 #include "navigation/EntryNodeKeys.h"
+#include "store/diary/DiaryEntries.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
@@ -12,7 +13,7 @@ void AddEntryNode(DiaryGlobals& g)
         return;
     QString dateKey;
     try {
-        dateKey = g.DiaryRecordset->FieldText(QStringLiteral("Date"));
+        dateKey = g.DiaryRecordset->FieldText(store::DiaryField::Date);
     } catch (const store::DbError&) {
         return;
     }

@@ -40,7 +40,7 @@ public:
 
     static constexpr std::array<int, 7> HeaderIndices{66, 67, 68, 69, 70, 72, 78};
 
-    // Steps 8 to 12 of the refresh: the selection border, the caption and the 42 cells.
+    // The end of every refresh: the selection border, the caption and the 42 cells.
     void showMonth(const MonthGridCells& grid, int selectedDay, const QString& caption);
 
     // Makes the main window the owner (the calendar then stays above it) or gives the
