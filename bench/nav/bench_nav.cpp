@@ -59,7 +59,8 @@ int main(int argc, char** argv)
     PinnedClock clock;
     NoRandom random;
     NoDesktop desktop;
-    Platform platform{ui, clock, random, desktop};
+    PdfOnlyPrinters printers;
+    Platform platform{ui, clock, random, desktop, printers};
     DiaryGlobals g(platform);
     g.SetToday();
     g.InitTables();

@@ -13,15 +13,18 @@
 
 namespace velk::bench {
 
-// Every question gets Yes, every other box Ok; no dialog or chooser is ever shown.
+// Every question gets Yes, every other box Ok; no dialog or chooser is ever shown. A save
+// dialog answers saveAnswer (a benchmark's output file), nothing by default.
 class SilentInteraction final : public Interaction {
 public:
+    std::optional<QString> saveAnswer;
+
     MsgAnswer messageBox(const QString&, const QString&, MsgButtons buttons, MsgIcon) override
     {
         return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
     }
     std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return saveAnswer; }
     std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
@@ -56,6 +59,21 @@ inline double cpuMs()
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// The peak resident memory of this process so far (VmHWM), in megabytes.
+inline double peakRssMb()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb / 1024;
 }
 
 }  // namespace velk::bench

@@ -75,7 +75,8 @@ int main(int argc, char** argv)
     SystemClock clock;
     SystemRandom random;
     NoDesktop desktop;
-    const Platform platform{ui, clock, random, desktop};
+    PdfOnlyPrinters printers;
+    const Platform platform{ui, clock, random, desktop, printers};
     DiaryGlobals g(platform);
     {
         MainAssembly window(g);

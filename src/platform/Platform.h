@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Interaction.h"
+#include "platform/Printers.h"
 #include "platform/Random.h"
 
 namespace velk {
@@ -12,6 +13,7 @@ struct Platform {
     Clock& clock;
     Random& random;
     Desktop& desktop;
+    Printers& printers;
 };
 
 }  // namespace velk

@@ -11,15 +11,16 @@ namespace velk {
 
 namespace {
 
-// The controls of the table, by where they live. Print and Find (the menu items and the
-// buttons) join them when their windows exist; until then they stay disabled rather
-// than do nothing.
-constexpr int FileItems[] = {FileItem::Close, FileItem::Save, FileItem::SaveAs, FileItem::Backup, FileItem::Compact};
+// The controls of the table, by where they live. Find (the menu item and the button)
+// joins them when its window exists; until then it stays disabled rather than do
+// nothing.
+constexpr int FileItems[] = {FileItem::Close, FileItem::Save, FileItem::SaveAs, FileItem::Backup, FileItem::Compact,
+                             FileItem::Print};
 constexpr int NavItems[] = {NavItem::NotePad, NavItem::Calendar, NavItem::TreeView};
 constexpr int ViewItems[] = {ViewItem::Calendar, ViewItem::TreeView};
 constexpr int InsertItems[] = {InsertItem::Time, InsertItem::TextFile};
 constexpr int FormatItems[] = {FormatItem::Font, FormatItem::BulletStyle, FormatItem::Paragraph, FormatItem::Tabs};
-const char* const Toolbar1Keys[] = {"save", "first", "previous", "next", "last", "time"};
+const char* const Toolbar1Keys[] = {"save", "print", "first", "previous", "next", "last", "time"};
 const char* const Toolbar2Keys[] = {"bold", "italic", "underline", "color", "left", "center", "right", "bullet"};
 const char* const Toolbar3Keys[] = {"rr", "prev", "today", "next", "ff", "notes", "calendar", "viewtree"};
 

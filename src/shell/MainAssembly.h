@@ -11,6 +11,7 @@
 #include "navigation/ui/EntryTree.h"
 #include "navigation/ui/NavigationBar.h"
 #include "navigation/ui/ViewToggles.h"
+#include "printing/ui/PrintCommands.h"
 #include "shell/MainLifecycle.h"
 #include "store/ui/EntryChangeTracker.h"
 #include "store/ui/FileCommands.h"
@@ -36,7 +37,8 @@ public:
     // never called from it.
     EntryChangeTracker entryChanges{form, g};
     ViewToggles view{form, g};
-    FileCommands files{form, g};
+    PrintCommands print{form, g};
+    FileCommands files{form, g, print};
     NavigationBar navigation{form, g, view};
     EntryTree tree{form, g};
     InsertCommands insert{form, g};

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/QtInteraction.h"
+#include "platform/ui/QtPrinters.h"
 #include "shell/MainAssembly.h"
 #include "shell/StartupSteps.h"
 #include "window/DiaryGlobals.h"
@@ -23,7 +24,8 @@ int runProgram(int argc, char** argv)
     SystemClock clock;
     SystemRandom random;
     QtDesktop desktop;
-    const Platform platform{interaction, clock, random, desktop};
+    QtPrinters printers;
+    const Platform platform{interaction, clock, random, desktop, printers};
 
     SingleInstance instance;
     if (!EnsureSingleInstance(instance, interaction, ProgramName()))

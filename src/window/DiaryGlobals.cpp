@@ -11,7 +11,8 @@ DiaryGlobals::DiaryGlobals(const Platform& platform, QObject* parent)
       ui(platform.interaction),
       clock(platform.clock),
       random(platform.random),
-      desktop(platform.desktop)
+      desktop(platform.desktop),
+      printers(platform.printers)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shared state and procedures of the whole program: the open diary, the current
 // date and the entry on show, the preferences, the recent diaries, the month tables,
-// the search text and the lock flag.
+// the search text, the print margins and the lock flag.
 //
 // One object, made by the application (and afresh by each test). Its procedures act on
 // this state and on the windows it is given; each is defined in the ui/ folder of the
@@ -39,6 +39,7 @@ public:
     Clock& clock;
     Random& random;
     Desktop& desktop;
+    Printers& printers;  // the current printer is kept there for the whole run
 
     // Windows, set once they exist.
     frmMain* main = nullptr;
@@ -72,6 +73,13 @@ public:
     QString FindText;
     bool FindMatchCase = false;
     bool FindWholeWord = false;
+
+    // Print margins in thousandths of an inch, kept for the run and not stored: set by
+    // InitTables, changed only by the print dialog's page setup.
+    qint16 MarginLeft = 1250;
+    qint16 MarginRight = 1000;
+    qint16 MarginTop = 1000;
+    qint16 MarginBottom = 1000;
 
     bool inNotepadMode() const;
 

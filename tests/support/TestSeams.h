@@ -20,7 +20,8 @@ struct TestSeams {
     FixedClock clock{QDate(2026, 12, 13)};
     FixedRandom random;
     QuietDesktop desktop;
-    Platform platform{ui, clock, random, desktop};
+    PdfOnlyPrinters printers;
+    Platform platform{ui, clock, random, desktop, printers};
 };
 
 }  // namespace velk::test

@@ -370,11 +370,8 @@ void tst_frmmain::commandState_followsTable_data()
     auto row = [](const QString& name, bool s0, bool s1) {
         QTest::newRow(qPrintable(name)) << name << s0 << s1;
     };
-    for (int i : {2, 4, 5, 6, 8})
+    for (int i : {2, 4, 5, 6, 8, 10})
         row(QStringLiteral("mnuFileItem_%1").arg(i), false, true);
-    // Print, find and replace have no window yet: they stay disabled rather than do
-    // nothing.
-    row("mnuFileItem_10", false, false);
     // Never touched by the state: new, open, the recent items, exit.
     for (const char* n : {"mnuFileItem_0", "mnuFileItem_1", "RecentFile_1", "RecentFile_4", "mnuExitItem_1"})
         row(QLatin1String(n), true, true);
@@ -395,10 +392,10 @@ void tst_frmmain::commandState_followsTable_data()
     for (int i = 1; i <= 5; ++i)
         row(QStringLiteral("Combo%1").arg(i), false, true);
     row("MainText1", false, true);
-    for (const char* k : {"save", "first", "previous", "next", "last", "time"})
+    for (const char* k : {"save", "print", "first", "previous", "next", "last", "time"})
         row(QStringLiteral("Toolbar1/") + QLatin1String(k), false, true);
-    for (const char* k : {"print", "find"})
-        row(QStringLiteral("Toolbar1/") + QLatin1String(k), false, false);
+    // Find and replace have no window yet: they stay disabled rather than do nothing.
+    row("Toolbar1/find", false, false);
     for (const char* k : {"new", "open", "help"})
         row(QStringLiteral("Toolbar1/") + QLatin1String(k), true, true);
     for (const char* k : {"cut", "copy", "paste", "undo", "delete"})

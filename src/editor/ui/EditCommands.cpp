@@ -86,6 +86,8 @@ void EditCommands::Toolbar1_ButtonClick(QAction* button)
         trigger(m.mnuFileItem, FileItem::Open);
     else if (key == QLatin1String("save"))
         trigger(m.mnuFileItem, FileItem::Save);
+    else if (key == QLatin1String("print"))
+        trigger(m.mnuFileItem, FileItem::Print);
     else if (key == QLatin1String("cut"))
         mnuEditItem_Click(EditItem::Cut);
     else if (key == QLatin1String("copy"))

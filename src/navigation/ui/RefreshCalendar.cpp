@@ -43,6 +43,10 @@ void DiaryGlobals::InitTables()
     FindText.clear();
     EntryChanged = false;
     TipIndex = 0;
+    MarginLeft = 1250;
+    MarginRight = 1000;
+    MarginTop = 1000;
+    MarginBottom = 1000;
     static const char* const names[13] = {"", "January", "February", "March", "April", "May", "June",
                                           "July", "August", "September", "October", "November", "December"};
     for (int m = 1; m <= 12; ++m) {

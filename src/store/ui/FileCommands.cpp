@@ -1,5 +1,6 @@
 #include "store/ui/FileCommands.h"
 
+#include "printing/ui/PrintCommands.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 #include "store/ui/CompactCommands.h"
@@ -62,7 +63,8 @@ void SettleAfterFailure(DiaryGlobals& g)
     }
 }
 
-FileCommands::FileCommands(frmMain& window, DiaryGlobals& globals) : w(window), g(globals)
+FileCommands::FileCommands(frmMain& window, DiaryGlobals& globals, PrintCommands& printCommands)
+    : w(window), g(globals), print(printCommands)
 {
     setObjectName(QStringLiteral("FileCommands"));
     for (int i = 0; i < w.mnuFileItem.size(); ++i) {
@@ -83,6 +85,7 @@ void FileCommands::mnuFileItem_Click(int Index)
     case FileItem::SaveAs: SaveAsCommand(); break;
     case FileItem::Backup: BackupCommand(g); break;
     case FileItem::Compact: CompactCommand(g); break;
+    case FileItem::Print: print.PrintCommand(); break;
     default: break;
     }
 }

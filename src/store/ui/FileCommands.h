@@ -1,7 +1,8 @@
 #pragma once
-// The File menu of the main window: New, Open, Close, Save, Save As, Backup, Compact and
-// the four recent diaries (Print comes with the print dialog). Each command that leaves the open diary closes it
-// with MakeBackup; each that ends with a diary on show opens it with OpenDiary.
+// The File menu of the main window: New, Open, Close, Save, Save As, Backup, Compact,
+// Print (handed to the print commands) and the four recent diaries. Each command that
+// leaves the open diary closes it with MakeBackup; each that ends with a diary on show
+// opens it with OpenDiary.
 #include "platform/Interaction.h"
 #include "window/MenuIndex.h"
 
@@ -12,6 +13,7 @@ namespace velk {
 
 class DiaryGlobals;
 class frmMain;
+class PrintCommands;
 
 // The open and save dialogs' request for a command ("New Diary", "Open Diary",
 // "Save Diary As").
@@ -21,7 +23,7 @@ class FileCommands : public QObject {
     Q_OBJECT
 public:
     // Connects itself to the window's File menu and recent items.
-    FileCommands(frmMain& w, DiaryGlobals& g);
+    FileCommands(frmMain& w, DiaryGlobals& g, PrintCommands& print);
 
     void mnuFileItem_Click(int Index);
     void RecentFile_Click(int Index);
@@ -35,6 +37,7 @@ public:
 private:
     frmMain& w;
     DiaryGlobals& g;
+    PrintCommands& print;
 };
 
 // Opens the diary in slot index (1-4) of RecentFiles as its menu item does: nothing for

@@ -1,0 +1,19 @@
+#include "printing/ui/PrintCommands.h"
+
+#include "printing/ui/frmPrint.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+
+namespace velk {
+
+PrintCommands::PrintCommands(frmMain& form, DiaryGlobals& globals) : w(form), g(globals) {}
+
+void PrintCommands::PrintCommand()
+{
+    if (g.DiaryPath.isEmpty() || !g.DiaryDatabase || g.inNotepadMode())
+        return;
+    frmPrint dialog(g, *w.MainText1, &w);
+    g.ui.exec(dialog);
+}
+
+}  // namespace velk

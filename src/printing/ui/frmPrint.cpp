@@ -1,0 +1,319 @@
+// The print dialog: its controls, the choice of printer, the properties and page setup
+// buttons, and the range options with their date scroll bars.
+#include "printing/ui/frmPrint.h"
+
+#include "controls/CentreOnScreen.h"
+#include "controls/RichTextBox.h"
+#include "printing/PrintPlan.h"
+#include "printing/ui/PrintDevice.h"
+#include "printing/ui/frmPageSetup.h"
+#include "store/diary/DiaryEntries.h"
+#include "window/DiaryGlobals.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace velk {
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+// The sunken white box a range date is shown in.
+QLabel* dateBox(QWidget* parent, int index)
+{
+    auto* box = new QLabel(parent);
+    box->setObjectName(QStringLiteral("Label3_%1").arg(index));
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setAutoFillBackground(true);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    box->setPalette(p);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 16);
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+}  // namespace
+
+frmPrint::frmPrint(DiaryGlobals& globals, RichTextBox& mainText, QWidget* parent)
+    : QDialog(parent), g(globals), editor(mainText)
+{
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowTitle(QStringLiteral("Print"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setModal(true);
+    buildControls();
+
+    CentreOnScreen(*this);
+    loadPrinters();
+    PrintCancelled = 0;
+    loadRange();
+    if (editor.SelLength() == 0) {
+        Option1[PrintRange::Selection]->setEnabled(false);
+        Option1[PrintRange::CurrentEntry]->setChecked(true);
+        Option1_Click(PrintRange::CurrentEntry);
+    } else {
+        Option1[PrintRange::Selection]->setChecked(true);
+        Option1_Click(PrintRange::Selection);
+    }
+}
+
+frmPrint::~frmPrint() = default;
+
+void frmPrint::buildControls()
+{
+    Frame2 = new QGroupBox(QStringLiteral("Printer"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Label1 = label(Frame2, "Label1", QStringLiteral("&Name:"));
+    Combo1 = new QComboBox(Frame2);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(false);
+    Combo1->setMinimumWidth(260);
+    Label1->setBuddy(Combo1);
+    Label6 = label(Frame2, "Label6", QStringLiteral("Status:"));
+    Label7 = label(Frame2, "Label7", QStringLiteral("Velk Diary Mode"));
+    Label8 = label(Frame2, "Label8", QStringLiteral("Type:"));
+    Label9 = label(Frame2, "Label9", QString());
+    Label10 = label(Frame2, "Label10", QStringLiteral("Where:"));
+    Label11 = label(Frame2, "Label11", QString());
+    Label12 = label(Frame2, "Label12", QStringLiteral("Comment:"));
+    Label13 = label(Frame2, "Label13", QString());
+    Command3 = button(Frame2, "Command3", QStringLiteral("&Properties"));
+    Command4 = button(Frame2, "Command4", QStringLiteral("Page Set&up"));
+    auto* printer = new QGridLayout(Frame2);
+    printer->addWidget(Label1, 0, 0);
+    printer->addWidget(Combo1, 0, 1);
+    printer->addWidget(Command3, 0, 2);
+    printer->addWidget(Label6, 1, 0);
+    printer->addWidget(Label7, 1, 1);
+    printer->addWidget(Command4, 1, 2);
+    printer->addWidget(Label8, 2, 0);
+    printer->addWidget(Label9, 2, 1, 1, 2);
+    printer->addWidget(Label10, 3, 0);
+    printer->addWidget(Label11, 3, 1, 1, 2);
+    printer->addWidget(Label12, 4, 0);
+    printer->addWidget(Label13, 4, 1, 1, 2);
+    printer->setColumnStretch(1, 1);
+
+    Frame1 = new QGroupBox(QStringLiteral("Print range"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    const char* const options[4] = {"&Selection", "&Current Entry", "&All", "&Range"};
+    for (int i = 0; i < 4; ++i) {
+        Option1[size_t(i)] = new QRadioButton(QLatin1String(options[i]), Frame1);
+        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
+    Label5 = label(Frame1, "Label5", QStringLiteral("&from:"));
+    Label4 = label(Frame1, "Label4", QStringLiteral("&to:"));
+    for (int i = 0; i < 2; ++i) {
+        Label3[size_t(i)] = dateBox(Frame1, i);
+        auto* bar = new QScrollBar(Qt::Horizontal, Frame1);
+        bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
+        bar->setMinimumWidth(120);
+        connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
+        HScroll1[size_t(i)] = bar;
+    }
+    Label5->setBuddy(HScroll1[0]);
+    Label4->setBuddy(HScroll1[1]);
+    auto* range = new QGridLayout(Frame1);
+    for (int i = 0; i < 4; ++i)
+        range->addWidget(Option1[size_t(i)], i, 0);
+    range->addWidget(Label5, 3, 1);
+    range->addWidget(Label3[0], 3, 2);
+    range->addWidget(HScroll1[0], 3, 3);
+    range->addWidget(Label4, 4, 1);
+    range->addWidget(Label3[1], 4, 2);
+    range->addWidget(HScroll1[1], 4, 3);
+    range->setColumnStretch(3, 1);
+
+    Check1 = new QCheckBox(QStringLiteral("Seperate Page for &Each Entry"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setEnabled(false);
+
+    Command1 = button(this, "Command1", QStringLiteral("OK"));
+    Command1->setDefault(true);
+    Command2 = button(this, "Command2", QStringLiteral("Cancel"));
+
+    // Outside the visible area: the job builds its documents here.
+    RichTextBox1 = new RichTextBox(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setBaseFont(editor.baseFont());
+    RichTextBox1->hide();
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    buttons->addStretch();
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Frame2, 0, 0, 1, 2);
+    grid->addWidget(Frame1, 1, 0);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(Check1, 2, 0, 1, 2);
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+}
+
+void frmPrint::loadPrinters()
+{
+    const QString current = g.printers.current();
+    int chosen = -1;
+    const QList<PrinterInfo> printers = g.printers.list();
+    for (int i = 0; i < printers.size(); ++i) {
+        Combo1->addItem(printers[i].deviceName);
+        if (printers[i].deviceName == current && chosen < 0)
+            chosen = i;
+    }
+    Combo1->setCurrentIndex(chosen);
+    Combo1_Click();
+}
+
+// Both bars span the entries in date order; "from" starts on the first, "to" on the last.
+// A diary without entries has no dates to choose: "&All" and "&Range" are not offered.
+void frmPrint::loadRange()
+{
+    if (g.DiaryDatabase) {
+        try {
+            m_entries = g.DiaryDatabase->OpenRecordset(store::DiaryTable);
+            m_entries->SetIndex(store::DateIndex);
+            m_entryCount = m_entries->RecordCount();
+        } catch (const std::exception&) {
+            m_entries.reset();
+            m_entryCount = 0;
+        }
+    }
+    if (m_entryCount < 1) {
+        Option1[PrintRange::All]->setEnabled(false);
+        Option1[PrintRange::Range]->setEnabled(false);
+        for (QScrollBar* bar : HScroll1)
+            bar->setRange(0, 0);
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QSignalBlocker quiet(HScroll1[size_t(i)]);
+        HScroll1[size_t(i)]->setRange(0, m_entryCount - 1);
+        HScroll1[size_t(i)]->setValue(i == 0 ? 0 : m_entryCount - 1);
+    }
+    m_entries->MoveFirst();
+    Label3[0]->setText(m_entries->FieldText(store::DiaryField::Date));
+    m_entries->MoveLast();
+    Label3[1]->setText(m_entries->FieldText(store::DiaryField::Date));
+}
+
+void frmPrint::Combo1_Click()
+{
+    const int index = Combo1->currentIndex();
+    const QList<PrinterInfo> printers = g.printers.list();
+    if (index < 0 || index >= printers.size())
+        return;
+    const PrinterInfo& chosen = printers[index];
+    g.printers.setCurrent(chosen.deviceName);
+    Label9->setText(chosen.driverName);
+    Label11->setText(chosen.port);
+}
+
+int frmPrint::chosenRange() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (Option1[size_t(i)]->isChecked())
+            return i;
+    return PrintRange::CurrentEntry;
+}
+
+void frmPrint::Option1_Click(int Index)
+{
+    const bool many = Index == PrintRange::All || Index == PrintRange::Range;
+    const bool dates = Index == PrintRange::Range;
+    // A tick made for "&All" or "&Range" is kept while the box is disabled.
+    Check1->setEnabled(many);
+    for (int i = 0; i < 2; ++i) {
+        Label3[size_t(i)]->setEnabled(dates);
+        HScroll1[size_t(i)]->setEnabled(dates);
+    }
+    Label5->setEnabled(dates);
+    Label4->setEnabled(dates);
+}
+
+void frmPrint::HScroll1_Change(int Index)
+{
+    if (!m_entries || m_entryCount < 1)
+        return;
+    try {
+        m_entries->SetPercentPosition(print::percentForEntry(HScroll1[size_t(Index)]->value(), m_entryCount));
+        Label3[size_t(Index)]->setText(m_entries->FieldText(store::DiaryField::Date));
+    } catch (const std::exception&) {
+        // The box keeps the date it showed.
+    }
+}
+
+void frmPrint::Command2_Click()
+{
+    PrintCancelled = 1;
+    // A running job sees the flag before its next entry and closes the dialog itself.
+    if (!printing())
+        QDialog::reject();
+}
+
+void frmPrint::reject()
+{
+    Command2_Click();
+}
+
+// The printer's own settings dialog; nothing chosen there reaches the print job.
+void frmPrint::Command3_Click()
+{
+    if (printing())
+        return;
+    QPrinter printer;
+    const QString name = g.printers.current();
+    if (name == PdfTargetName)
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else
+        printer.setPrinterName(name);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrinterProperties"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    g.ui.exec(dialog);
+}
+
+void frmPrint::Command4_Click()
+{
+    if (printing())
+        return;
+    frmPageSetup setup({g.MarginLeft, g.MarginRight, g.MarginTop, g.MarginBottom}, this);
+    if (g.ui.exec(setup) != QDialog::Accepted)
+        return;
+    const print::Margins m = setup.margins();
+    g.MarginLeft = m.left;
+    g.MarginRight = m.right;
+    g.MarginTop = m.top;
+    g.MarginBottom = m.bottom;
+}
+
+}  // namespace velk
