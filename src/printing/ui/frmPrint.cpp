@@ -133,6 +133,8 @@ void frmPrint::buildControls()
         auto* bar = new QScrollBar(Qt::Horizontal, Frame1);
         bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
         bar->setMinimumWidth(120);
+        // A click beside the thumb steps one entry, as the arrows do.
+        bar->setPageStep(1);
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
         HScroll1[size_t(i)] = bar;
     }
