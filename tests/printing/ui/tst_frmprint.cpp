@@ -419,6 +419,19 @@ private Q_SLOTS:
         QVERIFY(a > 0 && a < b && b < c);
     }
 
+    // Among all entries, the one on show is printed as the editor holds it.
+    void all_printsTheEntryOnShowWithItsUnsavedChanges()
+    {
+        PrintWorld w;
+        w.go(2002, 6, 15);
+        w.type(QStringLiteral("fresh words"));
+        w.printOk(PrintRange::All);
+        const QString text = pdfText(w.pdf);
+        QVERIFY(text.contains(QStringLiteral("fresh words")));
+        QVERIFY(!text.contains(QStringLiteral("beta words")));
+        QCOMPARE(w.headings(text), 3);
+    }
+
     void all_separatePages_startEachEntryOnAPage()
     {
         PrintWorld w;
