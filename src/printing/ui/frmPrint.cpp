@@ -300,7 +300,6 @@ void frmPrint::Command3_Click()
         printer.setPrinterName(name);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrinterProperties"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     g.ui.exec(dialog);
 }
 
