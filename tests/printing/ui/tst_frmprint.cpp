@@ -44,6 +44,18 @@ QString pdfText(const QString& pdf, int page = 0)
     return run(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
 }
 
+// The top and bottom (points from the page's top) of the first word `word` on page 1.
+QPair<double, double> wordBox(const QString& pdf, const QString& word)
+{
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                                            QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">")
+                           + QRegularExpression::escape(word) + QStringLiteral("<"))
+            .match(boxes);
+    return m.hasMatch() ? qMakePair(m.captured(1).toDouble(), m.captured(2).toDouble()) : qMakePair(-1.0, -1.0);
+}
+
 QString firstLine(const QString& text)
 {
     for (const QString& line : text.split(QLatin1Char('\n')))
@@ -417,6 +429,13 @@ private Q_SLOTS:
         const qsizetype b = text.indexOf(QStringLiteral("Velk Diary: June 15, 2002"));
         const qsizetype c = text.indexOf(QStringLiteral("Velk Diary: January 05, 2003"));
         QVERIFY(a > 0 && a < b && b < c);
+        // Three line feeds after an entry: three empty lines before the next heading.
+        const auto alpha = wordBox(w.pdf, QStringLiteral("alpha"));
+        const auto next = wordBox(w.pdf, QStringLiteral("June"));
+        const double line = alpha.second - alpha.first;
+        QVERIFY(line > 0 && next.first > 0);
+        QVERIFY2(next.first - alpha.first > 3.5 * line && next.first - alpha.first < 5.5 * line,
+                 qPrintable(QStringLiteral("alpha at %1, next heading at %2, line %3").arg(alpha.first).arg(next.first).arg(line)));
     }
 
     // Among all entries, the one on show is printed as the editor holds it.
