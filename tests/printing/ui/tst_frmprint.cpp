@@ -581,13 +581,13 @@ private Q_SLOTS:
             w.pdf = w.path(QStringLiteral("missing/folder/out.pdf"));
         else
             w.g.MarginLeft = 9000;
-        const QByteArray before = bytesOf(w.path());
         QCOMPARE(w.printOk(PrintRange::All), int(QDialog::Accepted));
         QCOMPARE(w.ui.lastMessage(), QStringLiteral("Error Printing Diary"));
         QCOMPARE(w.ui.messages().last().title, QStringLiteral("Velk Diary"));
-        QCOMPARE(w.storedEntry(QStringLiteral("2002/06/15"))->contains(QStringLiteral("beta words")), true);
+        // Nothing of the diary changed.
+        QVERIFY(w.storedEntry(QStringLiteral("2002/06/15"))->contains(QStringLiteral("beta words")));
+        QVERIFY(!QFile::exists(w.pdf) || badFile == false);
         QCOMPARE(w.entryCount(), 3);
-        Q_UNUSED(before);
     }
 
     // ---- The commands -------------------------------------------------------------
