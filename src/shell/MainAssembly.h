@@ -11,6 +11,7 @@
 #include "navigation/ui/EntryTree.h"
 #include "navigation/ui/NavigationBar.h"
 #include "navigation/ui/ViewToggles.h"
+#include "search/ui/SearchCommands.h"
 #include "shell/MainLifecycle.h"
 #include "store/ui/EntryChangeTracker.h"
 #include "store/ui/FileCommands.h"
@@ -40,7 +41,8 @@ public:
     NavigationBar navigation{form, g, view};
     EntryTree tree{form, g};
     InsertCommands insert{form, g};
-    EditCommands edit{form, g, insert, keys};
+    SearchCommands search{form, g};
+    EditCommands edit{form, g, insert, keys, search};
     FormatCommands format{form, g, edit};
     FormKeyHandler keys{form, g, edit, format};
     StatusBarCommands status{form, g};
