@@ -25,9 +25,9 @@ const QString NotepadRefusal = QStringLiteral("Velk Diary can not search entire 
 
 // A diary of entries opened as the file commands open it (on today, 2026/12/13).
 struct FindWorld : test::NavWorld {
-    explicit FindWorld(const QList<test::SeedEntry>& entries)
+    FindWorld(std::initializer_list<test::SeedEntry> entries)
     {
-        test::makeDiary(path(), entries);
+        test::makeDiary(path(), QList<test::SeedEntry>(entries));
         open(path());
     }
     frmFind& dialog() { return window->search.showFind(); }
@@ -72,6 +72,7 @@ private Q_SLOTS:
     void findNext_inEntry_missAndWrap()
     {
         FindWorld w({{test::Today, "one two one"}});
+        w.text().setSelStart(0);
         frmFind& d = w.search(QStringLiteral("three"));
         QCOMPARE(w.ui.lastMessage(), FinishedEntry);
         QCOMPARE(w.ui.messages().last().title, QStringLiteral("Velk Diary"));
@@ -218,6 +219,7 @@ private Q_SLOTS:
         w.f->setGeometry(100, 100, 600, 300);
         w.text().setSelStart(6);
         w.text().setSelLength(5);
+        const QRect frame = w.f->frameGeometry();
         frmFind& d = w.dialog();
         QCOMPARE(d.Text1->text(), QStringLiteral("world"));
         QCOMPARE(d.Text1->selectedText(), QStringLiteral("world"));
@@ -228,7 +230,6 @@ private Q_SLOTS:
         QVERIFY(!d.isModal());
 
         // Left 500 twips inside the main window's left edge; the top by its bottom edge.
-        const QRect frame = w.f->frameGeometry();
         QCOMPARE(d.x(), w.f->toPixelsX(std::max(500, w.f->toTwipsX(frame.x()) + 500)));
         const int top = w.f->toTwipsY(frame.y()) + w.f->toTwipsY(frame.height()) - 1900 - 500;
         QCOMPARE(d.y(), w.f->toPixelsY(std::max(500, top)));
@@ -256,6 +257,7 @@ private Q_SLOTS:
         QVERIFY(w.f->mnuEditItem[EditItem::Find]->isEnabled());
         QVERIFY(w.f->Toolbar1->buttonEnabled(QStringLiteral("find")));
         QVERIFY(!w.f->mnuEditItem[EditItem::FindNext]->isEnabled());
+        w.text().setSelStart(0);
         w.window->edit.Toolbar1_ButtonClick(w.f->Toolbar1->button(QStringLiteral("find")));
         frmFind* d = w.window->search.find();
         QVERIFY(d);
