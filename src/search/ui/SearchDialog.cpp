@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace velk {
 
 SearchDialog::SearchDialog(DiaryGlobals& globals, frmMain& window, const QString& objectName, const QString& caption,
@@ -68,7 +70,26 @@ RichTextBox& SearchDialog::editor() const { return *m.MainText1; }
 
 void SearchDialog::place(QWidget* w, int left, int top, int width, int height) const
 {
-    w->setGeometry(m.toPixelsX(left), m.toPixelsY(top), m.toPixelsX(width), m.toPixelsY(height));
+    int pixels = m.toPixelsX(width);
+    // The widths were made for a narrower face: a check box grows to show its caption.
+    if (qobject_cast<QCheckBox*>(w))
+        pixels = std::max(pixels, w->sizeHint().width());
+    w->setGeometry(m.toPixelsX(left), m.toPixelsY(top), pixels, m.toPixelsY(height));
+}
+
+void SearchDialog::fitLabels(const QList<QLabel*>& labels, const QList<QLineEdit*>& boxes) const
+{
+    int right = 0;
+    for (QLabel* label : labels) {
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        right = std::max(right, label->geometry().right());
+    }
+    const int gap = m.toPixelsX(60);
+    for (QLineEdit* box : boxes) {
+        const QRect r = box->geometry();
+        if (r.left() < right + gap)
+            box->setGeometry(QRect(QPoint(right + gap, r.top()), r.bottomRight()));
+    }
 }
 
 void SearchDialog::setOuterHeight(int heightTwips)

@@ -40,6 +40,10 @@ protected:
 
     // Places a child control in twips.
     void place(QWidget* w, int left, int top, int width, int height) const;
+    // The labels' captions were measured in a narrower face: when one is wider than the
+    // room before its text box, the boxes start after the widest caption and keep their
+    // right edge.
+    void fitLabels(const QList<QLabel*>& labels, const QList<QLineEdit*>& boxes) const;
     // Sets the outer height; the width stays.
     void setOuterHeight(int heightTwips);
     // The Text1 change rule: the buttons that need a text are enabled exactly while it

@@ -50,6 +50,7 @@ frmFind::frmFind(DiaryGlobals& globals, frmMain& window)
     place(Frame1, 120, 1560, 5055, 735);
     place(Check3, 240, 240, 1695, 375);
     place(Check4, 2520, 240, 1815, 375);
+    fitLabels({Label1}, {Text1});
 
     connect(Command1, &QPushButton::clicked, this, &frmFind::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmFind::Command3_Click);

@@ -86,6 +86,7 @@ frmRep::frmRep(DiaryGlobals& globals, frmMain& window)
     place(Command3, 4080, 600, 1095, 375);
     place(Command4, 4080, 1080, 1095, 375);
     place(Command2, 4080, 1560, 1095, 375);
+    fitLabels({Label1, Label2}, {Text1, Text2});
     setTabOrder(Text1, Text2);
 
     connect(Command1, &QPushButton::clicked, this, &frmRep::Command1_Click);
