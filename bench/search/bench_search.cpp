@@ -37,7 +37,11 @@ namespace {
 constexpr int Entries = 7300;
 constexpr int Runs = 9;
 const QDate Start(2000, 1, 1);
+// Two words found only in the newest entry: one with a letter no other entry holds (the
+// quick test on the stored bytes passes over the other entries), one made of letters
+// every entry holds (every entry is extracted and searched: the worst case).
 const QString Word = QStringLiteral("zeppelin");
+const QString CommonLettersWord = QStringLiteral("mountain");
 
 class PinnedClock final : public Clock {
 public:
@@ -62,7 +66,7 @@ void makeDiary(const QString& path, bool encrypt)
     writeSyntheticDiary(path, Entries, Start, QString(), encrypt);
     store::OpenedDiary d = store::OpenDiaryFile(path, QString());
     QString rtf = syntheticEntryRtf(Entries - 1);
-    rtf.insert(rtf.lastIndexOf(QStringLiteral("\\par")), QLatin1Char(' ') + Word);
+    rtf.insert(rtf.lastIndexOf(QStringLiteral("\\par")), QLatin1Char(' ') + Word + QLatin1Char(' ') + CommonLettersWord);
     store::WriteEntry(*d.recordset, newestKey(), rtf, 0, QStringLiteral("1/1/2020"));
     d.recordset->Close();
     d.database->Close();
@@ -73,7 +77,7 @@ struct Figures {
 };
 
 // The dialog's search from the first entry, timed from the click to the entry on show.
-bool timeFindFromFirst(const QString& path, const char* name)
+bool timeFindFromFirst(const QString& path, const QString& word, const char* name)
 {
     SilentInteraction ui;
     PinnedClock clock;
@@ -98,7 +102,7 @@ bool timeFindFromFirst(const QString& path, const char* name)
         frmFind& find = window.search.showFind();
         find.Command3->click();
         find.Check3->click();
-        find.Text1->setText(Word);
+        find.Text1->setText(word);
         Figures f;
         for (int i = 0; i < Runs; ++i) {
             g.SetToday();
@@ -111,7 +115,7 @@ bool timeFindFromFirst(const QString& path, const char* name)
             find.Command1->click();
             f.cpu.push_back(cpuMs() - cpu);
             f.wall.push_back(msSince(t));
-            if (g.CurrentDateKey != newestKey() || window.form.MainText1->SelText() != Word) {
+            if (g.CurrentDateKey != newestKey() || window.form.MainText1->SelText() != word) {
                 std::fprintf(stderr, "%s: the search ended on %s\n", name, qPrintable(g.CurrentDateKey));
                 ok = false;
                 break;
@@ -131,7 +135,8 @@ bool timeFindFromFirst(const QString& path, const char* name)
 void timeStages(const QString& path, const char* prefix, const QString& dumpPath)
 {
     store::OpenedDiary d = store::OpenDiaryFile(path, QString());
-    std::vector<double> walk, extract, match;
+    std::vector<double> walk, extract, match, quickTest;
+    int quickPassed = 0;
     std::vector<QString> texts;
     qint64 bytes = 0;
     for (int i = 0; i < Runs; ++i) {
@@ -157,6 +162,14 @@ void timeStages(const QString& path, const char* prefix, const QString& dumpPath
         extract.push_back(msSince(t));
 
         t.restart();
+        const search::StoredTextSearch quick({Word, 0});
+        int passed = 0;
+        for (const QByteArray& r : raw)
+            passed += quick.mayHold(r);
+        quickTest.push_back(msSince(t));
+        quickPassed = passed;
+
+        t.restart();
         int hits = 0;
         for (const QString& plain : texts)
             hits += richtext::findText(plain, Word, 0, int(plain.size()), 0) >= 0;
@@ -169,6 +182,8 @@ void timeStages(const QString& path, const char* prefix, const QString& dumpPath
     report((p + "_read_pages").c_str(), median(walk), "ms");
     report((p + "_extract_plain_text").c_str(), median(extract), "ms");
     report((p + "_match").c_str(), median(match), "ms");
+    report((p + "_quick_test").c_str(), median(quickTest), "ms");
+    report((p + "_quick_test_passed").c_str(), quickPassed, "entries");
     d.recordset->Close();
     d.database->Close();
 
@@ -216,8 +231,10 @@ int main(int argc, char** argv)
     makeDiary(plain, false);
     makeDiary(encrypted, true);
 
-    bool ok = timeFindFromFirst(plain, "search_find_from_first_7300_plain");
-    ok = timeFindFromFirst(encrypted, "search_find_from_first_7300_encrypted") && ok;
+    bool ok = timeFindFromFirst(plain, Word, "search_find_from_first_7300_plain");
+    ok = timeFindFromFirst(encrypted, Word, "search_find_from_first_7300_encrypted") && ok;
+    ok = timeFindFromFirst(plain, CommonLettersWord, "search_find_from_first_7300_plain_common_letters") && ok;
+    ok = timeFindFromFirst(encrypted, CommonLettersWord, "search_find_from_first_7300_encrypted_common_letters") && ok;
     timeStages(plain, "search_stage_plain", dump);
     timeStages(encrypted, "search_stage_encrypted", QString());
     timeGrep(dump);

@@ -11,7 +11,7 @@ namespace {
 class Scan {
 public:
     Scan(store::Database& diary, const Query& query, const ScanProgress& progress)
-        : m_diary(diary), m_query(query), m_progress(progress)
+        : m_diary(diary), m_search(query), m_progress(progress)
     {
         m_clock.start();
     }
@@ -21,7 +21,7 @@ public:
     {
         store::WalkEntryTexts(m_diary, range, [this](QByteArrayView key, QByteArrayView text) {
             report(key);
-            const int at = findInStored(text, m_query);
+            const int at = m_search.find(text);
             if (at < 0)
                 return true;
             m_hit = ScanHit{QString::fromUtf8(key), at};
@@ -42,7 +42,7 @@ private:
     }
 
     store::Database& m_diary;
-    const Query& m_query;
+    const StoredTextSearch m_search;
     const ScanProgress& m_progress;
     QElapsedTimer m_clock;
     qint64 m_nextReport = ProgressInterval.count();

@@ -162,6 +162,37 @@ private Q_SLOTS:
         QCOMPARE(search::findInStored(entry, {QStringLiteral("ïve"), 0}), 14);
     }
 
+    void quickTest_neverHidesAMatch_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<int>("expected");
+        const auto rtf = [](const char* body) { return test::entryRtf(QString::fromLatin1(body)); };
+        QTest::newRow("letter from a hex escape") << rtf("\\'7aoo") << "zoo" << 0 << 0;
+        QTest::newRow("other case from a hex escape") << rtf("\\'5aoo") << "zoo" << 0 << 0;
+        QTest::newRow("case matters") << rtf("\\'5aoo") << "zoo" << int(richtext::SearchMatchCase) << -1;
+        QTest::newRow("letter from a unicode escape") << rtf("\\u122?oo") << "zoo" << 0 << 0;
+        QTest::newRow("unicode escape beyond 16 bits") << rtf("\\u65658?oo") << "zoo" << 0 << -1;
+        QTest::newRow("kelvin sign folds to k") << rtf("\\u8490?elvin") << "kelvin" << 0 << 0;
+        QTest::newRow("long s folds to s") << rtf("\\u383?ee") << "see" << 0 << 0;
+        QTest::newRow("digit from an escape") << rtf("year 2\\'30\\'32\\'34") << "2024" << 0 << 5;
+        QTest::newRow("word split by markup") << rtf("gar{\\b den}") << "garden" << 0 << 0;
+        QTest::newRow("plain text entry") << "just zoo\r\nkeeper" << "ZOO" << 0 << 5;
+        QTest::newRow("absent letter") << rtf("no such animal") << "zoo" << 0 << -1;
+        QTest::newRow("uc is no escape") << rtf("\\uc1 oo") << "coo" << 0 << -1;
+    }
+    void quickTest_neverHidesAMatch()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, what);
+        QFETCH(int, options);
+        QFETCH(int, expected);
+        const QString text = scratchEditorText(stored);
+        QCOMPARE(richtext::findText(text, what, 0, int(text.size()), options), expected);
+        QCOMPARE(search::StoredTextSearch({what, options}).find(stored.toUtf8()), expected);
+    }
+
     void positions_beyond16Bits()
     {
         const QString filler(40000, QLatin1Char('x'));
