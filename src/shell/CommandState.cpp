@@ -11,16 +11,15 @@ namespace velk {
 
 namespace {
 
-// The controls of the table, by where they live. Find (the menu item and the button)
-// joins them when its window exists; until then it stays disabled rather than do
-// nothing.
+// The controls of the table, by where they live.
 constexpr int FileItems[] = {FileItem::Close, FileItem::Save, FileItem::SaveAs, FileItem::Backup, FileItem::Compact,
                              FileItem::Print};
+constexpr int EditItems[] = {EditItem::Find};
 constexpr int NavItems[] = {NavItem::NotePad, NavItem::Calendar, NavItem::TreeView};
 constexpr int ViewItems[] = {ViewItem::Calendar, ViewItem::TreeView};
 constexpr int InsertItems[] = {InsertItem::Time, InsertItem::TextFile};
 constexpr int FormatItems[] = {FormatItem::Font, FormatItem::BulletStyle, FormatItem::Paragraph, FormatItem::Tabs};
-const char* const Toolbar1Keys[] = {"save", "print", "first", "previous", "next", "last", "time"};
+const char* const Toolbar1Keys[] = {"save", "print", "find", "first", "previous", "next", "last", "time"};
 const char* const Toolbar2Keys[] = {"bold", "italic", "underline", "color", "left", "center", "right", "bullet"};
 const char* const Toolbar3Keys[] = {"rr", "prev", "today", "next", "ff", "notes", "calendar", "viewtree"};
 
@@ -48,6 +47,7 @@ void DiaryGlobals::SetCommandState(int state)
     frmMain& f = *main;
     const bool on = state == 1;
     enableItems(f.mnuFileItem, FileItems, on);
+    enableItems(f.mnuEditItem, EditItems, on);
     enableItems(f.mnuNavItem, NavItems, on);
     enableItems(f.mnuViewItem, ViewItems, on);
     enableItems(f.mnuInsertItem, InsertItems, on);

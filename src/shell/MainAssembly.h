@@ -12,6 +12,7 @@
 #include "navigation/ui/NavigationBar.h"
 #include "navigation/ui/ViewToggles.h"
 #include "printing/ui/PrintCommands.h"
+#include "search/ui/SearchCommands.h"
 #include "shell/MainLifecycle.h"
 #include "store/ui/EntryChangeTracker.h"
 #include "store/ui/FileCommands.h"
@@ -42,7 +43,8 @@ public:
     NavigationBar navigation{form, g, view};
     EntryTree tree{form, g};
     InsertCommands insert{form, g};
-    EditCommands edit{form, g, insert, keys};
+    SearchCommands search{form, g};
+    EditCommands edit{form, g, insert, keys, search};
     FormatCommands format{form, g, edit};
     FormKeyHandler keys{form, g, edit, format};
     StatusBarCommands status{form, g};

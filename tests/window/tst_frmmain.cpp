@@ -372,12 +372,13 @@ void tst_frmmain::commandState_followsTable_data()
     };
     for (int i : {2, 4, 5, 6, 8, 10})
         row(QStringLiteral("mnuFileItem_%1").arg(i), false, true);
+    row("mnuEditItem_8", false, true);
     // Never touched by the state: new, open, the recent items, exit.
     for (const char* n : {"mnuFileItem_0", "mnuFileItem_1", "RecentFile_1", "RecentFile_4", "mnuExitItem_1"})
         row(QLatin1String(n), true, true);
     // Select all, find next and replace are only ever switched off here; undo and the
     // clipboard items follow the editor.
-    for (int i : {0, 2, 3, 4, 5, 6, 8, 9, 10})
+    for (int i : {0, 2, 3, 4, 5, 6, 9, 10})
         row(QStringLiteral("mnuEditItem_%1").arg(i), false, false);
     for (int i : {0, 2, 3})
         row(QStringLiteral("mnuNavItem_%1").arg(i), false, true);
@@ -392,10 +393,8 @@ void tst_frmmain::commandState_followsTable_data()
     for (int i = 1; i <= 5; ++i)
         row(QStringLiteral("Combo%1").arg(i), false, true);
     row("MainText1", false, true);
-    for (const char* k : {"save", "print", "first", "previous", "next", "last", "time"})
+    for (const char* k : {"save", "print", "find", "first", "previous", "next", "last", "time"})
         row(QStringLiteral("Toolbar1/") + QLatin1String(k), false, true);
-    // Find and replace have no window yet: they stay disabled rather than do nothing.
-    row("Toolbar1/find", false, false);
     for (const char* k : {"new", "open", "help"})
         row(QStringLiteral("Toolbar1/") + QLatin1String(k), true, true);
     for (const char* k : {"cut", "copy", "paste", "undo", "delete"})

@@ -4,6 +4,8 @@
 #include "editor/ui/InsertCommands.h"
 #include "editor/ui/FormKeyHandler.h"
 #include "navigation/ui/frmCal.h"
+#include "search/ui/EditorSearch.h"
+#include "search/ui/SearchCommands.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 #include "store/diary/DiaryEntries.h"
@@ -20,8 +22,8 @@
 namespace velk {
 
 EditCommands::EditCommands(frmMain& window, DiaryGlobals& globals, InsertCommands& insertCommands,
-                           FormKeyHandler& keyHandler)
-    : m(window), g(globals), insert(insertCommands), keys(keyHandler)
+                           FormKeyHandler& keyHandler, SearchCommands& searchCommands)
+    : m(window), g(globals), insert(insertCommands), keys(keyHandler), search(searchCommands)
 {
     setObjectName(QStringLiteral("EditCommands"));
     for (int i = 0; i < m.mnuEditItem.size(); ++i)
@@ -53,6 +55,9 @@ void EditCommands::mnuEditItem_Click(int index)
         text.setSelLength(int(text.Text().size()));
         break;
     case EditItem::FindNext: findNext(); break;
+    // The dialogs open modeless and keep the focus.
+    case EditItem::Find: search.showFind(); return;
+    case EditItem::Replace: search.showReplace(); return;
     default: break;  // the separators
     }
     text.setFocus();
@@ -61,14 +66,12 @@ void EditCommands::mnuEditItem_Click(int index)
 void EditCommands::findNext()
 {
     RichTextBox& text = *m.MainText1;
-    const int options = (g.FindWholeWord ? FindWholeWord : 0) + (g.FindMatchCase ? FindMatchCase : 0);
-    // The search starts one character beyond the end of the selection, so an occurrence
-    // that begins right after it is only found again from the start.
-    int found = text.Find(g.FindText, text.SelStart() + text.SelLength() + 1, -1, options);
+    const int options = searchOptions(g);
+    int found = findAfterSelection(text, g.FindText, options);
     if (found == -1)
         found = text.Find(g.FindText, 0, -1, options);
     if (found == -1)
-        g.msg(AppTitle + QStringLiteral(" has finished searching this entry"));
+        g.msg(finishedEntryMessage());
 }
 
 void EditCommands::Toolbar1_ButtonClick(QAction* button)
@@ -88,6 +91,8 @@ void EditCommands::Toolbar1_ButtonClick(QAction* button)
         trigger(m.mnuFileItem, FileItem::Save);
     else if (key == QLatin1String("print"))
         trigger(m.mnuFileItem, FileItem::Print);
+    else if (key == QLatin1String("find"))
+        mnuEditItem_Click(EditItem::Find);
     else if (key == QLatin1String("cut"))
         mnuEditItem_Click(EditItem::Cut);
     else if (key == QLatin1String("copy"))
@@ -145,6 +150,7 @@ void EditCommands::MainText1_SelChange()
     RichTextBox& text = *m.MainText1;
     const bool hasText = !text.Text().isEmpty();
     m.mnuEditItem[EditItem::SelectAll]->setEnabled(hasText);
+    m.mnuEditItem[EditItem::Replace]->setEnabled(hasText);
 
     if (!g.DiaryPath.isEmpty()) {
         const bool canUndo = text.canUndo();

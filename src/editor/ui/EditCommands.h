@@ -14,14 +14,15 @@ namespace velk {
 class DiaryGlobals;
 class FormKeyHandler;
 class InsertCommands;
+class SearchCommands;
 class frmMain;
 
 class EditCommands : public QObject {
     Q_OBJECT
 public:
     // Connects itself to the Edit menu, the main toolbar, the editor's events and Timer1.
-    EditCommands(frmMain& m, DiaryGlobals& g, InsertCommands& insert, FormKeyHandler& keys);
-
+    EditCommands(frmMain& m, DiaryGlobals& g, InsertCommands& insert, FormKeyHandler& keys,
+                 SearchCommands& search);
 
     void mnuEditItem_Click(int index);
     void Toolbar1_ButtonClick(QAction* button);
@@ -51,6 +52,7 @@ private:
     DiaryGlobals& g;
     InsertCommands& insert;
     FormKeyHandler& keys;
+    SearchCommands& search;
 };
 
 }  // namespace velk

@@ -195,6 +195,12 @@ QString Statement::columnText(int index) const
     return QString::fromUtf8(text, size);
 }
 
+QByteArrayView Statement::columnBytes(int index) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, index)) : QByteArrayView();
+}
+
 // --- Connection ----------------------------------------------------------------------------
 
 Connection::~Connection() { close(); }

@@ -5,6 +5,7 @@
 #include "store/engine/Recordset.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 struct sqlite3;
@@ -43,6 +44,9 @@ public:
     FieldValue column(int index) const;
     qint64 columnInt(int index) const;
     QString columnText(int index) const;
+    // The column's text as the engine holds it (UTF-8), valid until the next step; empty
+    // for Null.
+    QByteArrayView columnBytes(int index) const;
 
 private:
     void finalize();

@@ -83,7 +83,7 @@ private Q_SLOTS:
         f.select(0, 0);
         auto& edit = f.m().mnuEditItem;
         QVERIFY(edit[EditItem::SelectAll]->isEnabled());
-        QVERIFY(!edit[EditItem::Replace]->isEnabled());  // no replace window yet
+        QVERIFY(edit[EditItem::Replace]->isEnabled());
         QVERIFY(!edit[EditItem::Cut]->isEnabled());
         QVERIFY(!edit[EditItem::Copy]->isEnabled());
         QVERIFY(!edit[EditItem::Clear]->isEnabled());

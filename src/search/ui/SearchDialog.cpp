@@ -1,0 +1,147 @@
+#include "search/ui/SearchDialog.h"
+
+#include "controls/RichTextBox.h"
+#include "editor/logic/DialogPlacement.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace velk {
+
+SearchDialog::SearchDialog(DiaryGlobals& globals, frmMain& window, const QString& objectName, const QString& caption,
+                           int widthTwips, int heightTwips)
+    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      g(globals), m(window), m_widthTwips(widthTwips), m_heightTwips(heightTwips)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Label1 = new QLabel(QStringLiteral("Fi&nd What:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Label1->setBuddy(Text1);
+    Check1 = new QCheckBox(QStringLiteral(" Match &case"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check2 = new QCheckBox(QStringLiteral(" Match &whole word only"), this);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Command1 = new QPushButton(QStringLiteral("&Find Next"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    Command1->setEnabled(false);
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+
+    place(Label1, 120, 195, 975, 255);
+    place(Text1, 1200, 170, 2655, 285);
+
+    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
+        g.FindMatchCase = on;
+        Text1->setFocus();
+    });
+    connect(Check2, &QCheckBox::clicked, this, [this](bool on) {
+        g.FindWholeWord = on;
+        Text1->setFocus();
+    });
+    connect(Command2, &QPushButton::clicked, this, &SearchDialog::Command2_Click);
+
+    setOuterHeight(heightTwips);
+    placeNearMain();
+
+    // The editor's selected text, all of it selected, so typing replaces it.
+    Text1->setText(editor().SelText());
+    Text1->selectAll();
+    Text1_Change();
+    showOptions();
+}
+
+RichTextBox& SearchDialog::editor() const { return *m.MainText1; }
+
+void SearchDialog::place(QWidget* w, int left, int top, int width, int height) const
+{
+    int pixels = m.toPixelsX(width);
+    // The widths were made for a narrower face: a check box grows to show its caption.
+    if (qobject_cast<QCheckBox*>(w))
+        pixels = std::max(pixels, w->sizeHint().width());
+    w->setGeometry(m.toPixelsX(left), m.toPixelsY(top), pixels, m.toPixelsY(height));
+}
+
+void SearchDialog::fitLabels(const QList<QLabel*>& labels, const QList<QLineEdit*>& boxes) const
+{
+    int right = 0;
+    for (QLabel* label : labels) {
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        right = std::max(right, label->geometry().right());
+    }
+    const int gap = m.toPixelsX(60);
+    for (QLineEdit* box : boxes) {
+        const QRect r = box->geometry();
+        if (r.left() < right + gap)
+            box->setGeometry(QRect(QPoint(right + gap, r.top()), r.bottomRight()));
+    }
+}
+
+void SearchDialog::setOuterHeight(int heightTwips)
+{
+    m_heightTwips = heightTwips;
+    setFixedSize(m.toPixelsX(m_widthTwips), m.toPixelsY(heightTwips - FrameTwips));
+}
+
+void SearchDialog::placeNearMain()
+{
+    if (isMinimized() || isMaximized())
+        return;
+    const QRect frame = m.frameGeometry();
+    const QRect mainTwips(m.toTwipsX(frame.x()), m.toTwipsY(frame.y()), m.toTwipsX(frame.width()),
+                          m.toTwipsY(frame.height()));
+    const QScreen* screen = m.screen();
+    const QSize screenPixels = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QSize screenTwips(m.toTwipsX(screenPixels.width()), m.toTwipsY(screenPixels.height()));
+    const QPoint at = placeNearMainWindow(mainTwips, QSize(m_widthTwips, m_heightTwips), screenTwips);
+    move(m.toPixelsX(at.x()), m.toPixelsY(at.y()));
+}
+
+void SearchDialog::Text1_Change()
+{
+    Command1->setEnabled(!Text1->text().isEmpty());
+}
+
+void SearchDialog::showOptions()
+{
+    Check1->setChecked(g.FindMatchCase);
+    Check2->setChecked(g.FindWholeWord);
+}
+
+void SearchDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    showOptions();
+}
+
+void SearchDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    showOptions();
+}
+
+void SearchDialog::reject()
+{
+    // Esc and "Cancel" unload the dialog (WA_DeleteOnClose), as the end of the program does.
+    QDialog::reject();
+    close();
+}
+
+void SearchDialog::Command2_Click() { reject(); }
+
+}  // namespace velk
