@@ -11,6 +11,9 @@
 #include "navigation/ui/EntryTree.h"
 #include "navigation/ui/NavigationBar.h"
 #include "navigation/ui/ViewToggles.h"
+#include "preferences/ui/HelpCommands.h"
+#include "preferences/ui/OptionsCommand.h"
+#include "preferences/ui/TrayAndLock.h"
 #include "shell/MainLifecycle.h"
 #include "store/ui/EntryChangeTracker.h"
 #include "store/ui/FileCommands.h"
@@ -44,6 +47,9 @@ public:
     FormatCommands format{form, g, edit};
     FormKeyHandler keys{form, g, edit, format};
     StatusBarCommands status{form, g};
+    OptionsCommand options{form, g};
+    TrayAndLock tray{form, g};
+    HelpCommands help{form, g};
     MainLifecycle lifecycle{form, g, view};
 };
 
