@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QWhatsThis>
 #include <QWhatsThisClickedEvent>
 
@@ -82,7 +83,9 @@ void HelpCommands::giveWhatsThis(QWidget& window)
 {
     const QString windowName = window.objectName();
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!named(*w) || !w->whatsThis().isEmpty() || (w->isWindow() && w != &window))
+        // Another window it owns (the calendar, a dialog) gets its own texts; its menus
+        // belong to it.
+        if (!named(*w) || !w->whatsThis().isEmpty() || (w->isWindow() && !qobject_cast<QMenu*>(w)))
             continue;
         w->setWhatsThis(whatsThisText(windowName, w->objectName(), captionOf(*w)));
     }

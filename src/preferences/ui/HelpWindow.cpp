@@ -1,5 +1,6 @@
 #include "preferences/ui/HelpWindow.h"
 
+#include "controls/CentreOnScreen.h"
 #include "platform/Version.h"
 #include "preferences/desktop/HelpTopics.h"
 
@@ -80,6 +81,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     });
 
     resize(640, 520);
+    CentreOnScreen(*this);
 }
 
 void HelpWindow::showTopic(int topic)

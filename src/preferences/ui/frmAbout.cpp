@@ -120,6 +120,7 @@ frmAbout::frmAbout(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(
     adjustSize();
     setFixedSize(size());
     CentreOnScreen(*this);
+    Command3->setFocus();
 }
 
 void frmAbout::Picture1_Click()

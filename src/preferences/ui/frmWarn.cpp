@@ -57,7 +57,7 @@ frmWarn::frmWarn(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(gl
     layout->addWidget(RichTextBox1, 1);
     layout->addLayout(bottom);
 
-    resize(560, 460);
+    resize(560, 520);
     CentreOnScreen(*this);
 }
 
