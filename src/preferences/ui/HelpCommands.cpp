@@ -104,6 +104,16 @@ bool HelpCommands::eventFilter(QObject* watched, QEvent* event)
             helpWindow().showTopic(topic);
             return true;
         }
+    } else if (event->type() == QEvent::Shortcut && watched == f.mnuHelpItem[HelpItem::HelpTopics]) {
+        // F1 on a control shows what the control does, with the link to its page; the
+        // menu item itself opens the contents.
+        QWidget* focus = QApplication::focusWidget();
+        while (focus && focus->whatsThis().isEmpty() && !focus->isWindow())
+            focus = focus->parentWidget();
+        if (focus && !focus->whatsThis().isEmpty()) {
+            QWhatsThis::showText(focus->mapToGlobal(focus->rect().center()), focus->whatsThis(), focus);
+            return true;
+        }
     } else if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         if (w->isWindow() && w->objectName().startsWith(QLatin1String("frm")))

@@ -1,6 +1,7 @@
 #pragma once
 // The Help menu: the help window's contents, What's This mode, the about box; and the
-// What's This text of every control of every window, with its link into the help.
+// What's This text of every control of every window, with its link into the help. F1
+// on a control shows its text; a link in a text opens its page.
 #include <QObject>
 #include <QPointer>
 

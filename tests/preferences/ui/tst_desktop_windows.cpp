@@ -62,6 +62,7 @@ private slots:
     void everyHelpTopicExists();
     void everyControlHasWhatsThis_leadingToAnExistingTopic();
     void helpWindow_searchFindsOtherPages_andGoesBack();
+    void f1OnAControl_showsItsWhatsThis();
 };
 
 void tst_desktop_windows::releaseNotes_shownUntilDismissedForThisRevision()
@@ -198,6 +199,23 @@ void tst_desktop_windows::helpWindow_searchFindsOtherPages_andGoesBack()
     QCOMPARE(help.currentTopic(), ContentsTopic);
     QVERIFY(!help.search(QStringLiteral("no page says xyzzy")));
     help.close();
+}
+
+void tst_desktop_windows::f1OnAControl_showsItsWhatsThis()
+{
+    EditingFixture w;
+    w.openDiary();
+    w.focusEditor();
+    QTest::keyClick(w.f->MainText1, Qt::Key_F1);
+    auto whatsThisShown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && qstrcmp(top->metaObject()->className(), "QWhatsThat") == 0)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY(whatsThisShown());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY(!(top->objectName() == QLatin1String("HelpWindow") && top->isVisible()));
 }
 
 QTEST_MAIN(tst_desktop_windows)
