@@ -12,7 +12,8 @@ bool QtDesktop::openMail(const QString& address)
 }
 bool QtDesktop::showHelp(const QString& topic)
 {
-    // Help pages ship as resources; the help window comes with the help commands.
+    // The help pages ship as resources and show in the program's own help window, not
+    // through the desktop.
     Q_UNUSED(topic);
     return false;
 }

@@ -11,6 +11,9 @@
 #include "navigation/ui/EntryTree.h"
 #include "navigation/ui/NavigationBar.h"
 #include "navigation/ui/ViewToggles.h"
+#include "preferences/ui/HelpCommands.h"
+#include "preferences/ui/OptionsCommand.h"
+#include "preferences/ui/TrayAndLock.h"
 #include "printing/ui/PrintCommands.h"
 #include "search/ui/SearchCommands.h"
 #include "shell/MainLifecycle.h"
@@ -48,6 +51,9 @@ public:
     FormatCommands format{form, g, edit};
     FormKeyHandler keys{form, g, edit, format};
     StatusBarCommands status{form, g};
+    OptionsCommand options{form, g};
+    TrayAndLock tray{form, g};
+    HelpCommands help{form, g};
     MainLifecycle lifecycle{form, g, view};
 };
 

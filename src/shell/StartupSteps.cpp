@@ -4,6 +4,9 @@
 #include "platform/SingleInstance.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
+#include "preferences/desktop/DesktopRules.h"
+#include "preferences/ui/frmSplash.h"
+#include "preferences/ui/frmWarn.h"
 #include "store/ui/FileCommands.h"
 
 #include <QApplication>
@@ -32,16 +35,16 @@ bool EnsureSingleInstance(SingleInstance& instance, Interaction& ui, const QStri
 
 void ShowReleaseNotesIfDue(DiaryGlobals& g)
 {
-    // frmWarn (release notes) is shown and waited for here when DismissedRevision is
-    // not AppRevision; the window comes with the preferences work.
-    Q_UNUSED(g);
+    if (!releaseNotesDue(g.DismissedRevision, AppRevision))
+        return;
+    frmWarn notes(g, g.main);
+    g.ui.exec(notes);
 }
 
 void ShowSplashIfWanted(DiaryGlobals& g)
 {
-    // frmSplash is shown without waiting here when NoSplashScreen is 0; the window
-    // comes with the preferences work.
-    Q_UNUSED(g);
+    if (g.NoSplashScreen == 0)
+        ShowSplash(g.main);
 }
 
 void ReopenLastDiary(DiaryGlobals& g)

@@ -18,9 +18,9 @@ QString ProgramName();
 // box says "<name> is already Running !!" and the program must end at once.
 bool EnsureSingleInstance(SingleInstance& instance, Interaction& ui, const QString& programName);
 
-// Right after the settings are read: the release notes when they were not dismissed
-// for this revision, then the splash window unless NoSplashScreen. Both are shown by the windows of
-// the preferences work once they exist; until then these do nothing.
+// Right after the settings are read: the release notes, shown and waited for, when they
+// were not dismissed for this revision; then the splash window, not waited for, unless
+// NoSplashScreen.
 void ShowReleaseNotesIfDue(DiaryGlobals& g);
 void ShowSplashIfWanted(DiaryGlobals& g);
 

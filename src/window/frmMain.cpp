@@ -333,6 +333,13 @@ void frmMain::changeEvent(QEvent* event)
 
 void frmMain::Form_Resize()
 {
+    if (isMinimized()) {
+        if (m_stateSteps)
+            m_stateSteps->Minimized();
+        return;
+    }
+    if (m_stateSteps && !m_stateSteps->Restored())
+        return;
     placeControls();
 }
 

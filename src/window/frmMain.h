@@ -28,6 +28,18 @@ namespace velk {
 
 class DiaryGlobals;
 
+// What the window's resize handling asks when the window is minimised or comes back;
+// the tray and lock handler answers. The form knows no handler, only this.
+class WindowStateSteps {
+public:
+    virtual ~WindowStateSteps() = default;
+    // The window has been minimised; nothing else of the resize handling runs.
+    virtual void Minimized() = 0;
+    // The window is normal or maximised; false ends the resize handling here (the
+    // window went back to minimised).
+    virtual bool Restored() = 0;
+};
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -112,6 +124,9 @@ public:
     // What the placement is computed from, as the window stands now.
     layout::LayoutInput layoutInput() const;
 
+    // Who runs the minimise and restore steps of the resize handling (none: only the layout).
+    void setWindowStateSteps(WindowStateSteps* steps) { m_stateSteps = steps; }
+
 signals:
     // The window is closing: the exit sequence runs on this (it cannot be cancelled).
     void Unload();
@@ -128,6 +143,7 @@ private:
     void Form_Resize();
 
     QWidget* m_client = nullptr;
+    WindowStateSteps* m_stateSteps = nullptr;
 };
 
 }  // namespace velk

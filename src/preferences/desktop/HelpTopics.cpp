@@ -1,0 +1,174 @@
+#include "preferences/desktop/HelpTopics.h"
+
+#include <QHash>
+
+namespace velk {
+
+namespace {
+
+struct ControlHelp {
+    int topic;
+    const char* text;
+};
+
+// Controls with a topic or a description of their own, by window and objectName.
+const QHash<QString, ControlHelp>& controlHelp()
+{
+    static const QHash<QString, ControlHelp> table = {
+        {QStringLiteral("frmMain/MainText1"), {10, "The entry of the date on show. Type here; the entry is saved when you leave the date."}},
+        {QStringLiteral("frmMain/Toolbar1"), {140, "The main toolbar: file, print, find, clipboard, entry steps, delete, time and help."}},
+        {QStringLiteral("frmMain/Toolbar2"), {70, "The format bar: font, size, bold, italic, underline, colour, alignment and bullets."}},
+        {QStringLiteral("frmMain/Combo1"), {70, "The font of the selected text. Choose a font or type its name."}},
+        {QStringLiteral("frmMain/Combo2"), {70, "The size of the selected text, in points."}},
+        {QStringLiteral("frmMain/Toolbar3"), {40, "The navigation bar: month, day and year, date steps, notepad, calendar and tree."}},
+        {QStringLiteral("frmMain/Combo3"), {40, "The month of the date on show."}},
+        {QStringLiteral("frmMain/Combo4"), {40, "The day of the date on show."}},
+        {QStringLiteral("frmMain/Combo5"), {40, "The year of the date on show."}},
+        {QStringLiteral("frmMain/TreeView1"), {110, "Every entry of the diary by year and month. Click one to show it; double-click to move the tree to the other side."}},
+        {QStringLiteral("frmMain/StatusBar1"), {130, "The entry's colour, creation and change dates, tips, the date and the keyboard locks. Click the colour square to change the date's colour."}},
+        {QStringLiteral("frmOpt/CheckSavePositions"), {200, "Keep the places of the main window and the calendar for the next start."}},
+        {QStringLiteral("frmOpt/CheckCalOnTop"), {200, "Keep the calendar window above the main window."}},
+        {QStringLiteral("frmOpt/Option1"), {200, "Put the cursor at the start of an entry when it is shown."}},
+        {QStringLiteral("frmOpt/Option2"), {200, "Put the cursor at the end of an entry when it is shown."}},
+        {QStringLiteral("frmOpt/Text1"), {200, "The default font and background of new entries."}},
+        {QStringLiteral("frmOpt/Command5"), {200, "Choose the default font of new entries."}},
+        {QStringLiteral("frmOpt/Command6"), {200, "Choose the background colour of the entry window."}},
+        {QStringLiteral("frmOpt/Command7"), {200, "Give the entry window the system's window colour again."}},
+        {QStringLiteral("frmOpt/CheckBackups"), {200, "Write a backup copy beside the diary each time it is closed."}},
+        {QStringLiteral("frmOpt/CheckEncrypt"), {200, "Encrypt diaries when they are created or compacted."}},
+        {QStringLiteral("frmOpt/CheckPassword"), {210, "Protect the open diary with a password; clearing it removes the password at once."}},
+        {QStringLiteral("frmOpt/CheckLock"), {220, "Ask for the diary's password when the minimised window is brought back."}},
+        {QStringLiteral("frmOpt/Command4"), {211, "Change the open diary's password."}},
+        {QStringLiteral("frmOpt/CheckAutoSave"), {200, "Save a changed entry without asking when you leave its date."}},
+        {QStringLiteral("frmOpt/CheckAutoDelete"), {200, "Ask before an entry is deleted."}},
+        {QStringLiteral("frmOpt/CheckLoad"), {200, "Open the diary used last when the program starts."}},
+        {QStringLiteral("frmOpt/CheckTray"), {220, "Put an icon in the system tray instead of the task bar when the window is minimised."}},
+        {QStringLiteral("frmOpt/CheckTip"), {130, "Show a new tip on the status bar every 30 seconds."}},
+        {QStringLiteral("frmOpt/CheckSplash"), {221, "Show the banner when the program starts."}},
+        {QStringLiteral("frmAbout/Picture1"), {224, "Click for help about Velk Diary."}},
+        {QStringLiteral("frmAbout/Command1"), {224, "Open the home page in your web browser."}},
+        {QStringLiteral("frmAbout/Command2"), {224, "Write to technical support with your mail program."}},
+    };
+    return table;
+}
+
+// The topic of each window, by its objectName.
+int windowTopic(const QString& window)
+{
+    static const QHash<QString, int> table = {
+        {QStringLiteral("frmMain"), 10},   {QStringLiteral("frmCal"), 100},   {QStringLiteral("frmOpt"), 200},
+        {QStringLiteral("frmPass"), 210},  {QStringLiteral("frmChng"), 211},  {QStringLiteral("frmBack"), 212},
+        {QStringLiteral("frmWarn"), 221},  {QStringLiteral("frmSplash"), 221}, {QStringLiteral("frmAbout"), 224},
+        {QStringLiteral("frmFind"), 300},  {QStringLiteral("frmRep"), 310},   {QStringLiteral("frmPrint"), 400},
+        {QStringLiteral("frmPara"), 500},  {QStringLiteral("frmTabs"), 510},  {QStringLiteral("HelpWindow"), ContentsTopic},
+    };
+    return table.value(window, 0);
+}
+
+}  // namespace
+
+const QList<HelpTopic>& helpTopics()
+{
+    static const QList<HelpTopic> topics = {
+        {ContentsTopic, QStringLiteral("index.html"), QStringLiteral("Contents")},
+        {10, QStringLiteral("main-window.html"), QStringLiteral("The main window")},
+        {20, QStringLiteral("file-menu.html"), QStringLiteral("File menu")},
+        {30, QStringLiteral("edit-menu.html"), QStringLiteral("Edit menu")},
+        {40, QStringLiteral("navigation-menu.html"), QStringLiteral("Navigation menu and bar")},
+        {50, QStringLiteral("view-menu.html"), QStringLiteral("View menu")},
+        {60, QStringLiteral("insert-menu.html"), QStringLiteral("Insert menu")},
+        {70, QStringLiteral("format-menu.html"), QStringLiteral("Format menu and format bar")},
+        {80, QStringLiteral("help-menu.html"), QStringLiteral("Help menu")},
+        {100, QStringLiteral("calendar.html"), QStringLiteral("The calendar")},
+        {110, QStringLiteral("tree-view.html"), QStringLiteral("The entry tree")},
+        {120, QStringLiteral("notepad.html"), QStringLiteral("The notepad")},
+        {130, QStringLiteral("status-bar.html"), QStringLiteral("The status bar and tips")},
+        {140, QStringLiteral("toolbar.html"), QStringLiteral("The main toolbar")},
+        {150, QStringLiteral("shortcuts.html"), QStringLiteral("Keyboard shortcuts")},
+        {200, QStringLiteral("options.html"), QStringLiteral("Options")},
+        {210, QStringLiteral("password.html"), QStringLiteral("Diary password")},
+        {211, QStringLiteral("change-password.html"), QStringLiteral("Changing a password")},
+        {212, QStringLiteral("backup.html"), QStringLiteral("Backup copies")},
+        {220, QStringLiteral("tray-and-lock.html"), QStringLiteral("System tray and lock on minimize")},
+        {221, QStringLiteral("start-up.html"), QStringLiteral("Splash window and release notes")},
+        {AboutTopic, QStringLiteral("about.html"), QStringLiteral("About Velk Diary")},
+        {300, QStringLiteral("find.html"), QStringLiteral("Find")},
+        {310, QStringLiteral("replace.html"), QStringLiteral("Replace")},
+        {400, QStringLiteral("print.html"), QStringLiteral("Printing")},
+        {500, QStringLiteral("paragraph.html"), QStringLiteral("Paragraph")},
+        {510, QStringLiteral("tabs.html"), QStringLiteral("Tab stops")},
+    };
+    return topics;
+}
+
+const HelpTopic* findHelpTopic(int id)
+{
+    for (const HelpTopic& t : helpTopics())
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
+
+QString helpPagePath(int id)
+{
+    const HelpTopic* t = findHelpTopic(id);
+    return t ? QStringLiteral(":/velk/help/") + t->page : QString();
+}
+
+QString helpTopicLink(int id)
+{
+    return QStringLiteral("topic:") + QString::number(id);
+}
+
+int helpTopicFromLink(const QString& link)
+{
+    if (!link.startsWith(QLatin1String("topic:")))
+        return 0;
+    return link.mid(6).toInt();
+}
+
+// The main window's menus, by the name of their item arrays.
+static int menuTopic(const QString& control)
+{
+    static const QList<QPair<QString, int>> table = {
+        {QStringLiteral("mnuFile"), 20},   {QStringLiteral("RecentFile"), 20}, {QStringLiteral("mnuExit"), 20},
+        {QStringLiteral("mnuEdit"), 30},   {QStringLiteral("mnuNav"), 40},     {QStringLiteral("mnuView"), 50},
+        {QStringLiteral("mnuInsert"), 60}, {QStringLiteral("mnuFormat"), 70}, {QStringLiteral("mnuHelp"), 80},
+        {QStringLiteral("mnuSysTray"), 220},
+    };
+    for (const auto& [prefix, topic] : table)
+        if (control.startsWith(prefix))
+            return topic;
+    return 0;
+}
+
+int helpTopicOf(const QString& window, const QString& control)
+{
+    const auto it = controlHelp().constFind(window + QLatin1Char('/') + control);
+    if (it != controlHelp().constEnd())
+        return it->topic;
+    if (window == QLatin1String("frmMain"))
+        if (const int topic = menuTopic(control))
+            return topic;
+    const int topic = windowTopic(window);
+    return topic ? topic : ContentsTopic;
+}
+
+QString whatsThisText(const QString& window, const QString& control, const QString& caption)
+{
+    const int topic = helpTopicOf(window, control);
+    const HelpTopic* t = findHelpTopic(topic);
+    QString text;
+    const auto it = controlHelp().constFind(window + QLatin1Char('/') + control);
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    if (it != controlHelp().constEnd())
+        text = QString::fromUtf8(it->text);
+    else if (!name.isEmpty())
+        text = QStringLiteral("\"%1\": see %2.").arg(name, t ? t->title : QStringLiteral("the help"));
+    else
+        text = QStringLiteral("Part of %1.").arg(t ? t->title : QStringLiteral("the window"));
+    return QStringLiteral("<p>%1</p><p><a href=\"%2\">More help...</a></p>").arg(text.toHtmlEscaped(), helpTopicLink(topic));
+}
+
+}  // namespace velk

@@ -1,0 +1,128 @@
+#include "preferences/ui/TrayAndLock.h"
+
+#include "navigation/ui/frmCal.h"
+#include "preferences/desktop/DesktopRules.h"
+#include "preferences/ui/frmSplash.h"
+#include "store/ui/frmPass.h"
+#include "window/DiaryGlobals.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace velk {
+
+TrayAndLock::TrayAndLock(frmMain& form, DiaryGlobals& globals) : f(form), g(globals)
+{
+    f.setWindowStateSteps(this);
+    f.mnuSysTray->setDefaultAction(f.mnuSysTrayItem[SysTrayItem::Exit]);
+    for (int i : {SysTrayItem::Restore, SysTrayItem::Exit})
+        frmMain::onClick(f.mnuSysTrayItem[i], this, [this, i] { mnuSysTrayItem_Click(i); });
+}
+
+TrayAndLock::~TrayAndLock()
+{
+    f.setWindowStateSteps(nullptr);
+    delete m_icon;
+}
+
+QString TrayAndLock::noTrayNote()
+{
+    return QStringLiteral("No system tray here: minimized to the task bar");
+}
+
+void TrayAndLock::Minimized()
+{
+    if (g.MinTray == 1) {
+        CloseSplash();
+        if (trayAvailable()) {
+            f.hide();
+            AddTrayIcon(trayTip(f.windowTitle()));
+        } else if (!m_toldNoTray) {
+            // Hiding the window with no tray to bring it back would lose it: it stays in
+            // the task bar, and the user is told once why.
+            m_toldNoTray = true;
+            if (StatusPanel* tip = f.StatusBar1->panel(QStringLiteral("VelkTip")))
+                tip->setText(noTrayNote());
+        }
+    }
+    if (g.cal)
+        g.cal->hide();
+    if (!g.DiaryPassword.isEmpty() && g.LockMin != 0) {
+        g.DiaryLocked = true;
+        hideDiary(true);
+    }
+}
+
+bool TrayAndLock::Restored()
+{
+    if (g.DiaryPath.isEmpty())
+        return true;
+    if (g.LockMin != 0 && g.DiaryLocked) {
+        if (m_prompting)
+            return false;
+        m_prompting = true;
+        f.hide();
+        frmPass prompt(g);
+        g.ui.exec(prompt);
+        m_prompting = false;
+        if (g.DiaryLocked) {
+            f.setWindowState(f.windowState() | Qt::WindowMinimized);
+            f.show();
+            return false;
+        }
+        hideDiary(false);
+        f.show();
+    }
+    if (g.DiaryLocked)
+        return false;
+    if (g.Calendar == 1 && !g.inNotepadMode())
+        CalendarWindow(g).show();
+    return true;
+}
+
+void TrayAndLock::hideDiary(bool hidden)
+{
+    // While locked nothing of the entry shows, not even in the task bar's preview.
+    f.client()->setVisible(!hidden);
+}
+
+void TrayAndLock::AddTrayIcon(const QString& tip)
+{
+    if (!m_icon) {
+        m_icon = new QSystemTrayIcon(f.windowIcon());
+        m_icon->setContextMenu(f.mnuSysTray);
+        connect(m_icon, &QSystemTrayIcon::activated, this, &TrayAndLock::TrayIcon_Activated);
+    }
+    m_icon->setToolTip(tip);
+    m_icon->show();
+    m_iconShown = true;
+    m_tip = tip;
+}
+
+void TrayAndLock::RemoveTrayIcon()
+{
+    if (m_icon)
+        m_icon->hide();
+    m_iconShown = false;
+    m_tip.clear();
+}
+
+void TrayAndLock::TrayIcon_Activated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick)
+        mnuSysTrayItem_Click(SysTrayItem::Restore);
+}
+
+void TrayAndLock::mnuSysTrayItem_Click(int Index)
+{
+    if (Index == SysTrayItem::Restore) {
+        RemoveTrayIcon();
+        f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
+        f.show();
+    } else if (Index == SysTrayItem::Exit) {
+        RemoveTrayIcon();
+        f.close();
+    }
+}
+
+}  // namespace velk

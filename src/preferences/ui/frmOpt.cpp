@@ -1,0 +1,403 @@
+#include "preferences/ui/frmOpt.h"
+
+#include "controls/CentreOnScreen.h"
+#include "editor/logic/TipRotation.h"
+#include "editor/richtext/OleColor.h"
+#include "navigation/ui/frmCal.h"
+#include "store/engine/DbError.h"
+#include "store/ui/frmChng.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace velk {
+
+namespace {
+
+template <typename T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QCheckBox* checkBox(const char* name, const char* caption)
+{
+    return named(new QCheckBox(QString::fromUtf8(caption)), name);
+}
+
+QPushButton* button(const char* name, const char* caption)
+{
+    return named(new QPushButton(QString::fromUtf8(caption)), name);
+}
+
+ChosenFont defaultFont(const Preferences& p)
+{
+    ChosenFont f;
+    f.face = p.FontName;
+    f.sizeTenths = int(p.FontSize) * 10;
+    f.weight = p.FontBold != 0 ? 600 : 400;
+    f.italic = p.FontItalic != 0;
+    f.underline = p.FontUnderline != 0;
+    f.color = p.FontColor;
+    return f;
+}
+
+}  // namespace
+
+frmOpt::frmOpt(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(globals)
+{
+    setObjectName(QStringLiteral("frmOpt"));
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    TabStrip1 = named(new QTabBar(this), "TabStrip1");
+    TabStrip1->addTab(QStringLiteral("Display"));
+    TabStrip1->setTabToolTip(0, QStringLiteral("Display Options"));
+    TabStrip1->addTab(QStringLiteral("Security"));
+    TabStrip1->setTabToolTip(1, QStringLiteral("Security Options"));
+    TabStrip1->addTab(QStringLiteral("Miscellaneous"));
+    TabStrip1->setTabToolTip(2, QStringLiteral("Miscelaneous Options"));
+    TabStrip1->setExpanding(false);
+
+    panels = named(new QStackedWidget(this), "Picture1");
+    QWidget* panel[3];
+    for (int i = 0; i < 3; ++i) {
+        panel[i] = new QWidget;
+        panel[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        panels->addWidget(panel[i]);
+    }
+    panels->setFrameShape(QFrame::StyledPanel);
+    buildDisplayTab(panel[0]);
+    buildSecurityTab(panel[1]);
+    buildMiscTab(panel[2]);
+
+    Command1 = button("Command1", "OK");
+    Command1->setDefault(true);
+    Command2 = button("Command2", "Cancel");
+    Command3 = button("Command3", "&Apply");
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(Command1);
+    bottom->addWidget(Command2);
+    bottom->addWidget(Command3);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->addWidget(TabStrip1);
+    outer->addWidget(panels);
+    outer->addSpacing(8);
+    outer->addLayout(bottom);
+
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) { TabStrip1_Click(i + 1); });
+    connect(Command5, &QPushButton::clicked, this, &frmOpt::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmOpt::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmOpt::Command7_Click);
+    connect(CheckPassword, &QCheckBox::clicked, this, &frmOpt::CheckPassword_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmOpt::Command4_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOpt::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command3, &QPushButton::clicked, this, &frmOpt::Apply);
+    for (QCheckBox* box : {CheckSavePositions, CheckCalOnTop, CheckBackups, CheckEncrypt, CheckLock, CheckAutoSave,
+                           CheckAutoDelete, CheckLoad, CheckTray, CheckTip, CheckSplash})
+        connect(box, &QCheckBox::clicked, this, &frmOpt::enableApply);
+    for (QRadioButton* option : {Option1, Option2})
+        connect(option, &QRadioButton::clicked, this, &frmOpt::enableApply);
+
+    Form_Load();
+}
+
+void frmOpt::buildDisplayTab(QWidget* panel)
+{
+    FrameWindows = named(new QGroupBox(QStringLiteral("Windows")), "Frame2");
+    CheckSavePositions = checkBox("CheckSavePositions", "&Save Window Positions");
+    CheckCalOnTop = checkBox("CheckCalOnTop", "&Calendar always on top");
+    auto* windows = new QVBoxLayout(FrameWindows);
+    windows->addWidget(CheckSavePositions);
+    windows->addWidget(CheckCalOnTop);
+
+    auto* cursor = named(new QGroupBox(QStringLiteral("Cursor")), "Frame3");
+    Option1 = named(new QRadioButton(QStringLiteral("Default to &Top of Entry")), "Option1");
+    Option2 = named(new QRadioButton(QStringLiteral("Default to &Bottom of Entry")), "Option2");
+    auto* cursorLayout = new QVBoxLayout(cursor);
+    cursorLayout->addWidget(Option1);
+    cursorLayout->addWidget(Option2);
+
+    auto* font = named(new QGroupBox(QStringLiteral("Default Font")), "Frame4");
+    Text1 = named(new QTextEdit, "Text1");
+    Text1->setReadOnly(true);
+    Text1->setFixedHeight(60);
+    Text1->setAutoFillBackground(true);
+    Command5 = button("Command5", "Change &Font");
+    Command6 = button("Command6", "Bac&kground");
+    Command7 = button("Command7", "Defa&ults");
+    auto* fontButtons = new QVBoxLayout;
+    fontButtons->addWidget(Command5);
+    fontButtons->addWidget(Command6);
+    fontButtons->addWidget(Command7);
+    auto* fontLayout = new QHBoxLayout(font);
+    fontLayout->addWidget(Text1, 1);
+    fontLayout->addLayout(fontButtons);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(FrameWindows);
+    top->addWidget(cursor);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addLayout(top);
+    layout->addWidget(font);
+    layout->addStretch();
+}
+
+void frmOpt::buildSecurityTab(QWidget* panel)
+{
+    auto* global = named(new QGroupBox(QStringLiteral("Global Security")), "Frame5");
+    CheckBackups = checkBox("CheckBackups", "&Create Backup Files");
+    CheckEncrypt = checkBox("CheckEncrypt", "&Encrypt Diary   (when creating or compacting)");
+    auto* globalLayout = new QVBoxLayout(global);
+    globalLayout->addWidget(CheckBackups);
+    globalLayout->addWidget(CheckEncrypt);
+
+    Frame1 = named(new QGroupBox(QStringLiteral("Diary Security")), "Frame1");
+    CheckPassword = checkBox("CheckPassword", "&Password");
+    CheckLock = checkBox("CheckLock", "&Lock on Minimize");
+    Command4 = button("Command4", "C&hange Password");
+    auto* diaryLayout = new QGridLayout(Frame1);
+    diaryLayout->addWidget(CheckPassword, 0, 0);
+    diaryLayout->addWidget(Command4, 0, 1);
+    diaryLayout->addWidget(CheckLock, 1, 0);
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(global);
+    layout->addWidget(Frame1);
+    layout->addStretch();
+}
+
+void frmOpt::buildMiscTab(QWidget* panel)
+{
+    CheckAutoSave = checkBox("CheckAutoSave", "Automatically Save &Diary Entries");
+    CheckAutoDelete = checkBox("CheckAutoDelete", "&Confirm to Delete Diary Enrty");
+    CheckLoad = checkBox("CheckLoad", "Automatically &Load Previous Diary");
+    CheckTray = checkBox("CheckTray", "&Minimize to System Tray");
+    CheckTip = checkBox("CheckTip", "Show &Tips on Status Bar");
+    CheckSplash = checkBox("CheckSplash", "&Show Splashscreen at Startup");
+    auto* frame = named(new QGroupBox, "Frame6");
+    auto* inner = new QVBoxLayout(frame);
+    for (QCheckBox* box : {CheckAutoSave, CheckAutoDelete, CheckLoad, CheckTray, CheckTip, CheckSplash})
+        inner->addWidget(box);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(frame);
+    layout->addStretch();
+}
+
+void frmOpt::Form_Load()
+{
+    TabStrip1_Click(1);
+    m_fontChanged = false;
+    m_font = defaultFont(g);
+    showSample(m_font);
+    setSampleBackColor(g.BackColor);
+
+    const OptionBoxes b = optionBoxesFrom(g);
+    CheckSavePositions->setChecked(b.savePositions);
+    CheckCalOnTop->setChecked(b.calOnTop);
+    CheckBackups->setChecked(b.backups);
+    CheckEncrypt->setChecked(b.encrypt);
+    CheckLock->setChecked(b.lockMin);
+    CheckAutoSave->setChecked(b.autoSave);
+    CheckAutoDelete->setChecked(b.confirmDelete);
+    CheckLoad->setChecked(b.loadAuto);
+    CheckTray->setChecked(b.minTray);
+    CheckTip->setChecked(b.showTips);
+    CheckSplash->setChecked(b.showSplash);
+
+    m_optionsLoading = true;
+    if (!g.DiaryPath.isEmpty())
+        Frame1->setTitle(g.DiaryFileName + QStringLiteral(" Security"));
+    else
+        CheckPassword->setEnabled(false);
+    showPasswordState();
+
+    (b.cursorBottom ? Option2 : Option1)->setChecked(true);
+    Command3->setEnabled(false);
+    m_optionsLoading = false;
+    adjustSize();
+    setFixedSize(sizeHint());
+    CentreOnScreen(*this);
+}
+
+void frmOpt::TabStrip1_Click(int tab)
+{
+    if (tab < 1 || tab > panels->count())
+        return;
+    const QSignalBlocker block(TabStrip1);
+    TabStrip1->setCurrentIndex(tab - 1);
+    panels->setCurrentIndex(tab - 1);
+}
+
+void frmOpt::showSample(const ChosenFont& font)
+{
+    Text1->setPlainText(fontSampleText(font.face, font.sizeTenths));
+    QFont shown(font.face);
+    shown.setPointSizeF(font.sizeTenths / 10.0);
+    shown.setBold(font.weight >= 501);
+    shown.setItalic(font.italic);
+    shown.setUnderline(font.underline);
+    Text1->setFont(shown);
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Text, colorFromOle(font.color, palette));
+    Text1->setPalette(palette);
+}
+
+void frmOpt::setSampleBackColor(qint32 color)
+{
+    m_backColor = color;
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Base, colorFromOle(color, QGuiApplication::palette()));
+    Text1->setPalette(palette);
+}
+
+void frmOpt::enableApply()
+{
+    Command3->setEnabled(true);
+}
+
+void frmOpt::Command5_Click()
+{
+    FontChoice initial;
+    initial.face = m_font.face;
+    initial.sizeTenths = m_font.sizeTenths;
+    initial.weight = m_font.weight;
+    initial.italic = m_font.italic;
+    initial.underline = m_font.underline;
+    initial.color = colorFromOle(m_font.color);
+    const std::optional<FontChoice> chosen = g.ui.chooseFont(initial);
+    if (!chosen || chosen->face.isEmpty())
+        return;
+    m_fontChanged = true;
+    m_font.face = chosen->face;
+    m_font.sizeTenths = chosen->sizeTenths;
+    m_font.weight = chosen->weight;
+    m_font.italic = chosen->italic;
+    m_font.underline = chosen->underline;
+    m_font.color = chosen->color.isValid() ? oleFromColor(chosen->color) : m_font.color;
+    showSample(m_font);
+}
+
+void frmOpt::Command6_Click()
+{
+    const std::optional<QColor> chosen = g.ui.chooseColor(QColor());
+    if (!chosen || !chosen->isValid())
+        return;
+    setSampleBackColor(oleFromColor(*chosen));
+    enableApply();
+}
+
+void frmOpt::Command7_Click()
+{
+    setSampleBackColor(SystemWindowBackground);
+}
+
+OptionBoxes frmOpt::boxes() const
+{
+    OptionBoxes b;
+    b.savePositions = CheckSavePositions->isChecked();
+    b.calOnTop = CheckCalOnTop->isChecked();
+    b.cursorBottom = !Option1->isChecked();
+    b.backups = CheckBackups->isChecked();
+    b.encrypt = CheckEncrypt->isChecked();
+    b.lockMin = CheckLock->isChecked();
+    b.autoSave = CheckAutoSave->isChecked();
+    b.confirmDelete = CheckAutoDelete->isChecked();
+    b.loadAuto = CheckLoad->isChecked();
+    b.minTray = CheckTray->isChecked();
+    b.showTips = CheckTip->isChecked();
+    b.showSplash = CheckSplash->isChecked();
+    return b;
+}
+
+void frmOpt::Apply()
+{
+    frmMain* main = g.main;
+    if (m_fontChanged)
+        applyChosenFont(m_font, g);
+    if (g.DiaryPath.isEmpty() && main) {
+        const QSignalBlocker b1(main->Combo1), b2(main->Combo2);
+        main->Combo1->setEditText(g.FontName);
+        main->Combo2->setEditText(QString::number(int(g.FontSize)));
+    }
+    g.BackColor = m_backColor;
+    if (!g.DiaryPath.isEmpty() && main)
+        main->MainText1->setBackColor(g.BackColor);
+
+    const OptionBoxes b = boxes();
+    applyOptionBoxes(b, g);
+    Command3->setEnabled(false);
+
+    const qint16 calOnTop = b.calOnTop ? 1 : 0;
+    if (calOnTop != g.CalOnTop) {
+        g.CalOnTop = calOnTop;
+        ApplyCalendarOnTop(g);
+    }
+
+    if (g.NoTip == 1 && main) {
+        if (StatusPanel* tip = main->StatusBar1->panel(QStringLiteral("VelkTip")); tip && tip->text() != DefaultTip)
+            tip->setText(DefaultTip);
+    }
+}
+
+void frmOpt::Command1_Click()
+{
+    Apply();
+    accept();
+}
+
+void frmOpt::showPasswordState()
+{
+    const bool hasPassword = !g.DiaryPassword.isEmpty();
+    CheckPassword->setChecked(hasPassword);
+    Command4->setEnabled(hasPassword);
+    CheckLock->setEnabled(hasPassword);
+}
+
+void frmOpt::CheckPassword_Click()
+{
+    if (m_optionsLoading)
+        return;
+    if (!g.DiaryPassword.isEmpty()) {
+        if (g.DiaryDatabase) {
+            try {
+                g.DiaryDatabase->NewPassword(g.DiaryPassword, QString());
+                g.DiaryPassword.clear();
+            } catch (const store::DbError&) {
+                // The diary keeps its password; the box below says so.
+                g.msg(QStringLiteral("Error Changing Password"));
+            }
+        }
+    } else if (CheckPassword->isChecked()) {
+        frmChng change(g, this);
+        g.ui.exec(change);
+    }
+    showPasswordState();
+}
+
+void frmOpt::Command4_Click()
+{
+    frmChng change(g, this);
+    g.ui.exec(change);
+    showPasswordState();
+}
+
+}  // namespace velk

@@ -1,0 +1,268 @@
+// Minimising and restoring the main window: the tray (through the handler's model of
+// it, present or absent), the calendar hidden with the window, the lock and its prompt.
+#include "MainWindowFixture.h"
+#include "navigation/ui/frmCal.h"
+#include "preferences/desktop/DesktopRules.h"
+#include "preferences/settings/PreferencesIO.h"
+#include "preferences/ui/TrayAndLock.h"
+#include "preferences/ui/frmSplash.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace velk;
+using namespace velk::test;
+
+namespace {
+
+struct TrayWorld : DiaryWorld {
+    TrayAndLock& tray() { return window->tray; }
+    void withTray(bool present)
+    {
+        tray().trayAvailable = [present] { return present; };
+    }
+    void showWindow()
+    {
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+    void minimise() { f->setWindowState(f->windowState() | Qt::WindowMinimized); }
+    void restore() { f->setWindowState(f->windowState() & ~Qt::WindowMinimized); }
+    bool calendarShown() const { return g.cal && g.cal->isVisible(); }
+    int dialogsShown() const
+    {
+        int n = 0;
+        for (const RecordedCall& c : ui.calls())
+            n += c.kind == QLatin1String("dialog");
+        return n;
+    }
+    // An open diary with a password, and the calendar on show.
+    void openProtected()
+    {
+        createAndOpen();
+        g.DiaryDatabase->NewPassword(QString(), QStringLiteral("secret"));
+        g.DiaryPassword = QStringLiteral("secret");
+        g.Calendar = 1;
+        CalendarWindow(g).show();
+    }
+};
+
+}  // namespace
+
+class tst_tray_lock : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { enterTestMode(); }
+    void minimiseWithMinTray_data();
+    void minimiseWithMinTray();
+    void minimiseWithoutMinTray_staysInTaskBar();
+    void doubleClickRestores_andShowsCalendar();
+    void trayMenu_exitIsDefault_andStoresMinimisedState();
+    void minimiseToTray_closesSplash();
+    void lock_wrongPasswordKeepsPrompt_rightOneShowsWindow();
+    void lock_cancelGoesBackToMinimised();
+    void noLockWithoutPassword();
+    void whileLocked_nothingOfTheDiaryShows();
+};
+
+void tst_tray_lock::minimiseWithMinTray_data()
+{
+    QTest::addColumn<bool>("trayPresent");
+    QTest::newRow("tray") << true;
+    QTest::newRow("no tray") << false;
+}
+
+void tst_tray_lock::minimiseWithMinTray()
+{
+    QFETCH(bool, trayPresent);
+    TrayWorld w;
+    w.withTray(trayPresent);
+    w.createAndOpen();
+    w.g.Calendar = 1;
+    CalendarWindow(w.g).show();
+    w.g.MinTray = 1;
+    const QString caption = QStringLiteral("Velk Diary v1.15 - ") + QString(70, QLatin1Char('d')) + QStringLiteral(".mdb");
+    w.f->setWindowTitle(caption);
+    w.showWindow();
+
+    w.minimise();
+    QVERIFY(!w.calendarShown());
+    if (trayPresent) {
+        QVERIFY(!w.f->isVisible());
+        QVERIFY(w.tray().trayIconShown());
+        QCOMPARE(w.tray().trayIconTip(), caption.left(63));
+    } else {
+        // Hidden with no tray to bring it back, the window would be lost: it stays in
+        // the task bar and the tip panel says why.
+        QVERIFY(w.f->isVisible());
+        QVERIFY(w.f->isMinimized());
+        QVERIFY(!w.tray().trayIconShown());
+        QCOMPARE(w.panelText("VelkTip"), TrayAndLock::noTrayNote());
+    }
+}
+
+void tst_tray_lock::minimiseWithoutMinTray_staysInTaskBar()
+{
+    TrayWorld w;
+    w.withTray(true);
+    w.g.MinTray = 0;
+    w.showWindow();
+    w.minimise();
+    QVERIFY(w.f->isVisible());
+    QVERIFY(!w.tray().trayIconShown());
+}
+
+void tst_tray_lock::doubleClickRestores_andShowsCalendar()
+{
+    TrayWorld w;
+    w.withTray(true);
+    w.createAndOpen();
+    w.g.Calendar = 1;
+    w.g.MinTray = 1;
+    w.showWindow();
+    w.minimise();
+    QVERIFY(!w.f->isVisible());
+
+    // Mouse moves and single clicks on the icon do nothing.
+    w.tray().TrayIcon_Activated(QSystemTrayIcon::Trigger);
+    QVERIFY(!w.f->isVisible());
+    QVERIFY(w.tray().trayIconShown());
+
+    w.tray().TrayIcon_Activated(QSystemTrayIcon::DoubleClick);
+    QVERIFY(!w.tray().trayIconShown());
+    QVERIFY(w.f->isVisible());
+    QVERIFY(!w.f->isMinimized());
+    QVERIFY(w.calendarShown());
+}
+
+void tst_tray_lock::trayMenu_exitIsDefault_andStoresMinimisedState()
+{
+    TrayWorld w;
+    w.withTray(true);
+    w.g.MinTray = 1;
+    QCOMPARE(w.f->mnuSysTray->defaultAction(), w.f->mnuSysTrayItem[SysTrayItem::Exit]);
+    QCOMPARE(w.f->mnuSysTrayItem[SysTrayItem::Restore]->text(), QStringLiteral("&Restore"));
+    QVERIFY(w.f->mnuSysTrayItem[1]->isSeparator());
+
+    w.showWindow();
+    w.minimise();
+    QSignalSpy unload(w.f, &frmMain::Unload);
+    w.f->mnuSysTrayItem[SysTrayItem::Exit]->trigger();
+    QCOMPARE(unload.count(), 1);
+    QVERIFY(!w.tray().trayIconShown());
+    // The exit wrote the settings with the window minimised.
+    const SettingsStore store;
+    Preferences stored;
+    loadPreferences(store, stored, 12000);
+    QCOMPARE(stored.VelkState, qint16(1));
+}
+
+void tst_tray_lock::minimiseToTray_closesSplash()
+{
+    TrayWorld w;
+    w.withTray(true);
+    w.g.MinTray = 1;
+    w.showWindow();
+    ShowSplash(w.f);
+    QVERIFY(CurrentSplash());
+    w.minimise();
+    QVERIFY(!CurrentSplash());
+}
+
+void tst_tray_lock::lock_wrongPasswordKeepsPrompt_rightOneShowsWindow()
+{
+    TrayWorld w;
+    w.withTray(true);
+    w.openProtected();
+    w.g.LockMin = 1;
+    w.showWindow();
+    w.minimise();
+    QVERIFY(w.g.DiaryLocked);
+    QVERIFY(!w.calendarShown());
+
+    bool mainHidden = false, keptOpen = false, emptied = false;
+    QString caption;
+    w.ui.dialogStep([&](QDialog& d) {
+        auto& pass = dynamic_cast<frmPass&>(d);
+        mainHidden = !w.f->isVisible();
+        caption = pass.windowTitle();
+        pass.Text1->setText(QStringLiteral("wrong"));
+        pass.Command1->click();
+        keptOpen = pass.result() != QDialog::Accepted && w.g.DiaryLocked;
+        emptied = pass.Text1->text().isEmpty();
+        pass.Text1->setText(QStringLiteral("secret"));
+        pass.Command1->click();
+        return pass.result();
+    });
+    w.restore();
+    QVERIFY(mainHidden);
+    QCOMPARE(caption, QStringLiteral("Password Entry - diary.mdb"));
+    QVERIFY(keptOpen);
+    QVERIFY(emptied);
+    QVERIFY(!w.g.DiaryLocked);
+    QVERIFY(w.f->isVisible());
+    QVERIFY(!w.f->isMinimized());
+    QVERIFY(w.f->client()->isVisible());
+    QVERIFY(w.calendarShown());
+}
+
+void tst_tray_lock::lock_cancelGoesBackToMinimised()
+{
+    TrayWorld w;
+    w.withTray(true);
+    w.openProtected();
+    w.g.LockMin = 1;
+    w.g.MinTray = 1;
+    w.showWindow();
+    w.minimise();
+    QVERIFY(w.tray().trayIconShown());
+
+    w.ui.dialogStep([](QDialog& d) {
+        auto& pass = dynamic_cast<frmPass&>(d);
+        pass.Command2->click();
+        return pass.result();
+    });
+    w.tray().TrayIcon_Activated(QSystemTrayIcon::DoubleClick);
+    QCOMPARE(w.dialogsShown(), 1);
+    QVERIFY(w.g.DiaryLocked);
+    QVERIFY(w.f->isMinimized());
+    // Back to the tray with a new icon, and shown minimised in the task bar.
+    QVERIFY(w.tray().trayIconShown());
+    QVERIFY(w.f->isVisible());
+    QVERIFY(!w.f->client()->isVisible());
+    QVERIFY(!w.calendarShown());
+}
+
+void tst_tray_lock::noLockWithoutPassword()
+{
+    TrayWorld w;
+    w.withTray(true);
+    w.createAndOpen();
+    w.g.LockMin = 1;
+    w.showWindow();
+    w.minimise();
+    QVERIFY(!w.g.DiaryLocked);
+    w.restore();
+    QCOMPARE(w.dialogsShown(), 0);
+    QVERIFY(w.f->isVisible());
+    QVERIFY(!w.f->isMinimized());
+}
+
+void tst_tray_lock::whileLocked_nothingOfTheDiaryShows()
+{
+    TrayWorld w;
+    w.withTray(false);
+    w.openProtected();
+    w.g.LockMin = 1;
+    w.showWindow();
+    w.minimise();
+    QVERIFY(w.g.DiaryLocked);
+    QVERIFY(!w.f->client()->isVisible());
+    // The poll keeps the calendar hidden while locked.
+    w.g.cal->show();
+    QTRY_VERIFY(!w.calendarShown());
+}
+
+QTEST_MAIN(tst_tray_lock)
+#include "tst_tray_lock.moc"
