@@ -82,7 +82,8 @@ public:
     // Procedures (each defined in its subsystem's folder).
     void InitTables();
     void SetToday();
-    void ReadEntryDate();
+    // False, with the current date unchanged, when the record's key names no real date.
+    bool ReadEntryDate();
     void LoadEntry();
     void SaveEntry();
     void RefreshCalendar();

@@ -1,4 +1,5 @@
 // The entry of the current date: moving it between the Diary table and the editor.
+#include "navigation/DayNodeDate.h"
 #include "navigation/ui/EntryTreeNodes.h"
 #include "store/diary/DateKey.h"
 #include "store/diary/DiaryEntries.h"
@@ -65,12 +66,15 @@ void DiaryGlobals::SetToday()
     CurrentYear = qint16(today.year());
 }
 
-void DiaryGlobals::ReadEntryDate()
+bool DiaryGlobals::ReadEntryDate()
 {
-    const DateKeyParts parts = ParseDateKey(DiaryRecordset->FieldText(Date));
-    CurrentYear = qint16(parts.year);
-    CurrentMonth = qint16(parts.month);
-    CurrentDay = qint16(parts.day);
+    const auto date = EntryKeyDate(DiaryRecordset->FieldText(Date));
+    if (!date)
+        return false;
+    CurrentYear = qint16(date->year);
+    CurrentMonth = qint16(date->month);
+    CurrentDay = qint16(date->day);
+    return true;
 }
 
 void DiaryGlobals::LoadEntry()

@@ -2,6 +2,7 @@
 // the entry tree and its entry steps, and notepad mode.
 #include "MainWindowFixture.h"
 #include "TestEnv.h"
+#include "navigation/DateSteps.h"
 #include "navigation/EntryNodeKeys.h"
 
 #include <QAction>
@@ -427,6 +428,49 @@ private Q_SLOTS:
         QCOMPARE(w.g.CurrentDateKey, store::DateKey(at));
         QCOMPARE(w.dateKey(), store::DateKey(at));
         QCOMPARE(w.shown(), QStringLiteral("still on show"));
+    }
+
+    // Keys another program (or a damaged file) wrote: no step stops on one, and none
+    // becomes the current date.
+    void entryStep_skipsKeysThatAreNoDate_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QString>("to");  // empty: the step says there is nothing that way
+
+        QTest::newRow("first skips a year before 1000") << 0 << QDate(2000, 6, 1) << "1998/03/05";
+        QTest::newRow("last skips words") << 3 << QDate(1990, 6, 1) << "2027/05/01";
+        QTest::newRow("next skips months 00 and 13 and 30 February") << 2 << QDate(1999, 1, 2) << "2027/05/01";
+        QTest::newRow("previous skips them back") << 1 << QDate(2027, 5, 1) << "1999/01/02";
+        QTest::newRow("next past the last real date") << 2 << QDate(2027, 5, 1) << "";
+        QTest::newRow("previous before the first real date") << 1 << QDate(1998, 3, 5) << "";
+    }
+
+    void entryStep_skipsKeysThatAreNoDate()
+    {
+        QFETCH(int, index);
+        QFETCH(QDate, from);
+        QFETCH(QString, to);
+        NavWorld w;
+        QVERIFY(w.open(diaryWith({{"0999/01/01", "too early"},
+                                  {"1998/03/05", "fifth of March"},
+                                  {"1999/01/02", "second of January"},
+                                  {"2026/00/10", "month 00"},
+                                  {"2026/13/05", "month 13"},
+                                  {"2027/02/30", "30 February"},
+                                  {"2027/05/01", "first of May"},
+                                  {"hello", "no date at all"}})));
+        w.go(from.year(), from.month(), from.day());
+
+        w.f->mnuNavTreeItem[index]->trigger();
+
+        const QString expected = to.isEmpty() ? store::DateKey(from) : to;
+        QCOMPARE(w.g.CurrentDateKey, expected);
+        QCOMPARE(w.dateKey(), expected);
+        QCOMPARE(w.ui.messages().size(), to.isEmpty() ? 1 : 0);
+        // Every step from here on stays among real dates.
+        w.f->mnuNavCalItem[int(DateStep::PreviousDay)]->trigger();
+        QVERIFY(QDate::fromString(w.g.CurrentDateKey, QStringLiteral("yyyy/MM/dd")).isValid());
     }
 
     // ---- notepad mode -----------------------------------------------------------------
