@@ -100,8 +100,12 @@ void DiaryGlobals::LoadEntry()
         rs.MoveFirst();
     }
 
-    CurrentDateKey = store::DateKey(CurrentYear, CurrentMonth, CurrentDay);
-    const bool found = store::FindEntry(rs, CurrentDateKey);
+    // CurrentDateKey names the entry in the editor: it changes only once the new entry
+    // is on show. A seek or a read that fails leaves the old entry under its old key, so
+    // a later save never writes its text under the new date.
+    const QString key = store::DateKey(CurrentYear, CurrentMonth, CurrentDay);
+    const bool found = store::FindEntry(rs, key);
+    const QString storedText = found ? rs.FieldText(Text) : QString();
 
     // Paragraph format back to plain, and the control's own font from the preferences.
     editor.setSelAlignment(0);
@@ -122,6 +126,7 @@ void DiaryGlobals::LoadEntry()
 
     if (!found) {
         editor.setTextRTF(QString());
+        CurrentDateKey = key;
         setPanelText(w, QStringLiteral("created"), QStringLiteral("Created:"));
         setPanelText(w, QStringLiteral("modified"), QStringLiteral("Modified:"));
         editor.setSelFontName(FontName);
@@ -137,9 +142,10 @@ void DiaryGlobals::LoadEntry()
         ClearEntryHighlight(*this);
         EntryColor = 0;
     } else {
+        editor.setTextRTF(storedText);
+        CurrentDateKey = key;
         tolerant([&] { HighlightEntryNode(*this, CurrentDateKey); });
         tolerant([&] { w.Toolbar1->setButtonEnabled(QStringLiteral("delete"), true); });
-        tolerant([&] { editor.setTextRTF(rs.FieldText(Text)); });
         tolerant([&] {
             w.Combo1->setEditText(editor.SelFontName());
             w.Combo2->setEditText(wholePoints(editor.SelFontSize()));
