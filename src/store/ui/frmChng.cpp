@@ -139,6 +139,8 @@ void frmChng::Command1_Click()
             if (e.number() == store::DbErr::NotSupported)
                 g.msg(QStringLiteral("You must first compact this database (from the 'File' Menu) before "
                                      "assigning a password"));
+            else
+                g.msg(QStringLiteral("Error Changing Password"));
             return;
         }
         g.DiaryPassword = newPassword;

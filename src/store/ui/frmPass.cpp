@@ -111,8 +111,14 @@ void frmPass::Command1_Click()
         try {
             m_open(typed);
         } catch (const store::DbError& e) {
-            if (e.number() == store::DbErr::NotValidPassword)
+            if (e.number() == store::DbErr::NotValidPassword) {
                 retry();
+                return;
+            }
+            // Another try cannot help a file that is locked or damaged: say why, and
+            // abandon the opening as Cancel does.
+            g.msg(e.description());
+            reject();
             return;
         }
     }
