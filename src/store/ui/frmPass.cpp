@@ -125,8 +125,7 @@ void frmPass::Command1_Click()
 
     if (Check1->isChecked() && g.DiaryDatabase) {
         try {
-            g.DiaryDatabase->NewPassword(g.DiaryPassword, QString());
-            g.DiaryPassword.clear();
+            SetDiaryPassword(g, QString());
         } catch (const store::DbError&) {
             // The diary is open and keeps its password.
             g.msg(QStringLiteral("Error Changing Password"));
