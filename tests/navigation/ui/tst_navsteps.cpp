@@ -6,6 +6,9 @@
 #include "navigation/EntryNodeKeys.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 
 using namespace velk;
@@ -199,6 +202,43 @@ private Q_SLOTS:
         emit w.f->Combo4->activated(4);
         QCOMPARE(w.g.CurrentDateKey, QStringLiteral("1998/03/05"));
         QCOMPARE(w.shown(), QStringLiteral("fifth of March"));
+    }
+
+    // Typed text and Enter move nothing (even text that names an item); a choice from
+    // the list, here by the arrow key, does.
+    void typedTextInALists_movesNothing_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("afterArrowDown");
+        QTest::newRow("month") << "Combo3" << "March" << "1998/07/15";
+        QTest::newRow("day") << "Combo4" << "5" << "1998/06/16";
+        QTest::newRow("year") << "Combo5" << "1999" << "1999/06/15";
+    }
+
+    void typedTextInALists_movesNothing()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, afterArrowDown);
+        NavWorld w;
+        QVERIFY(w.open(diaryWith({})));
+        w.go(1998, 6, 15);
+        auto* box = w.f->findChild<QComboBox*>(list);
+        QVERIFY(box && box->isEnabled());
+        w.f->show();
+        QApplication::setActiveWindow(w.f);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.g.CurrentDateKey, QStringLiteral("1998/06/15"));
+        QCOMPARE(w.dateKey(), QStringLiteral("1998/06/15"));
+
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(w.g.CurrentDateKey, afterArrowDown);
     }
 
     void listChoiceDuringARefresh_isIgnored()
