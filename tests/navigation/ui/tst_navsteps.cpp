@@ -231,12 +231,14 @@ private Q_SLOTS:
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
 
+        const int shownIndex = box->currentIndex();
         box->lineEdit()->selectAll();
         QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(w.g.CurrentDateKey, QStringLiteral("1998/06/15"));
         QCOMPARE(w.dateKey(), QStringLiteral("1998/06/15"));
 
+        box->setCurrentIndex(shownIndex);
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(w.g.CurrentDateKey, afterArrowDown);
     }
