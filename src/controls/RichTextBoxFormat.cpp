@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextListFormat>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -401,6 +402,21 @@ void RichTextBox::setSelTabs(int index, int twips)
         }
         return true;
     });
+}
+
+bool RichTextBox::setSelTabStops(QList<int> twips)
+{
+    if (twips.size() > MaxTabStops)
+        return false;
+    for (int t : twips)
+        if (t < 0 || t > MaxTwips)
+            return false;
+    std::sort(twips.begin(), twips.end());
+    changeBlocks([&twips](QTextBlockFormat& f) {
+        richtext::setTabs(f, twips);
+        return true;
+    });
+    return true;
 }
 
 }  // namespace velk
