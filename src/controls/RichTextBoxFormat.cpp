@@ -303,10 +303,11 @@ void RichTextBox::setSelBullet(int value)
     cursor.beginEditBlock();
     if (value) {
         QTextList* list = nullptr;
+        // Split into lists of at most MaxListItems, as the reader does.
         for (const QTextBlock& block : blocks) {
             if (block.textList()) {
                 list = block.textList();
-            } else if (list) {
+            } else if (list && list->count() < rtf::MaxListItems) {
                 list->add(block);
             } else {
                 cursor.setPosition(block.position());
