@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <string>
+
 using namespace velk;
 using namespace velk::bench;
 
