@@ -294,9 +294,10 @@ private Q_SLOTS:
         const QString diary = w.path(QStringLiteral("locked.mdb"));
         makeDiary(diary, {}, false, QStringLiteral("abcd"));
         bool closed = false;
+        bool removed = false;
         openWith(w, diary, [&](QDialog& d) {
             auto& pass = dynamic_cast<frmPass&>(d);
-            QVERIFY(QFile::remove(diary));
+            removed = QFile::remove(diary);
             QFile damaged(diary);
             if (damaged.open(QIODevice::WriteOnly))
                 damaged.write(QByteArray(4096, 'x'));
@@ -306,6 +307,7 @@ private Q_SLOTS:
             closed = w.g.DiaryPath.isEmpty();  // state 0 at once, as Cancel does
             return pass.result();
         });
+        QVERIFY(removed);
         QVERIFY(closed);
         QCOMPARE(w.ui.messages().size(), 1);
         QVERIFY(!w.ui.lastMessage().isEmpty());
