@@ -417,6 +417,7 @@ private Q_SLOTS:
     {
         DiaryWorld w;
         w.createAndOpen();
+        w.g.AutoSave = 1;
         w.putEntry(QStringLiteral("1998/02/12"), rtfEntry("Twelfth"));
         w.goTo(1998, 2, 12);
         std::unique_ptr<store::Recordset> diary = std::move(w.g.DiaryRecordset);

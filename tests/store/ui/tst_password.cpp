@@ -286,8 +286,8 @@ private Q_SLOTS:
         QVERIFY(storedText(diary, Today).contains(QStringLiteral("words")));
     }
 
-    // Any failure but a wrong password (the file gone or damaged meanwhile, locked by
-    // another program) is told in the engine's words, and the opening is abandoned.
+    // Any failure but a wrong password (the file gone meanwhile, locked by another
+    // program) is told in the engine's words, and the opening is abandoned.
     void passwordDialog_otherFailure_isToldAndEndsInStateZero()
     {
         FilesWorld w;
@@ -297,11 +297,9 @@ private Q_SLOTS:
         bool removed = false;
         openWith(w, diary, [&](QDialog& d) {
             auto& pass = dynamic_cast<frmPass&>(d);
+            // The file goes away while the dialog is up (an encrypted file's damage
+            // would read as a wrong password: the engine cannot tell them apart).
             removed = QFile::remove(diary);
-            QFile damaged(diary);
-            if (damaged.open(QIODevice::WriteOnly))
-                damaged.write(QByteArray(4096, 'x'));
-            damaged.close();
             pass.Text1->setText(QStringLiteral("abcd"));
             pass.Command1->click();
             closed = w.g.DiaryPath.isEmpty();  // state 0 at once, as Cancel does
