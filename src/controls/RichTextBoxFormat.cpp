@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextListFormat>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -302,10 +303,11 @@ void RichTextBox::setSelBullet(int value)
     cursor.beginEditBlock();
     if (value) {
         QTextList* list = nullptr;
+        // Split into lists of at most MaxListItems, as the reader does.
         for (const QTextBlock& block : blocks) {
             if (block.textList()) {
                 list = block.textList();
-            } else if (list) {
+            } else if (list && list->count() < rtf::MaxListItems) {
                 list->add(block);
             } else {
                 cursor.setPosition(block.position());
@@ -401,6 +403,21 @@ void RichTextBox::setSelTabs(int index, int twips)
         }
         return true;
     });
+}
+
+bool RichTextBox::setSelTabStops(QList<int> twips)
+{
+    if (twips.size() > MaxTabStops)
+        return false;
+    for (int t : twips)
+        if (t < 0 || t > MaxTwips)
+            return false;
+    std::sort(twips.begin(), twips.end());
+    changeBlocks([&twips](QTextBlockFormat& f) {
+        richtext::setTabs(f, twips);
+        return true;
+    });
+    return true;
 }
 
 }  // namespace velk

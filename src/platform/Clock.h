@@ -1,6 +1,6 @@
 #pragma once
 // The moment: today's date, the time of day and the system's short date and time
-// formats. Tests pin a FixedClock (tests/support).
+// formats (the time without its zone, as a diary entry is written in local time). Tests pin a FixedClock (tests/support).
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -18,6 +18,10 @@ public:
     QString shortDate(const QDate& d) const { return d.toString(shortDateFormat()); }
     QString timeText(const QTime& t) const { return t.toString(timeFormat()); }
 };
+
+// A time format without its time zone: every unquoted run of 't' (the zone's name or
+// offset) is dropped with the blank before it ("h:mm:ss AP t" -> "h:mm:ss AP").
+QString TimeFormatWithoutZone(const QString& format);
 
 class SystemClock final : public Clock {
 public:

@@ -58,9 +58,11 @@ void CloseDiaryForExit(DiaryGlobals& g)
     try {
         g.MakeBackup();
     } catch (const std::exception&) {
-        // The entry could not be written; the diary is closed all the same.
+        // The entry could not be written: the user hears of it before the program ends,
+        // and the diary is closed all the same (the exit cannot be cancelled).
         g.EntryChanged = false;
         CloseDiaryDatabase(g);
+        g.msg(QStringLiteral("Error Saving Diary Entry"));
     }
 }
 

@@ -90,7 +90,8 @@ public:
     // Procedures (each defined in its subsystem's folder).
     void InitTables();
     void SetToday();
-    void ReadEntryDate();
+    // False, with the current date unchanged, when the record's key names no real date.
+    bool ReadEntryDate();
     void LoadEntry();
     void SaveEntry();
     void RefreshCalendar();
@@ -103,7 +104,9 @@ public:
 
     // The file commands' two halves and the recent list, compaction in place (store/ui).
     QString BackupFolder;  // chosen in the backup dialog; empty when it was cancelled
-    void MakeBackup();
+    // nextPath: the file to be opened once this diary is closed. When it is this diary's
+    // own backup copy, no copy is written over it.
+    void MakeBackup(const QString& nextPath = QString());
     void OpenDiary();
     void UpdateRecentFiles();
     void CompactDiary(const QString& path);

@@ -278,6 +278,31 @@ private Q_SLOTS:
         QCOMPARE(box.SelBullet(), 0);
     }
 
+    // A long selection is bulleted in lists of a bounded length (Qt revisits every item
+    // of a list for each one added), each paragraph with its bullet, and cleared again.
+    void bullets_longSelection_spreadOverShortLists()
+    {
+        RichTextBox box;
+        QStringList lines;
+        for (int i = 0; i < 300; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        box.setPlainText(lines.join(QLatin1Char('\n')));
+        select(box, 0, int(box.Text().size()));
+        box.setSelBullet(1);
+        QCOMPARE(box.SelBullet(), -1);
+        int bulleted = 0;
+        for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+            QVERIFY(block.textList());
+            QVERIFY(block.textList()->count() <= 64);
+            ++bulleted;
+        }
+        QCOMPARE(bulleted, 300);
+        box.setSelBullet(0);
+        QCOMPARE(box.SelBullet(), 0);
+        for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+            QVERIFY(!block.textList());
+    }
+
     void alignment_writesEachValueAndIgnoresOthers()
     {
         RichTextBox box;

@@ -114,6 +114,30 @@ private Q_SLOTS:
         QFETCH(std::optional<CalendarDate>, expected);
         QCOMPARE(DayNodeDate(key, text), expected);
     }
+
+    void entryKeyDate_namesOnlyRealDates_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<std::optional<CalendarDate>>("expected");
+        QTest::newRow("a date") << "2026/12/13" << date(2026, 12, 13);
+        QTest::newRow("29 February of a year divisible by 4") << "1900/02/29" << date(1900, 2, 29);
+        QTest::newRow("30 February") << "2027/02/30" << none();
+        QTest::newRow("31 April") << "2026/04/31" << none();
+        QTest::newRow("month 00") << "2026/00/10" << none();
+        QTest::newRow("month 13") << "2026/13/05" << none();
+        QTest::newRow("year 0999") << "0999/01/01" << none();
+        QTest::newRow("other separators") << "2026-12-13" << none();
+        QTest::newRow("signs in the numbers") << "2026/+1/05" << none();
+        QTest::newRow("words") << "hello" << none();
+        QTest::newRow("empty") << "" << none();
+    }
+
+    void entryKeyDate_namesOnlyRealDates()
+    {
+        QFETCH(QString, key);
+        QFETCH(std::optional<CalendarDate>, expected);
+        QCOMPARE(EntryKeyDate(key), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_datesteps)

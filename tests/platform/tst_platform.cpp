@@ -3,6 +3,7 @@
 #include "TestEnv.h"
 #include "platform/ui/QtInteraction.h"
 #include "platform/SingleInstance.h"
+#include "platform/Clock.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -54,6 +55,34 @@ private Q_SLOTS:
         QVERIFY(first.tryAcquire());
         SingleInstance second(QStringLiteral("velk-test"));
         QVERIFY(!second.tryAcquire());
+    }
+
+    void timeFormatWithoutZone_dropsTheZoneOnly_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zone at the end") << "h:mm:ss AP t" << "h:mm:ss AP";
+        QTest::newRow("long zone name") << "HH:mm:ss tttt" << "HH:mm:ss";
+        QTest::newRow("zone at the start") << "t HH:mm:ss" << "HH:mm:ss";
+        QTest::newRow("no zone") << "h:mm:ss AP" << "h:mm:ss AP";
+        QTest::newRow("quoted t kept") << "HH 'ta' mm" << "HH 'ta' mm";
+    }
+
+    void timeFormatWithoutZone_dropsTheZoneOnly()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, expected);
+        QCOMPARE(TimeFormatWithoutZone(format), expected);
+    }
+
+    // The time Insert > Time writes carries no zone, whatever the system's long format.
+    void systemClock_timeTextHasNoZone()
+    {
+        const SystemClock clock;
+        const QString text = clock.timeText(QTime(15, 45, 12));
+        QVERIFY2(!text.contains(QStringLiteral("UTC")) && !text.contains(QLatin1Char('+')), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("45:12")));
+        QCOMPARE(TimeFormatWithoutZone(clock.timeFormat()), clock.timeFormat());
     }
 
     void qtFilters_convertsPipePairs()

@@ -132,6 +132,24 @@ private Q_SLOTS:
         QCOMPARE(storedText(diary, Today).contains(QStringLiteral("typed before exit")), answerYes);
         QCOMPARE(bytesOf(w.path(QStringLiteral("a.BAK"))), bytesOf(diary));
     }
+
+    void exit_entryThatCannotBeWritten_isReportedAndExitCompletes()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("a.mdb"));
+        makeDiary(diary, {{Today, QStringLiteral("before")}});
+        w.open(diary);
+        w.type(QStringLiteral("typed before exit"));
+        w.g.DiaryRecordset.reset();  // the table went away under the window: the save fails
+        w.ui.clear();
+        QVERIFY(w.f->close());
+
+        QCOMPARE(w.ui.messages().size(), 1);
+        QCOMPARE(w.ui.lastMessage(), QStringLiteral("Error Saving Diary Entry"));
+        QCOMPARE(w.ui.messages().first().buttons, MsgButtons::Ok);
+        QVERIFY(w.inStateZero());
+        QVERIFY(!w.f->isVisible());
+    }
 };
 
 QTEST_MAIN(tst_startup)

@@ -251,6 +251,9 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::exception, CompactDiaryFile(path, request));
         QCOMPARE(bytesOf(path), before);
         QVERIFY(QFileInfo(dir.filePath(blocked)).isDir());
+        // A failure after the copy was made leaves no full work copy behind.
+        if (blocked != QLatin1String("diary.NEW"))
+            QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("diary.NEW"))));
     }
 
     void compact_notADiary_failsAndKeepsTheFile()

@@ -34,4 +34,22 @@ std::optional<QString> readTextFileForInsert(const QString& path)
     return fromWindows1252(bytes);
 }
 
+QString AnyCaseWildcard(const QString& pattern)
+{
+    QString out;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString InsertFileFilter()
+{
+    return QStringLiteral("All File (*.*)|*|Text Files (*.txt)|") + AnyCaseWildcard(QStringLiteral("*.txt"))
+           + QStringLiteral("|Batch Files (*.bat)|") + AnyCaseWildcard(QStringLiteral("*.bat"));
+}
+
 }  // namespace velk

@@ -15,4 +15,12 @@ inline constexpr qint64 MaxInsertFileBytes = 16 * 1024 * 1024;
 // mark dropped), anything else as Windows-1252. Line breaks are kept as they are.
 std::optional<QString> readTextFileForInsert(const QString& path);
 
+// The Insert File dialog's filter ("label|patterns|..."): every file for "All File",
+// and the extensions of text and batch files in any letter case (NOTES.TXT, notes.txt),
+// since file names on this system tell letter case apart.
+QString InsertFileFilter();
+
+// A wildcard pattern whose letters match in either case ("*.txt" -> "*.[tT][xX][tT]").
+QString AnyCaseWildcard(const QString& pattern);
+
 }  // namespace velk

@@ -20,10 +20,6 @@ namespace {
 
 using namespace detail;
 
-// Qt touches every item of a list when one is added (and again when it lays one out),
-// so a long run of bulleted paragraphs is spread over several lists: a disc bullet looks
-// the same in any of them, and reading stays linear in the input.
-constexpr int MaxListItems = 64;
 
 enum class Mode {
     Replace,  // the document is being replaced: the final \par opens no paragraph

@@ -41,6 +41,11 @@ namespace velk::rtf {
 
 inline constexpr int MaxTabStops = 32;
 
+// Qt touches every item of a list when one is added (and again when it lays one out),
+// so a long run of bulleted paragraphs is spread over several lists of at most this many
+// items: a disc bullet looks the same in any of them, and the work stays linear.
+inline constexpr int MaxListItems = 64;
+
 constexpr qreal twipsToLayout(int twips) { return twips / 15.0; }
 constexpr int layoutToTwips(qreal units) { return int(units * 15 + (units >= 0 ? 0.5 : -0.5)); }
 // The half points the writer gives a size in points (nearest half point, within 1 to 1638 points).

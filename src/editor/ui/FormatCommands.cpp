@@ -2,7 +2,7 @@
 
 #include "controls/RichTextBox.h"
 #include "editor/ui/EditCommands.h"
-#include "editor/ui/ListChoice.h"
+#include "controls/ListChoice.h"
 #include "editor/logic/ByteText.h"
 #include "editor/logic/FormatRules.h"
 #include "editor/ui/frmPara.h"

@@ -27,7 +27,7 @@ void InsertCommands::InsertTextFile()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Insert File");
-    request.filter = QStringLiteral("All File (*.*)|*.*|Text Files (*.txt)|*.txt|Batch Files (*.bat)|*.bat");
+    request.filter = InsertFileFilter();
     request.filterIndex = 2;
     request.defaultExt = QStringLiteral("TXT");
     request.fileMustExist = true;

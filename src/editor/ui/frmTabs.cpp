@@ -2,6 +2,8 @@
 
 #include "controls/RichTextBox.h"
 #include "editor/logic/Measurement.h"
+#include "editor/rtf/Rtf.h"
+#include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
 #include <QGroupBox>
@@ -134,16 +136,22 @@ void frmTabs::Command5_Click()
 
 void frmTabs::Command1_Click()
 {
-    RichTextBox& text = *m.MainText1;
-    const QStringList stops = entries();
-    text.setSelTabCount(int(stops.size()));
-    for (int i = 0; i < stops.size(); ++i) {
-        const int twips = measure::appliedTwips(stops[i]);
-        const int current = text.SelTabs(i);
-        // A stop that differs between the paragraphs is left as it is.
-        if (current != Mixed && twips != current)
-            text.setSelTabs(i, twips);
+    // The list shown is what every selected paragraph gets, also where their stops
+    // differ; a list the control cannot hold is refused before anything is written.
+    QList<int> stops;
+    for (const QString& entry : entries()) {
+        const int twips = measure::appliedTwips(entry);
+        if (twips < 0) {
+            g.msg(measure::outOfRangeMessage(measure::TabLimit), MsgButtons::Ok, MsgIcon::None);
+            return;
+        }
+        stops.append(twips);
     }
+    if (stops.size() > rtf::MaxTabStops) {
+        g.msg(TooManyTabStopsMessage, MsgButtons::Ok, MsgIcon::None);
+        return;
+    }
+    m.MainText1->setSelTabStops(stops);
     accept();
 }
 

@@ -3,12 +3,16 @@
 // measurements in inches, kept in text order by the list itself.
 #include "editor/ui/ParagraphDialogBase.h"
 
+#include <QString>
+
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace velk {
+
+inline const QString TooManyTabStopsMessage = QStringLiteral("A paragraph can hold no more than 32 tab stops.");
 
 class frmTabs : public ParagraphDialogBase {
     Q_OBJECT

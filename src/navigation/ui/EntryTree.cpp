@@ -61,6 +61,8 @@ void EntryTree::mnuNavTreeItem_Click(int Index)
         LeaveNotepadMode(g);
         store::Recordset& rs = *g.DiaryRecordset;
         rs.SetIndex(store::DateIndex);
+        const bool forward = Index == 0 || Index == 2;
+        bool found = true;
         switch (Index) {
         case 0:
         case 3:
@@ -74,13 +76,22 @@ void EntryTree::mnuNavTreeItem_Click(int Index)
         case 1:
         case 2:
             rs.Seek(Index == 1 ? QStringLiteral("<") : QStringLiteral(">"), g.CurrentDateKey);
-            if (rs.NoMatch()) {
-                g.msg(Index == 1 ? NoEntriesBefore : NoEntriesAfter);
-                return;
-            }
+            found = !rs.NoMatch();
             break;
         }
-        g.ReadEntryDate();
+        // A record whose key names no real date is passed over in the step's direction.
+        while (found && !g.ReadEntryDate()) {
+            if (forward)
+                rs.MoveNext();
+            else
+                rs.MovePrevious();
+            found = !rs.Eof() && !rs.Bof();
+        }
+        if (!found) {
+            if (Index == 1 || Index == 2)
+                g.msg(Index == 1 ? NoEntriesBefore : NoEntriesAfter);
+            return;
+        }
         g.RefreshCalendar();
     });
 }

@@ -1,5 +1,6 @@
 #include "navigation/ui/NavigationBar.h"
 
+#include "controls/ListChoice.h"
 #include "navigation/NavigationListContents.h"
 #include "navigation/ui/frmCal.h"
 #include "navigation/ui/ViewToggles.h"
@@ -31,9 +32,11 @@ NavigationBar::NavigationBar(frmMain& window, DiaryGlobals& globals, ViewToggles
     for (int i = 0; i < f.mnuNavCalItem.size(); ++i)
         frmMain::onClick(f.mnuNavCalItem[i], this, [this, i] { mnuNavCalItem_Click(i); });
     connect(f.Toolbar3, &ToolBar::ButtonClick, this, &NavigationBar::Toolbar3_ButtonClick);
-    connect(f.Combo3, &QComboBox::activated, this, &NavigationBar::Combo3_Click);
-    connect(f.Combo4, &QComboBox::activated, this, &NavigationBar::Combo4_Click);
-    connect(f.Combo5, &QComboBox::activated, this, &NavigationBar::Combo5_Click);
+    // Only a choice from a list moves the date; text typed into a list's box (and Enter)
+    // does not, as with the format bar's font lists.
+    new ListChoiceWatcher(f.Combo3, [this] { Combo3_Click(f.Combo3->currentIndex()); });
+    new ListChoiceWatcher(f.Combo4, [this] { Combo4_Click(f.Combo4->currentIndex()); });
+    new ListChoiceWatcher(f.Combo5, [this] { Combo5_Click(f.Combo5->currentIndex()); });
 }
 
 bool NavigationBar::diaryOpen() const

@@ -6,6 +6,7 @@
 #include "window/frmMain.h"
 
 #include <QAction>
+#include <utility>
 
 namespace velk {
 
@@ -34,8 +35,15 @@ void showMode(frmMain& f, bool diaryMode)
 
 void leave(DiaryGlobals& g, frmMain& f)
 {
-    g.DiaryRecordset = g.DiaryDatabase->OpenRecordset(DiaryTable);
-    g.LoadEntry();
+    // The notes page stays the recordset until the date's entry is on show: a load that
+    // fails leaves the program in notepad mode, never with the notes under a date key.
+    std::unique_ptr<store::Recordset> notes = std::exchange(g.DiaryRecordset, g.DiaryDatabase->OpenRecordset(DiaryTable));
+    try {
+        g.LoadEntry();
+    } catch (...) {
+        g.DiaryRecordset = std::move(notes);
+        throw;
+    }
     setTip(f, DiaryModeTip);
 }
 

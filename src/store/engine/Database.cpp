@@ -221,9 +221,13 @@ void Database::NewPassword(const QString& oldPassword, const QString& newPasswor
     try {
         s.connection = detail::openKeyed(s.path, target, s.mode);
         s.key = target;
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // The file already carries the new key: the caller must not go on believing the
+        // old one, nor that the database is still open.
         s.close();
-        throw;
+        throw DbError(DbErr::ChangedNotReopened,
+                      QStringLiteral("The password was changed but the database could not be reopened: %1")
+                          .arg(QString::fromStdString(e.what())));
     }
 }
 

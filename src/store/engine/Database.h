@@ -66,7 +66,9 @@ public:
     // newPassword "" removes the password and leaves the file encrypted with fileKey.
     // A plain file is converted to an encrypted one in place. Every change writes a
     // fresh copy beside the file and renames it over the file; on failure the file is
-    // as it was and stays open. Open recordsets go on working.
+    // as it was and stays open. Open recordsets go on working. Only when the renamed file
+    // cannot be opened again does the error (ChangedNotReopened) come after the change:
+    // the file then has the new password and the database is closed.
     void NewPassword(const QString& oldPassword, const QString& newPassword);
 
     bool IsEncrypted() const;

@@ -16,25 +16,26 @@ void CompactDiaryFile(const QString& path, const CompactRequest& request)
     const int options = DbOption::Version30 | (request.encrypt ? DbOption::Encrypt : DbOption::Decrypt);
     const QString connect =
         request.password.isEmpty() ? QString() : QStringLiteral(";PWD=") + request.password;
+    // Whatever fails after the copy was begun, the work copy goes: a half-written one is
+    // of no use, and a full one left behind would only take the room of a second diary.
     try {
         Database::CompactDatabase(path, work, DiaryLocale, options, connect, request.fileKey);
+        SyncFile(work);
+
+        // The old file keeps living under the backup name: a second name for its data,
+        // not a move, so the diary's own name is never without a file.
+        if (request.backup)
+            LinkOrCopy(path, backup);
+
+        // One rename replaces the diary by its compacted copy.
+        ReplaceFile(work, path);
     } catch (...) {
-        // A half-written copy is of no use to anyone.
         try {
             RemoveFileIfPresent(work);
         } catch (const FileOpError&) {
         }
         throw;
     }
-    SyncFile(work);
-
-    // The old file keeps living under the backup name: a second name for its data, not
-    // a move, so the diary's own name is never without a file.
-    if (request.backup)
-        LinkOrCopy(path, backup);
-
-    // One rename replaces the diary by its compacted copy.
-    ReplaceFile(work, path);
 }
 
 }  // namespace velk::store

@@ -8,11 +8,23 @@
 #include "store/ui/FileCommands.h"
 #include "store/files/FileOps.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace velk {
 
 namespace {
+
+// The busy cursor for as long as one step of work runs.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 const QString ErrorCreating = QStringLiteral("Error Creating Database");
 const QString ErrorCompacting = QStringLiteral("Error Compacting Database");
 }  // namespace
@@ -78,6 +90,10 @@ void CompactCommand(DiaryGlobals& g)
     if (g.main)
         g.main->setWindowTitle(QStringLiteral("Compacting Database . . ."));
     try {
+        // A large diary takes a while: the caption and a busy cursor reach the screen
+        // before the work starts, not after it has ended.
+        const BusyCursor busy;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         g.CompactDiary(path);
     } catch (const std::exception&) {
         // The diary's path holds the old file or the compacted one; nothing is open.

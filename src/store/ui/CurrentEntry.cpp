@@ -1,4 +1,5 @@
 // The entry of the current date: moving it between the Diary table and the editor.
+#include "navigation/DayNodeDate.h"
 #include "navigation/ui/EntryTreeNodes.h"
 #include "store/diary/DateKey.h"
 #include "store/diary/DiaryEntries.h"
@@ -65,12 +66,15 @@ void DiaryGlobals::SetToday()
     CurrentYear = qint16(today.year());
 }
 
-void DiaryGlobals::ReadEntryDate()
+bool DiaryGlobals::ReadEntryDate()
 {
-    const DateKeyParts parts = ParseDateKey(DiaryRecordset->FieldText(Date));
-    CurrentYear = qint16(parts.year);
-    CurrentMonth = qint16(parts.month);
-    CurrentDay = qint16(parts.day);
+    const auto date = EntryKeyDate(DiaryRecordset->FieldText(Date));
+    if (!date)
+        return false;
+    CurrentYear = qint16(date->year);
+    CurrentMonth = qint16(date->month);
+    CurrentDay = qint16(date->day);
+    return true;
 }
 
 void DiaryGlobals::LoadEntry()
@@ -96,8 +100,12 @@ void DiaryGlobals::LoadEntry()
         rs.MoveFirst();
     }
 
-    CurrentDateKey = store::DateKey(CurrentYear, CurrentMonth, CurrentDay);
-    const bool found = store::FindEntry(rs, CurrentDateKey);
+    // CurrentDateKey names the entry in the editor: it changes only once the new entry
+    // is on show. A seek or a read that fails leaves the old entry under its old key, so
+    // a later save never writes its text under the new date.
+    const QString key = store::DateKey(CurrentYear, CurrentMonth, CurrentDay);
+    const bool found = store::FindEntry(rs, key);
+    const QString storedText = found ? rs.FieldText(Text) : QString();
 
     // Paragraph format back to plain, and the control's own font from the preferences.
     editor.setSelAlignment(0);
@@ -118,6 +126,7 @@ void DiaryGlobals::LoadEntry()
 
     if (!found) {
         editor.setTextRTF(QString());
+        CurrentDateKey = key;
         setPanelText(w, QStringLiteral("created"), QStringLiteral("Created:"));
         setPanelText(w, QStringLiteral("modified"), QStringLiteral("Modified:"));
         editor.setSelFontName(FontName);
@@ -133,9 +142,10 @@ void DiaryGlobals::LoadEntry()
         ClearEntryHighlight(*this);
         EntryColor = 0;
     } else {
+        editor.setTextRTF(storedText);
+        CurrentDateKey = key;
         tolerant([&] { HighlightEntryNode(*this, CurrentDateKey); });
         tolerant([&] { w.Toolbar1->setButtonEnabled(QStringLiteral("delete"), true); });
-        tolerant([&] { editor.setTextRTF(rs.FieldText(Text)); });
         tolerant([&] {
             w.Combo1->setEditText(editor.SelFontName());
             w.Combo2->setEditText(wholePoints(editor.SelFontSize()));

@@ -17,6 +17,7 @@ namespace velk {
 namespace {
 
 const QString ErrorCreating = QStringLiteral("Error Creating Database");
+const QString ErrorSaving = QStringLiteral("Error Saving Diary Entry");
 
 std::optional<QString> chosenPath(const std::optional<QString>& answer)
 {
@@ -42,10 +43,10 @@ FileDialogRequest DiaryFileDialog(const QString& title)
     return request;
 }
 
-bool CloseForCommand(DiaryGlobals& g, const QString& failureMessage)
+bool CloseForCommand(DiaryGlobals& g, const QString& failureMessage, const QString& nextPath)
 {
     try {
-        g.MakeBackup();
+        g.MakeBackup(nextPath);
         return true;
     } catch (const std::exception&) {
         if (!failureMessage.isEmpty())
@@ -118,7 +119,7 @@ void FileCommands::OpenCommand()
     const auto path = chosenPath(g.ui.openFile(request));
     if (!path)
         return;
-    if (!CloseForCommand(g, QString()))
+    if (!CloseForCommand(g, ErrorSaving, *path))
         return;
     g.DiaryPath = *path;
     g.DiaryPassword.clear();
@@ -129,7 +130,7 @@ void FileCommands::CloseCommand()
 {
     if (g.DiaryPath.isEmpty())
         return;
-    if (!CloseForCommand(g, QStringLiteral("Error Saving Diary Entry")))
+    if (!CloseForCommand(g, ErrorSaving))
         return;
     g.SetCommandState(0);
 }
@@ -138,7 +139,7 @@ void FileCommands::SaveCommand()
 {
     if (g.DiaryPath.isEmpty())
         return;
-    if (!CloseForCommand(g, QStringLiteral("Error Saving Diary Entry")))
+    if (!CloseForCommand(g, ErrorSaving))
         return;
     g.OpenDiary();
 }
@@ -186,7 +187,7 @@ void OpenRecentDiary(DiaryGlobals& g, int index)
         g.msg(QStringLiteral("File not found: ") + path);
         return;
     }
-    if (!CloseForCommand(g, QString()))
+    if (!CloseForCommand(g, ErrorSaving, path))
         return;
     g.DiaryPath = path;
     g.DiaryPassword.clear();

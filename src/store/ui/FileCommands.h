@@ -46,8 +46,9 @@ void OpenRecentDiary(DiaryGlobals& g, int index);
 
 // Runs MakeBackup for a command. When it fails (the entry could not be written) the
 // diary stays open with its entry and the command must stop: shows failureMessage
-// unless it is empty and returns false.
-bool CloseForCommand(DiaryGlobals& g, const QString& failureMessage);
+// unless it is empty and returns false. nextPath is the file the command opens next
+// (MakeBackup writes no backup copy over it).
+bool CloseForCommand(DiaryGlobals& g, const QString& failureMessage, const QString& nextPath = QString());
 
 // After a failed command: a diary whose database is closed leaves the program in
 // state 0.

@@ -28,7 +28,7 @@ void CloseDiaryDatabase(DiaryGlobals& g)
     g.DiaryDatabase.reset();
 }
 
-void DiaryGlobals::MakeBackup()
+void DiaryGlobals::MakeBackup(const QString& nextPath)
 {
     if (DiaryPath.isEmpty())
         return;
@@ -39,8 +39,12 @@ void DiaryGlobals::MakeBackup()
     CloseDiaryDatabase(*this);
     if (Backup != 1)
         return;
+    const QString backupName = store::BackupName(DiaryPath);
+    // The user is about to open the copy to go back to it: it keeps what it holds.
+    if (!nextPath.isEmpty() && store::SamePath(nextPath, backupName))
+        return;
     try {
-        store::CopyFileSafely(DiaryPath, store::BackupName(DiaryPath));
+        store::CopyFileSafely(DiaryPath, backupName);
     } catch (const store::FileOpError&) {
         msg(QStringLiteral("An error occured making Backup file"));
     }

@@ -1,4 +1,6 @@
 #include "store/ui/frmChng.h"
+#include "store/ui/FileCommands.h"
+#include "store/engine/DbError.h"
 
 #include "window/DiaryGlobals.h"
 #include "controls/CentreOnScreen.h"
@@ -85,6 +87,25 @@ frmChng::frmChng(DiaryGlobals& globals, QWidget* parent)
     (m_hadPassword ? Text1 : Text2)->setFocus();
 }
 
+bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword)
+{
+    try {
+        g.DiaryDatabase->NewPassword(g.DiaryPassword, newPassword);
+    } catch (const store::DbError& e) {
+        if (e.number() != store::DbErr::ChangedNotReopened)
+            throw;
+        // The file is closed and holds the new password: the diary cannot stay "open"
+        // with the old one in memory, so every later save would fail.
+        CloseDiaryDatabase(g);
+        g.EntryChanged = false;
+        g.msg(PasswordChangedNotReopened);
+        g.SetCommandState(0);
+        return false;
+    }
+    g.DiaryPassword = newPassword;
+    return true;
+}
+
 void frmChng::Text_Change()
 {
     bool ready = !Text3->text().isEmpty() && !Text2->text().isEmpty();
@@ -116,13 +137,12 @@ void frmChng::Command1_Click()
             refuse(QStringLiteral("New Password did not match"), false);
         } else if (lengthAllowed(newPassword)) {
             try {
-                g.DiaryDatabase->NewPassword(g.DiaryPassword, newPassword);
+                SetDiaryPassword(g, newPassword);
             } catch (const store::DbError&) {
                 // The diary keeps its old password; the boxes stay for another try.
                 g.msg(QStringLiteral("Error Changing Password"));
                 return;
             }
-            g.DiaryPassword = newPassword;
             accept();
         } else {
             refuse(QStringLiteral("Password length must be between 4 and 16 characters"), false);
@@ -134,14 +154,15 @@ void frmChng::Command1_Click()
         refuse(QStringLiteral("New Password did not match"), true);
     } else if (lengthAllowed(newPassword)) {
         try {
-            g.DiaryDatabase->NewPassword(QString(), newPassword);
+            SetDiaryPassword(g, newPassword);
         } catch (const store::DbError& e) {
             if (e.number() == store::DbErr::NotSupported)
                 g.msg(QStringLiteral("You must first compact this database (from the 'File' Menu) before "
                                      "assigning a password"));
+            else
+                g.msg(QStringLiteral("Error Changing Password"));
             return;
         }
-        g.DiaryPassword = newPassword;
         accept();
     } else {
         refuse(QStringLiteral("Password length must be between 4 and 16 characters"), true);

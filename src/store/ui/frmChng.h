@@ -2,6 +2,7 @@
 // The change-password dialog: sets a first password, changes or (from elsewhere)
 // removes one, through the engine's NewPassword on the open diary.
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -10,6 +11,15 @@ class QPushButton;
 namespace velk {
 
 class DiaryGlobals;
+
+// Gives the open diary newPassword (empty removes it) and makes DiaryPassword follow.
+// Throws the engine's error when the diary keeps its old password. When the file got the
+// new password but could not be reopened, the user is told, the program goes to state 0
+// (nothing of the old password stays in memory) and the result is false.
+bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword);
+
+inline const QString PasswordChangedNotReopened =
+    QStringLiteral("The password was changed, but the diary could not be opened again");
 
 inline constexpr int MinPasswordLength = 4;
 inline constexpr int MaxPasswordLength = 16;

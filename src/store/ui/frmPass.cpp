@@ -111,16 +111,21 @@ void frmPass::Command1_Click()
         try {
             m_open(typed);
         } catch (const store::DbError& e) {
-            if (e.number() == store::DbErr::NotValidPassword)
+            if (e.number() == store::DbErr::NotValidPassword) {
                 retry();
+                return;
+            }
+            // Another try cannot help a file that is locked or damaged: say why, and
+            // abandon the opening as Cancel does.
+            g.msg(e.description());
+            reject();
             return;
         }
     }
 
     if (Check1->isChecked() && g.DiaryDatabase) {
         try {
-            g.DiaryDatabase->NewPassword(g.DiaryPassword, QString());
-            g.DiaryPassword.clear();
+            SetDiaryPassword(g, QString());
         } catch (const store::DbError&) {
             // The diary is open and keeps its password.
             g.msg(QStringLiteral("Error Changing Password"));

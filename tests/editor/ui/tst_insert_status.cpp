@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace velk;
@@ -68,8 +69,30 @@ private Q_SLOTS:
         QCOMPARE(f.ui.calls().size(), 1);
         const FileDialogRequest& r = f.ui.calls().first().file;
         QCOMPARE(r.title, QStringLiteral("Insert File"));
-        QCOMPARE(r.filter, QStringLiteral("All File (*.*)|*.*|Text Files (*.txt)|*.txt|Batch Files (*.bat)|*.bat"));
         QCOMPARE(r.filterIndex, 2);
+        // Label and patterns in pairs; every file under "All File", the text and batch
+        // extensions in any letter case (the dialog tells case apart, as the system does).
+        const QStringList parts = r.filter.split(QLatin1Char('|'));
+        QCOMPARE(parts.size(), 6);
+        QCOMPARE(parts[0], QStringLiteral("All File (*.*)"));
+        QCOMPARE(parts[2], QStringLiteral("Text Files (*.txt)"));
+        QCOMPARE(parts[4], QStringLiteral("Batch Files (*.bat)"));
+        const auto matches = [](const QString& patterns, const QString& name) {
+            for (const QString& p : patterns.split(QLatin1Char(';'))) {
+                const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p));
+                if (re.match(name).hasMatch())
+                    return true;
+            }
+            return false;
+        };
+        for (const char* name : {"README", "notes.txt", "run.BAT", ".profile"})
+            QVERIFY2(matches(parts[1], QLatin1String(name)), name);
+        for (const char* name : {"notes.txt", "NOTES.TXT", "Notes.Txt"})
+            QVERIFY2(matches(parts[3], QLatin1String(name)), name);
+        for (const char* name : {"notes.txt.bak", "run.bat", "README"})
+            QVERIFY2(!matches(parts[3], QLatin1String(name)), name);
+        for (const char* name : {"run.bat", "RUN.BAT"})
+            QVERIFY2(matches(parts[5], QLatin1String(name)), name);
         QCOMPARE(r.defaultExt, QStringLiteral("TXT"));
         QVERIFY(r.fileMustExist);
         // Cancelling changes nothing.

@@ -273,6 +273,80 @@ private Q_SLOTS:
         QCOMPARE(f.text().SelTabs(2), 2880);
     }
 
+    // OK gives every selected paragraph exactly the list shown, also where their stops
+    // differed before.
+    void tabs_okOnMixedParagraphs_appliesTheListToEach()
+    {
+        test::EditingFixture f;
+        f.openDiary();
+        f.setText(QStringLiteral("a\nb"));
+        f.select(0, 0);
+        f.text().setSelTabCount(2);
+        f.text().setSelTabs(0, 1440);
+        f.text().setSelTabs(1, 2880);
+        f.select(2, 0);
+        f.text().setSelTabCount(1);
+        f.text().setSelTabs(0, 720);
+        f.select(0, 3);
+        QCOMPARE(f.text().SelTabCount(), Mixed);
+        script<frmTabs>(f, [&](frmTabs& d) {
+            QVERIFY(d.entries().isEmpty());
+            d.Text1->setText(QStringLiteral("2"));
+            d.Command3->click();
+            d.Command1->click();
+        });
+        openTabs(f);
+        for (int at : {0, 2}) {
+            f.select(at, 0);
+            QCOMPARE(f.text().SelTabCount(), 1);
+            QCOMPARE(f.text().SelTabs(0), 2880);
+        }
+    }
+
+    // A list the paragraphs cannot take is refused with a message while the dialog is
+    // still open, and nothing is written.
+    void tabs_listThatCannotBeApplied_isRefusedBeforeClosing_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a stop before the margin") << QStringList{"-.4", "2"}
+                                                  << "The measurement must be between 0\" and 8\".";
+        QStringList many;
+        for (int i = 1; i <= 33; ++i)
+            many << QString::number(i / 10.0);
+        QTest::newRow("33 stops") << many << "A paragraph can hold no more than 32 tab stops.";
+    }
+
+    void tabs_listThatCannotBeApplied_isRefusedBeforeClosing()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        test::EditingFixture f;
+        f.openDiary();
+        f.setText(QStringLiteral("a"));
+        f.text().setSelTabCount(1);
+        f.text().setSelTabs(0, 1440);
+        bool stayedOpen = false;
+        script<frmTabs>(f, [&](frmTabs& d) {
+            d.Command5->click();
+            for (const QString& t : typed) {
+                d.Text1->setText(t);
+                d.Command3->click();
+            }
+            QCOMPARE(d.List1->count(), typed.size());
+            QVERIFY(f.ui.messages().isEmpty());
+            d.Command1->click();
+            stayedOpen = d.result() != int(QDialog::Accepted);
+            d.Command2->click();
+        });
+        openTabs(f);
+        QVERIFY(stayedOpen);
+        QCOMPARE(f.ui.messages().size(), 1);
+        QCOMPARE(f.ui.lastMessage(), message);
+        QCOMPARE(f.text().SelTabCount(), 1);
+        QCOMPARE(f.text().SelTabs(0), 1440);
+    }
+
     void tabs_clearAllThenOk_removesEveryStop_cancelKeepsThem()
     {
         test::EditingFixture f;

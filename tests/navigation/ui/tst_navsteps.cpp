@@ -2,9 +2,13 @@
 // the entry tree and its entry steps, and notepad mode.
 #include "MainWindowFixture.h"
 #include "TestEnv.h"
+#include "navigation/DateSteps.h"
 #include "navigation/EntryNodeKeys.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 
 using namespace velk;
@@ -198,6 +202,45 @@ private Q_SLOTS:
         emit w.f->Combo4->activated(4);
         QCOMPARE(w.g.CurrentDateKey, QStringLiteral("1998/03/05"));
         QCOMPARE(w.shown(), QStringLiteral("fifth of March"));
+    }
+
+    // Typed text and Enter move nothing (even text that names an item); a choice from
+    // the list, here by the arrow key, does.
+    void typedTextInALists_movesNothing_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("afterArrowDown");
+        QTest::newRow("month") << "Combo3" << "March" << "1998/07/15";
+        QTest::newRow("day") << "Combo4" << "5" << "1998/06/16";
+        QTest::newRow("year") << "Combo5" << "1999" << "1999/06/15";
+    }
+
+    void typedTextInALists_movesNothing()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, afterArrowDown);
+        NavWorld w;
+        QVERIFY(w.open(diaryWith({})));
+        w.go(1998, 6, 15);
+        auto* box = w.f->findChild<QComboBox*>(list);
+        QVERIFY(box && box->isEnabled());
+        w.f->show();
+        QApplication::setActiveWindow(w.f);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+
+        const int shownIndex = box->currentIndex();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.g.CurrentDateKey, QStringLiteral("1998/06/15"));
+        QCOMPARE(w.dateKey(), QStringLiteral("1998/06/15"));
+
+        box->setCurrentIndex(shownIndex);
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(w.g.CurrentDateKey, afterArrowDown);
     }
 
     void listChoiceDuringARefresh_isIgnored()
@@ -427,6 +470,49 @@ private Q_SLOTS:
         QCOMPARE(w.g.CurrentDateKey, store::DateKey(at));
         QCOMPARE(w.dateKey(), store::DateKey(at));
         QCOMPARE(w.shown(), QStringLiteral("still on show"));
+    }
+
+    // Keys another program (or a damaged file) wrote: no step stops on one, and none
+    // becomes the current date.
+    void entryStep_skipsKeysThatAreNoDate_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QString>("to");  // empty: the step says there is nothing that way
+
+        QTest::newRow("first skips a year before 1000") << 0 << QDate(2000, 6, 1) << "1998/03/05";
+        QTest::newRow("last skips words") << 3 << QDate(1990, 6, 1) << "2027/05/01";
+        QTest::newRow("next skips months 00 and 13 and 30 February") << 2 << QDate(1999, 1, 2) << "2027/05/01";
+        QTest::newRow("previous skips them back") << 1 << QDate(2027, 5, 1) << "1999/01/02";
+        QTest::newRow("next past the last real date") << 2 << QDate(2027, 5, 1) << "";
+        QTest::newRow("previous before the first real date") << 1 << QDate(1998, 3, 5) << "";
+    }
+
+    void entryStep_skipsKeysThatAreNoDate()
+    {
+        QFETCH(int, index);
+        QFETCH(QDate, from);
+        QFETCH(QString, to);
+        NavWorld w;
+        QVERIFY(w.open(diaryWith({{"0999/01/01", "too early"},
+                                  {"1998/03/05", "fifth of March"},
+                                  {"1999/01/02", "second of January"},
+                                  {"2026/00/10", "month 00"},
+                                  {"2026/13/05", "month 13"},
+                                  {"2027/02/30", "30 February"},
+                                  {"2027/05/01", "first of May"},
+                                  {"hello", "no date at all"}})));
+        w.go(from.year(), from.month(), from.day());
+
+        w.f->mnuNavTreeItem[index]->trigger();
+
+        const QString expected = to.isEmpty() ? store::DateKey(from) : to;
+        QCOMPARE(w.g.CurrentDateKey, expected);
+        QCOMPARE(w.dateKey(), expected);
+        QCOMPARE(w.ui.messages().size(), to.isEmpty() ? 1 : 0);
+        // Every step from here on stays among real dates.
+        w.f->mnuNavCalItem[int(DateStep::PreviousDay)]->trigger();
+        QVERIFY(QDate::fromString(w.g.CurrentDateKey, QStringLiteral("yyyy/MM/dd")).isValid());
     }
 
     // ---- notepad mode -----------------------------------------------------------------

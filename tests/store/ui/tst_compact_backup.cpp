@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QTimer>
 
 using namespace velk;
 using namespace velk::test;
@@ -104,6 +106,27 @@ private Q_SLOTS:
         QVERIFY(w.ui.messages().isEmpty());
         QVERIFY(w.isOpen());
         QVERIFY(!QFile::exists(w.path(QStringLiteral("a.NEW"))));
+    }
+
+    void compact_showsItsCaptionAndABusyCursorBeforeTheWork()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("a.mdb"));
+        makeDiary(diary, {{Today, QStringLiteral("words")}});
+        w.open(diary);
+        QString captionDuring;
+        bool busyDuring = false;
+        // Runs only if the command lets the window system catch up before compacting.
+        QTimer::singleShot(0, w.f, [&] {
+            captionDuring = w.f->windowTitle();
+            busyDuring = QGuiApplication::overrideCursor()
+                         && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        w.click(FileItem::Compact);
+        QCOMPARE(captionDuring, QStringLiteral("Compacting Database . . ."));
+        QVERIFY(busyDuring);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(w.isOpen());
     }
 
     void compact_blocked_reportsStateZeroAndKeepsTheDiary_data()

@@ -411,6 +411,32 @@ private Q_SLOTS:
         }
     }
 
+    // A load that fails keeps the entry on show under its own key: an edit saved later
+    // goes to the date it was typed on, never to the date the failed load was heading for.
+    void failedLoad_keepsTheKeyOfTheEntryOnShow()
+    {
+        DiaryWorld w;
+        w.createAndOpen();
+        w.g.AutoSave = 1;
+        w.putEntry(QStringLiteral("1998/02/12"), rtfEntry("Twelfth"));
+        w.goTo(1998, 2, 12);
+        std::unique_ptr<store::Recordset> diary = std::move(w.g.DiaryRecordset);
+        // A table without the date index: the seek of the next load fails.
+        w.g.DiaryRecordset = w.g.DiaryDatabase->OpenRecordset(store::NotesTable);
+        w.g.DiaryRecordset->AddNew();
+        w.g.DiaryRecordset->SetField(store::DiaryField::Text, QStringLiteral("notes"));
+        w.g.DiaryRecordset->Update();
+        QVERIFY_THROWS_EXCEPTION(store::DbError, w.goTo(1998, 2, 13));
+        QCOMPARE(w.g.CurrentDateKey, QStringLiteral("1998/02/12"));
+        QVERIFY(w.f->MainText1->Text().contains(QStringLiteral("Twelfth")));
+
+        w.g.DiaryRecordset = std::move(diary);
+        w.type(QStringLiteral("Twelfth, edited"));
+        w.goTo(1998, 2, 20);
+        QVERIFY(!w.entry(QStringLiteral("1998/02/13")));
+        QVERIFY(w.entry(QStringLiteral("1998/02/12"))->text.contains(QStringLiteral("Twelfth, edited")));
+    }
+
     void loadingAnEntry_isNoChange()
     {
         DiaryWorld w;

@@ -264,6 +264,82 @@ private Q_SLOTS:
         QCOMPARE(storedText(first, Today).contains(QStringLiteral("typed into the first")), answerYes);
     }
 
+    // Opening the backup copy is how the user undoes the day's mistakes: the close before
+    // it must not overwrite that copy with the state being left.
+    void openingTheBackupCopy_keepsItAsItWas_data()
+    {
+        QTest::addColumn<bool>("recent");
+        QTest::newRow("open") << false;
+        QTest::newRow("recent item") << true;
+    }
+
+    void openingTheBackupCopy_keepsItAsItWas()
+    {
+        QFETCH(bool, recent);
+        FilesWorld w;
+        w.g.Backup = 1;
+        const QString diary = w.path(QStringLiteral("a.mdb"));
+        const QString copy = w.path(QStringLiteral("a.BAK"));
+        makeDiary(diary, {{Today, QStringLiteral("yesterday's words")}});
+        w.open(diary);
+        w.click(FileItem::Close);  // writes the copy
+        if (recent) {
+            w.open(copy);
+            w.click(FileItem::Close);  // the copy's own close backs it up as a.BK2
+        }
+        const QByteArray before = bytesOf(copy);
+        w.open(diary);
+        w.type(QStringLiteral("today's mistake"));
+
+        if (recent) {
+            QCOMPARE(w.g.RecentFiles[2], copy);
+            w.files().RecentFile_Click(2);
+        } else {
+            w.open(copy);
+        }
+
+        QVERIFY(w.isOpen());
+        QCOMPARE(w.g.DiaryPath, copy);
+        QVERIFY(w.f->MainText1->toPlainText().contains(QStringLiteral("yesterday's words")));
+        QVERIFY(w.ui.messages().isEmpty());
+        w.click(FileItem::Close);
+        QCOMPARE(bytesOf(copy), before);
+        QVERIFY(storedText(diary, Today).contains(QStringLiteral("today's mistake")));
+    }
+
+    // When the entry on show cannot be written, the diary stays open and the user is told.
+    void openOrRecent_entryCannotBeWritten_reportsAndKeepsTheDiary_data()
+    {
+        QTest::addColumn<bool>("recent");
+        QTest::newRow("open") << false;
+        QTest::newRow("recent item") << true;
+    }
+
+    void openOrRecent_entryCannotBeWritten_reportsAndKeepsTheDiary()
+    {
+        QFETCH(bool, recent);
+        FilesWorld w;
+        const QString first = w.path(QStringLiteral("first.mdb"));
+        const QString second = w.path(QStringLiteral("second.mdb"));
+        makeDiary(first, {});
+        makeDiary(second, {});
+        w.open(second);
+        w.open(first);
+        w.type(QStringLiteral("typed into the first"));
+        w.g.DiaryRecordset.reset();  // the table went away under the window: the save fails
+        w.ui.clear();
+
+        if (recent)
+            w.files().RecentFile_Click(2);
+        else
+            w.open(second);
+
+        QCOMPARE(w.ui.messages().size(), 1);
+        QCOMPARE(w.ui.lastMessage(), QStringLiteral("Error Saving Diary Entry"));
+        QCOMPARE(w.g.DiaryPath, first);
+        QVERIFY(w.g.DiaryDatabase);
+    }
+
     void recentItem_missingFile_reportsAndKeepsDiaryOpen()
     {
         FilesWorld w;

@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 
 using namespace velk;
 using namespace velk::test;
@@ -255,6 +257,60 @@ private Q_SLOTS:
         // The file opens with the password the program now holds, and only with it.
         w.click(FileItem::Close);
         QVERIFY(storedText(diary, Today, after).contains(QStringLiteral("words")));
+    }
+
+    // A first password that the engine cannot write (here the work file's name is taken,
+    // as a full disk would stop it) is reported; the dialog stays for another try.
+    void firstPassword_failing_isReported()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("d.mdb"));
+        makeDiary(diary, {{Today, QStringLiteral("words")}});
+        w.open(diary);
+        QVERIFY(QDir().mkpath(diary + QStringLiteral(".velk-rekey")));
+        w.ui.clear();
+
+        frmChng change(w.g);
+        change.Text2->setText(QStringLiteral("abcd"));
+        change.Text3->setText(QStringLiteral("abcd"));
+        change.Command1->click();
+
+        QCOMPARE(w.ui.messages().size(), 1);
+        QCOMPARE(w.ui.lastMessage(), QStringLiteral("Error Changing Password"));
+        QCOMPARE(w.ui.messages().last().icon, MsgIcon::Information);
+        QVERIFY(change.result() != int(QDialog::Accepted));
+        QCOMPARE(change.Text2->text(), QStringLiteral("abcd"));
+        QVERIFY(w.g.DiaryPassword.isEmpty());
+        QDir(diary + QStringLiteral(".velk-rekey")).removeRecursively();
+        w.click(FileItem::Close);
+        QVERIFY(storedText(diary, Today).contains(QStringLiteral("words")));
+    }
+
+    // Any failure but a wrong password (the file gone meanwhile, locked by another
+    // program) is told in the engine's words, and the opening is abandoned.
+    void passwordDialog_otherFailure_isToldAndEndsInStateZero()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("locked.mdb"));
+        makeDiary(diary, {}, false, QStringLiteral("abcd"));
+        bool closed = false;
+        bool removed = false;
+        openWith(w, diary, [&](QDialog& d) {
+            auto& pass = dynamic_cast<frmPass&>(d);
+            // The file goes away while the dialog is up (an encrypted file's damage
+            // would read as a wrong password: the engine cannot tell them apart).
+            removed = QFile::remove(diary);
+            pass.Text1->setText(QStringLiteral("abcd"));
+            pass.Command1->click();
+            closed = w.g.DiaryPath.isEmpty();  // state 0 at once, as Cancel does
+            return pass.result();
+        });
+        QVERIFY(removed);
+        QVERIFY(closed);
+        QCOMPARE(w.ui.messages().size(), 1);
+        QVERIFY(!w.ui.lastMessage().isEmpty());
+        QVERIFY(w.ui.lastMessage() != QStringLiteral("Error Opening Database"));
+        QVERIFY(w.inStateZero());
     }
 
     void changeDialog_seventeenCharactersCannotBeTyped()

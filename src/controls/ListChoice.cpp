@@ -1,4 +1,4 @@
-#include "editor/ui/ListChoice.h"
+#include "controls/ListChoice.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
