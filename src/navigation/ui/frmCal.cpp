@@ -93,6 +93,11 @@ void frmCal::buildControls()
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(false);
         label->setFrameStyle(QFrame::NoFrame);
+        // A label draws with the text role that goes with its background: in the grid
+        // (a Base background) that is Text, not WindowText. The day's colour is set on
+        // WindowText, so the role is fixed here or every day would show in the theme's
+        // text colour.
+        label->setForegroundRole(QPalette::WindowText);
         place(label, left, top, 300, 255);
         label->installEventFilter(this);
         Label2[size_t(index)] = label;
