@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <algorithm>
 
 namespace velk {
 
@@ -21,6 +22,18 @@ layout::LayoutInput frmMain::layoutInput() const
     in.viewTree = g.ViewTree != 0;
     in.treeLeft = g.TreeLeft != 0;
     return in;
+}
+
+QSize frmMain::minimumInnerSize() const
+{
+    // Room for a few lines of text in the editor below three bars.
+    constexpr int EditorLinesHeight = 720;
+    int width = StatusBar1->widthForEveryPanel();
+    for (const ToolBar* bar : {Toolbar1, Toolbar2, Toolbar3})
+        width = std::max(width, bar->sizeHint().width());
+    const int height = toPixelsY(layout::EditorTopGap + 3 * layout::StripHeight + EditorLinesHeight)
+        + StatusBar1->sizeHint().height();
+    return {width, height};
 }
 
 void frmMain::placeControls()

@@ -111,6 +111,9 @@ public:
     void placeControls();
     // What the placement is computed from, as the window stands now.
     layout::LayoutInput layoutInput() const;
+    // The smallest inner area in which every bar shows all its buttons, the status bar
+    // all its panels side by side, and the editor a few lines under three bars.
+    QSize minimumInnerSize() const;
 
 signals:
     // The window is closing: the exit sequence runs on this (it cannot be cancelled).

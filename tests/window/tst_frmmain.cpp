@@ -84,10 +84,10 @@ private slots:
     void viewBar_togglesStripAndMovesEditor_data();
     void viewBar_togglesStripAndMovesEditor();
     void viewStatusBar_givesEditorItsHeight();
-    void viewTree_onLeftIn8400_placesEditorAndMargin();
+    void viewTree_onLeft_placesEditorAndMargin();
     void treeDrop_movesTreeToDroppedSide_data();
     void treeDrop_movesTreeToDroppedSide();
-    void tinyWindow_editorHeightNeverNegative();
+    void narrowedWindow_keepsEveryButtonAndPanelInReach();
 
     void startUp_barPreferencesOff_hideBarsAndClearMarks();
     void startUp_viewTreeOn_showsTree();
@@ -550,16 +550,18 @@ void tst_frmmain::viewStatusBar_givesEditorItsHeight()
     QCOMPARE(f.MainText1->height(), withBar);
 }
 
-void tst_frmmain::viewTree_onLeftIn8400_placesEditorAndMargin()
+void tst_frmmain::viewTree_onLeft_placesEditorAndMargin()
 {
     MainWorld w;
     frmMain& f = *w.f;
     w.g.TreeLeft = 1;
     w.g.SetCommandState(1);
-    f.resize(f.toPixelsX(8400), 450);
+    // 9600 rather than the 8400 of the design: the window keeps room for every button
+    // and panel (the arithmetic at 8400 is checked without widgets).
+    f.resize(f.toPixelsX(9600), 450);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QCOMPARE(f.innerWidthTwips(), 8400);
+    QCOMPARE(f.innerWidthTwips(), 9600);
     QVERIFY(f.mnuViewItem[5]->isEnabled());
 
     f.mnuViewItem[5]->trigger();
@@ -569,8 +571,8 @@ void tst_frmmain::viewTree_onLeftIn8400_placesEditorAndMargin()
     QVERIFY(f.TreeView1->isVisible());
     QCOMPARE(f.TreeView1->x(), 0);
     QCOMPARE(f.MainText1->x(), f.toPixelsX(1440));
-    QCOMPARE(f.MainText1->width(), f.toPixelsX(6960));
-    QCOMPARE(f.MainText1->RightMargin(), 6600);
+    QCOMPARE(f.MainText1->width(), f.toPixelsX(8160));
+    QCOMPARE(f.MainText1->RightMargin(), 7800);
     QCOMPARE(f.TreeView1->height(), f.MainText1->height() + f.toPixelsY(35));
 
     f.mnuViewItem[5]->trigger();
@@ -579,15 +581,15 @@ void tst_frmmain::viewTree_onLeftIn8400_placesEditorAndMargin()
     QCOMPARE(f.Toolbar3->value("viewtree"), 0);
     QVERIFY(!f.TreeView1->isVisible());
     QCOMPARE(f.MainText1->x(), 0);
-    QCOMPARE(f.MainText1->width(), f.toPixelsX(8400));
-    QCOMPARE(f.MainText1->RightMargin(), 8040);
+    QCOMPARE(f.MainText1->width(), f.toPixelsX(9600));
+    QCOMPARE(f.MainText1->RightMargin(), 9240);
 }
 
 void tst_frmmain::treeDrop_movesTreeToDroppedSide_data()
 {
     QTest::addColumn<int>("treeLeft");
     QTest::addColumn<bool>("onEditor");
-    QTest::addColumn<int>("xTwips");  // in the inner area
+    QTest::addColumn<int>("xTwips");  // in the inner area, 9600 wide
     QTest::addColumn<int>("expectedTreeLeft");
 
     QTest::newRow("left, dropped right of the middle") << 1 << false << 6000 << 0;
@@ -607,7 +609,7 @@ void tst_frmmain::treeDrop_movesTreeToDroppedSide()
     frmMain& f = *w.f;
     w.g.TreeLeft = qint16(treeLeft);
     w.g.SetCommandState(1);
-    f.resize(f.toPixelsX(8400), 450);
+    f.resize(f.toPixelsX(9600), 450);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.mnuViewItem[5]->trigger();
@@ -626,16 +628,41 @@ void tst_frmmain::treeDrop_movesTreeToDroppedSide()
     }
 }
 
-void tst_frmmain::tinyWindow_editorHeightNeverNegative()
+void tst_frmmain::narrowedWindow_keepsEveryButtonAndPanelInReach()
 {
+    // Narrowed as far as it goes, with a diary open (every status panel shown), each bar
+    // still shows its last button and no two panels overlap.
     MainWorld w;
     frmMain& f = *w.f;
+    w.g.SetCommandState(1);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.resize(80, 40);
-    QTRY_VERIFY(f.client()->height() < f.toPixelsY(1320));
-    QCOMPARE(f.MainText1->height(), 0);
-    QVERIFY(f.MainText1->width() >= 0);
+    QTRY_COMPARE(f.client()->size(), f.minimumInnerSize());
+    QVERIFY(f.MainText1->height() > 0);
+
+    for (ToolBar* bar : {f.Toolbar1, f.Toolbar2, f.Toolbar3}) {
+        const QList<QAction*> actions = bar->actions();
+        QWidget* last = bar->widgetForAction(actions.last());
+        QVERIFY(last && last->isVisible());
+        const QRect inClient(last->mapTo(f.client(), QPoint(0, 0)), last->size());
+        QVERIFY2(f.client()->rect().contains(inClient), qPrintable(bar->objectName()));
+    }
+
+    QRect previous;
+    for (int n = 1; n <= f.StatusBar1->panelCount(); ++n) {
+        StatusPanel* panel = f.StatusBar1->panel(n);
+        QVERIFY(panel->isVisible());
+        const QRect r = panel->geometry();
+        // The tip panel takes what is left; every other panel keeps its width and text.
+        const int needed = panel == f.StatusBar1->panel(QStringLiteral("VelkTip"))
+            ? panel->minimumWidth()
+            : std::max(panel->minimumWidth(), panel->minimumSizeHint().width());
+        QVERIFY2(panel->width() >= needed, qPrintable(panel->objectName()));
+        QVERIFY2(f.StatusBar1->rect().contains(r), qPrintable(panel->objectName()));
+        QVERIFY2(!r.intersects(previous), qPrintable(panel->objectName()));
+        previous = r;
+    }
 }
 
 void tst_frmmain::startUp_barPreferencesOff_hideBarsAndClearMarks()

@@ -3,6 +3,7 @@
 #include "navigation/CalendarSteps.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
+#include "window/KeepOnScreen.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -272,6 +273,10 @@ frmCal& CalendarWindow(DiaryGlobals& g)
     if (g.CalOnTop == 1)
         cal->setOwnedByMain(true);
     cal->moveToTwips(g.CalLeft, g.CalTop);
+    // A place saved on a larger screen, or under another window manager's frame, must
+    // not leave the calendar out of reach.
+    FitOnScreen(*cal);
+    KeepOnScreen(*cal);
     return *cal;
 }
 
