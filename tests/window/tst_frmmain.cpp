@@ -570,9 +570,12 @@ void tst_frmmain::viewTree_onLeft_placesEditorAndMargin()
     QCOMPARE(f.Toolbar3->value("viewtree"), 1);
     QVERIFY(f.TreeView1->isVisible());
     QCOMPARE(f.TreeView1->x(), 0);
-    QCOMPARE(f.MainText1->x(), f.toPixelsX(1440));
-    QCOMPARE(f.MainText1->width(), f.toPixelsX(8160));
-    QCOMPARE(f.MainText1->RightMargin(), 7800);
+    // The tree keeps the room its captions need at the window's font, at least 1440.
+    const int room = f.layoutInput().treeWidth - 15;
+    QVERIFY(room >= 1440);
+    QCOMPARE(f.MainText1->x(), f.toPixelsX(room));
+    QCOMPARE(f.MainText1->width(), f.toPixelsX(9600) - f.toPixelsX(room));
+    QCOMPARE(f.MainText1->RightMargin(), 9600 - room - 360);
     QCOMPARE(f.TreeView1->height(), f.MainText1->height() + f.toPixelsY(35));
 
     f.mnuViewItem[5]->trigger();
@@ -621,7 +624,7 @@ void tst_frmmain::treeDrop_movesTreeToDroppedSide()
     QCOMPARE(w.g.TreeLeft, qint16(expectedTreeLeft));
     if (expectedTreeLeft) {
         QCOMPARE(f.TreeView1->x(), 0);
-        QCOMPARE(f.MainText1->x(), f.toPixelsX(1440));
+        QCOMPARE(f.MainText1->x(), f.toPixelsX(f.layoutInput().treeWidth - 15));
     } else {
         QCOMPARE(f.MainText1->x(), 0);
         QCOMPARE(f.TreeView1->x(), f.MainText1->width());

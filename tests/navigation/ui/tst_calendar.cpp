@@ -94,7 +94,7 @@ private Q_SLOTS:
         const double px = cal.logicalDpiX() / 1440.0;
         const double py = cal.logicalDpiY() / 1440.0;
         QCOMPARE(cal.width(), qRound(2790 * px));
-        QCOMPARE(cal.height(), qRound(2565 * py));
+        QCOMPARE(cal.height(), qRound((2565 + 300) * py));  // the month strip on top
         QCOMPARE(cal.pos(), QPoint(qRound(1500 * px), qRound(750 * py)));
 
         const QStringList headers = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
@@ -139,6 +139,14 @@ private Q_SLOTS:
         openOn(w, 1998, 2, 12);
         frmCal& cal = *w.g.cal;
         QCOMPARE(cal.windowTitle(), QStringLiteral("February 1998"));
+        // The month and year show inside the window too, whole: a window manager's
+        // caption bar is too short for them.
+        QCOMPARE(cal.Label1->text(), QStringLiteral("February 1998"));
+        QVERIFY(cal.Label1->isVisible());
+        QVERIFY(cal.rect().contains(cal.Label1->geometry()));
+        QVERIFY(cal.Label1->fontMetrics().horizontalAdvance(QStringLiteral("September 2026"))
+                <= cal.Label1->contentsRect().width());
+        QVERIFY(!cal.Label1->geometry().intersects(cal.Picture2->geometry()));
         QCOMPARE(cal.MonthGridOffset, 7);
         for (int n = 1; n <= 7; ++n) {
             QCOMPARE(cell(w, n)->text(), QString::number(24 + n));
