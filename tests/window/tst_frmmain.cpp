@@ -8,11 +8,20 @@
 #include "preferences/settings/PreferencesIO.h"
 #include "preferences/settings/SettingsStore.h"
 #include "shell/MainLifecycle.h"
+#include "editor/ui/frmPara.h"
+#include "editor/ui/frmTabs.h"
+#include "platform/ui/QtInteraction.h"
+#include "store/ui/frmBack.h"
+#include "store/ui/frmChng.h"
+#include "store/ui/frmPass.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QDir>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -88,6 +97,8 @@ private slots:
     void treeDrop_movesTreeToDroppedSide_data();
     void treeDrop_movesTreeToDroppedSide();
     void narrowedWindow_keepsEveryButtonAndPanelInReach();
+    void fixedDialogs_carryOnlyACloseButton();
+    void navigationMenu_separatesNotePadFromTheSubmenus();
 
     void startUp_barPreferencesOff_hideBarsAndClearMarks();
     void startUp_viewTreeOn_showsTree();
@@ -665,6 +676,55 @@ void tst_frmmain::narrowedWindow_keepsEveryButtonAndPanelInReach()
         QVERIFY2(f.StatusBar1->rect().contains(r), qPrintable(panel->objectName()));
         QVERIFY2(!r.intersects(previous), qPrintable(panel->objectName()));
         previous = r;
+    }
+}
+
+void tst_frmmain::fixedDialogs_carryOnlyACloseButton()
+{
+    // Flags that name the close button alone: named buttons are what the X11 platform
+    // passes to the window manager; with none named it offers every function, and the
+    // window manager adds minimise and maximise buttons.
+    MainWorld w;
+    QMessageBox box;
+    PrepareMessageBox(box, QStringLiteral("Error Opening Database"), QStringLiteral("Velk Diary"), MsgButtons::Ok,
+                      MsgIcon::Information);
+    frmPara para(w.g, *w.f);
+    frmTabs tabs(w.g, *w.f);
+    frmPass pass(w.g, w.f);
+    frmChng change(w.g, w.f);
+    frmBack back(w.g, QDir::tempPath(), w.f);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&box, &para, &tabs, &pass, &change, &back}) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        const QByteArray name = dialog->metaObject()->className();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), name);
+        QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), name);
+        QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), name);
+        QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), name);
+    }
+}
+
+void tst_frmmain::navigationMenu_separatesNotePadFromTheSubmenus()
+{
+    MainWorld w;
+    QMenu* menu = w.f->mnuNav;
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0], w.f->mnuNavItem[NavItem::NotePad]);
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2], w.f->mnuNavItem[NavItem::Calendar]);
+    QCOMPARE(items[3], w.f->mnuNavItem[NavItem::TreeView]);
+    // Drawn: the separator takes room between the two items, in the diary's state as in
+    // the state without a diary.
+    for (int state : {0, 1}) {
+        w.g.SetCommandState(qint16(state));
+        menu->popup(QPoint(0, 0));
+        QTRY_VERIFY(menu->isVisible());
+        const QRect line = menu->actionGeometry(items[1]);
+        QVERIFY(line.height() > 0);
+        QVERIFY(line.top() >= menu->actionGeometry(items[0]).bottom());
+        QVERIFY(line.bottom() <= menu->actionGeometry(items[2]).top());
+        menu->hide();
     }
 }
 
