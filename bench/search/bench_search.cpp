@@ -83,7 +83,8 @@ bool timeFindFromFirst(const QString& path, const QString& word, const char* nam
     PinnedClock clock;
     NoRandom random;
     NoDesktop desktop;
-    Platform platform{ui, clock, random, desktop};
+    PdfOnlyPrinters printers;
+    Platform platform{ui, clock, random, desktop, printers};
     DiaryGlobals g(platform);
     g.SetToday();
     g.InitTables();

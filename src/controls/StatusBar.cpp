@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QSizeGrip>
 #include <QLibrary>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 
 #if __has_include(<QtGui/qguiapplication_platform.h>)
 #include <QtGui/qguiapplication_platform.h>
@@ -168,6 +170,10 @@ StatusBar::StatusBar(const Clock& clock, QWidget* parent) : QStatusBar(parent), 
 
 void StatusBar::addPanel(StatusPanel* panel, int minWidthPixels, int stretch)
 {
+    // A fixed panel is never narrower than its text ("CAPS" needs more than its design
+    // width at most fonts); the stretching tip panel takes what is left.
+    if (stretch == 0)
+        minWidthPixels = std::max(minWidthPixels, panel->minimumSizeHint().width());
     if (minWidthPixels > 0)
         panel->setMinimumWidth(minWidthPixels);
     m_panels << panel;
@@ -177,6 +183,18 @@ void StatusBar::addPanel(StatusPanel* panel, int minWidthPixels, int stretch)
         addWidget(panel, 0);
     else
         addPermanentWidget(panel, 0);
+}
+
+int StatusBar::widthForEveryPanel() const
+{
+    // The bar keeps 2 pixels at each end and 6 between neighbours, the size grip last.
+    constexpr int Spacing = 6;
+    constexpr int Ends = 4;
+    const auto* grip = findChild<QSizeGrip*>();
+    int width = Ends + (grip ? grip->sizeHint().width() + Spacing : 0);
+    for (const StatusPanel* p : m_panels)
+        width += p->minimumWidth() + Spacing;
+    return width - Spacing;
 }
 
 StatusPanel* StatusBar::panel(const QString& key) const

@@ -47,6 +47,9 @@ public:
     // Panel by number, 1 to 7 as the bar shows them left to right, or nullptr.
     StatusPanel* panel(int number) const;
     int panelCount() const { return int(m_panels.size()); }
+    // The narrowest width at which every panel, shown or not, gets its room side by side
+    // (the tip panel, which takes what is left, excepted).
+    int widthForEveryPanel() const;
 
     // Picture n (1 blue, 2 green, 3 yellow, 4 red) of the colour square: code n - 1.
     static QPixmap colorPicture(int number);

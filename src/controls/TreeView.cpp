@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace velk {
 
@@ -46,6 +48,14 @@ QTreeWidgetItem* TreeView::addNode(const QString& parentKey, const QString& key,
     item->setData(0, KeyRole, key);
     m_keys.insert(key, item);
     return item;
+}
+
+int TreeView::widthFor(const QString& text, int depth) const
+{
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    // A character's width to spare: the platform's style may pad an item a little more.
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + indentation() * (depth + 1)
+        + fontMetrics().horizontalAdvance(text) + 2 * textMargin + fontMetrics().averageCharWidth();
 }
 
 QTreeWidgetItem* TreeView::node(const QString& key) const

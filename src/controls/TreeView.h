@@ -23,6 +23,10 @@ public:
     void clearNodes();
     int nodeCount() const;
 
+    // The width the tree needs to show text whole on a node `depth` levels below the
+    // top (the root is depth 0), with its vertical scroll bar.
+    int widthFor(const QString& text, int depth) const;
+
     // The drop highlight: at most one node; nullptr clears it.
     void setDropHighlight(QTreeWidgetItem* node);
     QTreeWidgetItem* dropHighlight() const { return m_dropHighlight; }

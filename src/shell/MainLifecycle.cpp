@@ -2,6 +2,7 @@
 
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
+#include "window/KeepOnScreen.h"
 #include "shell/StartupSteps.h"
 #include "navigation/ui/frmCal.h"
 #include "navigation/ui/ViewToggles.h"
@@ -135,6 +136,9 @@ void MainLifecycle::placeWindow()
     }
     f.move(saved.topLeft());
     f.resize(saved.size().expandedTo(QSize(1, 1)));
+    // Inside the screen's available area, with room for every bar and panel; once the
+    // window manager has framed the window it is fitted again with that frame.
+    FitOnScreen(f);
 }
 
 void MainLifecycle::Form_Unload()

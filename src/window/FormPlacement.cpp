@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <algorithm>
 
 namespace velk {
 
@@ -19,8 +20,27 @@ layout::LayoutInput frmMain::layoutInput() const
     in.statusBar = mnuViewItem[ViewItem::StatusBar]->isChecked();
     in.statusBarHeight = toTwipsY(StatusBar1->sizeHint().height());
     in.viewTree = g.ViewTree != 0;
+    // Wide enough for every month's name (and the years and the notes page) at the
+    // tree's font, so no caption is cut and nothing needs to scroll sideways.
+    int treePixels = TreeView1->widthFor(QStringLiteral("NotePad"), 1);
+    treePixels = std::max(treePixels, TreeView1->widthFor(QStringLiteral("9999"), 1));
+    for (int m = 1; m <= 12; ++m)
+        treePixels = std::max(treePixels, TreeView1->widthFor(g.MonthNames[size_t(m)], 2));
+    in.treeWidth = std::max(layout::TreeWidth, toTwipsX(treePixels));
     in.treeLeft = g.TreeLeft != 0;
     return in;
+}
+
+QSize frmMain::minimumInnerSize() const
+{
+    // Room for a few lines of text in the editor below three bars.
+    constexpr int EditorLinesHeight = 720;
+    int width = StatusBar1->widthForEveryPanel();
+    for (const ToolBar* bar : {Toolbar1, Toolbar2, Toolbar3})
+        width = std::max(width, bar->sizeHint().width());
+    const int height = toPixelsY(layout::EditorTopGap + 3 * layout::StripHeight + EditorLinesHeight)
+        + StatusBar1->sizeHint().height();
+    return {width, height};
 }
 
 void frmMain::placeControls()

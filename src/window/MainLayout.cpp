@@ -28,14 +28,15 @@ MainLayout computeLayout(const LayoutInput& in)
 
     // The tree's room is kept only while it is shown; the editor never gets a negative
     // width or height however small the window.
-    const int treeRoom = in.viewTree ? TreeRoom : 0;
+    const int treeWidth = std::max(TreeWidth, in.treeWidth);
+    const int treeRoom = in.viewTree ? treeWidth - (TreeWidth - TreeRoom) : 0;
     const int editorWidth = std::max(0, in.innerWidth - treeRoom);
     const int editorLeft = in.treeLeft ? treeRoom : 0;
     const int statusBar = in.statusBar ? in.statusBarHeight : 0;
     const int editorHeight = std::max(0, in.innerHeight - editorTop - statusBar);
 
     out.editor = {editorLeft, editorTop, editorWidth, editorHeight};
-    out.tree = {in.treeLeft ? 0 : editorWidth, editorTop - TreeRaise, TreeWidth,
+    out.tree = {in.treeLeft ? 0 : editorWidth, editorTop - TreeRaise, treeWidth,
                 editorHeight + TreeExtraHeight};
     out.rightMargin = std::max(0, editorWidth - WrapInset);
     return out;

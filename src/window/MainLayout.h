@@ -6,7 +6,8 @@
 // The strips stack under the etched rule from the top, 420 twips each; the editor starts
 // 60 twips below the last shown strip and reaches down to the status bar; the tree stands
 // beside it, 20 twips higher and 35 taller so that it covers the editor's top and bottom
-// edges. 1440 twips of the width are kept for the tree while it is shown.
+// edges. The tree's width less 15 twips (1440 for the designed 1455) is kept for it
+// while it is shown.
 
 namespace velk::layout {
 
@@ -43,6 +44,7 @@ struct LayoutInput {
     bool statusBar = true;
     int statusBarHeight = DesignStatusBarHeight;
     bool viewTree = false;  // the tree is shown
+    int treeWidth = TreeWidth;  // wider when its captions need it at the window's font
     bool treeLeft = false;  // the tree stands left of the editor (else right)
 };
 

@@ -1,6 +1,7 @@
 #include "window/frmMain.h"
 
 #include "window/DiaryGlobals.h"
+#include "window/KeepOnScreen.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -86,6 +87,8 @@ frmMain::frmMain(DiaryGlobals& globals, QWidget* parent) : QMainWindow(parent), 
     Timer2->start();
 
     resize(toPixelsX(9090), toPixelsY(6000));
+    m_client->setMinimumSize(minimumInnerSize());
+    KeepOnScreen(*this);
 }
 
 frmMain::~frmMain() = default;

@@ -123,6 +123,9 @@ public:
     void placeControls();
     // What the placement is computed from, as the window stands now.
     layout::LayoutInput layoutInput() const;
+    // The smallest inner area in which every bar shows all its buttons, the status bar
+    // all its panels side by side, and the editor a few lines under three bars.
+    QSize minimumInnerSize() const;
 
     // Who runs the minimise and restore steps of the resize handling (none: only the layout).
     void setWindowStateSteps(WindowStateSteps* steps) { m_stateSteps = steps; }

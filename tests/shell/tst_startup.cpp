@@ -4,8 +4,10 @@
 #include "platform/SingleInstance.h"
 #include "shell/MainLifecycle.h"
 #include "shell/StartupSteps.h"
+#include "navigation/ui/frmCal.h"
 
 #include <QAction>
+#include <QScreen>
 
 using namespace velk;
 using namespace velk::test;
@@ -101,6 +103,46 @@ private Q_SLOTS:
         QCOMPARE(w.f->windowTitle(), QStringLiteral("Velk Diary v1.15 - last.mdb"));
         QVERIFY(w.f->MainText1->toPlainText().contains(QStringLiteral("from the last run")));
         w.f->close();
+    }
+
+    void placeWindow_keepsTheWindowsInsideTheScreen_data()
+    {
+        // Saved places in twips: the main window's left, top, width and height, then the
+        // calendar's left and top.
+        QTest::addColumn<QList<int>>("place");
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        const int sw = qRound(area.width() * 1440.0 / screen->logicalDotsPerInchX());
+        const int sh = qRound(area.height() * 1440.0 / screen->logicalDotsPerInchY());
+        QTest::newRow("the default place") << QList<int>{2910, 500, sw - 2910, 6000, 0, 500};
+        QTest::newRow("wider and taller than the screen") << QList<int>{2910, 500, 2 * sw, 2 * sh, 0, 500};
+        QTest::newRow("past the right and bottom edges")
+            << QList<int>{sw - 1500, sh - 1500, 9090, 6000, sw - 600, sh - 600};
+        QTest::newRow("above and left of the screen") << QList<int>{-900, -300, 9090, 6000, -900, -300};
+    }
+
+    void placeWindow_keepsTheWindowsInsideTheScreen()
+    {
+        QFETCH(QList<int>, place);
+        FilesWorld w;
+        w.g.Left = qint16(place[0]);
+        w.g.Top = qint16(place[1]);
+        w.g.Width = qint16(place[2]);
+        w.g.Height = qint16(place[3]);
+        w.g.CalLeft = qint16(place[4]);
+        w.g.CalTop = qint16(place[5]);
+        const QRect area = w.f->screen()->availableGeometry();
+
+        w.window->lifecycle.placeWindow();
+        w.f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.f));
+        QTRY_VERIFY(area.contains(w.f->frameGeometry()));
+        QVERIFY(w.f->client()->width() >= w.f->minimumInnerSize().width());
+
+        frmCal& cal = CalendarWindow(w.g);
+        cal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cal));
+        QTRY_VERIFY(area.contains(cal.frameGeometry()));
     }
 
     void exit_changedEntryWithAutoSaveOff_asksAndEndsEitherWay_data()

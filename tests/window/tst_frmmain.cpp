@@ -8,11 +8,20 @@
 #include "preferences/settings/PreferencesIO.h"
 #include "preferences/settings/SettingsStore.h"
 #include "shell/MainLifecycle.h"
+#include "editor/ui/frmPara.h"
+#include "editor/ui/frmTabs.h"
+#include "platform/ui/QtInteraction.h"
+#include "store/ui/frmBack.h"
+#include "store/ui/frmChng.h"
+#include "store/ui/frmPass.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QDir>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,10 +93,12 @@ private slots:
     void viewBar_togglesStripAndMovesEditor_data();
     void viewBar_togglesStripAndMovesEditor();
     void viewStatusBar_givesEditorItsHeight();
-    void viewTree_onLeftIn8400_placesEditorAndMargin();
+    void viewTree_onLeft_placesEditorAndMargin();
     void treeDrop_movesTreeToDroppedSide_data();
     void treeDrop_movesTreeToDroppedSide();
-    void tinyWindow_editorHeightNeverNegative();
+    void narrowedWindow_keepsEveryButtonAndPanelInReach();
+    void fixedDialogs_carryOnlyACloseButton();
+    void navigationMenu_separatesNotePadFromTheSubmenus();
 
     void startUp_barPreferencesOff_hideBarsAndClearMarks();
     void startUp_viewTreeOn_showsTree();
@@ -546,16 +557,18 @@ void tst_frmmain::viewStatusBar_givesEditorItsHeight()
     QCOMPARE(f.MainText1->height(), withBar);
 }
 
-void tst_frmmain::viewTree_onLeftIn8400_placesEditorAndMargin()
+void tst_frmmain::viewTree_onLeft_placesEditorAndMargin()
 {
     MainWorld w;
     frmMain& f = *w.f;
     w.g.TreeLeft = 1;
     w.g.SetCommandState(1);
-    f.resize(f.toPixelsX(8400), 450);
+    // 9600 rather than the 8400 of the design: the window keeps room for every button
+    // and panel (the arithmetic at 8400 is checked without widgets).
+    f.resize(f.toPixelsX(9600), 450);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QCOMPARE(f.innerWidthTwips(), 8400);
+    QCOMPARE(f.innerWidthTwips(), 9600);
     QVERIFY(f.mnuViewItem[5]->isEnabled());
 
     f.mnuViewItem[5]->trigger();
@@ -564,9 +577,12 @@ void tst_frmmain::viewTree_onLeftIn8400_placesEditorAndMargin()
     QCOMPARE(f.Toolbar3->value("viewtree"), 1);
     QVERIFY(f.TreeView1->isVisible());
     QCOMPARE(f.TreeView1->x(), 0);
-    QCOMPARE(f.MainText1->x(), f.toPixelsX(1440));
-    QCOMPARE(f.MainText1->width(), f.toPixelsX(6960));
-    QCOMPARE(f.MainText1->RightMargin(), 6600);
+    // The tree keeps the room its captions need at the window's font, at least 1440.
+    const int room = f.layoutInput().treeWidth - 15;
+    QVERIFY(room >= 1440);
+    QCOMPARE(f.MainText1->x(), f.toPixelsX(room));
+    QCOMPARE(f.MainText1->width(), f.toPixelsX(9600) - f.toPixelsX(room));
+    QCOMPARE(f.MainText1->RightMargin(), 9600 - room - 360);
     QCOMPARE(f.TreeView1->height(), f.MainText1->height() + f.toPixelsY(35));
 
     f.mnuViewItem[5]->trigger();
@@ -575,15 +591,15 @@ void tst_frmmain::viewTree_onLeftIn8400_placesEditorAndMargin()
     QCOMPARE(f.Toolbar3->value("viewtree"), 0);
     QVERIFY(!f.TreeView1->isVisible());
     QCOMPARE(f.MainText1->x(), 0);
-    QCOMPARE(f.MainText1->width(), f.toPixelsX(8400));
-    QCOMPARE(f.MainText1->RightMargin(), 8040);
+    QCOMPARE(f.MainText1->width(), f.toPixelsX(9600));
+    QCOMPARE(f.MainText1->RightMargin(), 9240);
 }
 
 void tst_frmmain::treeDrop_movesTreeToDroppedSide_data()
 {
     QTest::addColumn<int>("treeLeft");
     QTest::addColumn<bool>("onEditor");
-    QTest::addColumn<int>("xTwips");  // in the inner area
+    QTest::addColumn<int>("xTwips");  // in the inner area, 9600 wide
     QTest::addColumn<int>("expectedTreeLeft");
 
     QTest::newRow("left, dropped right of the middle") << 1 << false << 6000 << 0;
@@ -603,7 +619,7 @@ void tst_frmmain::treeDrop_movesTreeToDroppedSide()
     frmMain& f = *w.f;
     w.g.TreeLeft = qint16(treeLeft);
     w.g.SetCommandState(1);
-    f.resize(f.toPixelsX(8400), 450);
+    f.resize(f.toPixelsX(9600), 450);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.mnuViewItem[5]->trigger();
@@ -615,23 +631,97 @@ void tst_frmmain::treeDrop_movesTreeToDroppedSide()
     QCOMPARE(w.g.TreeLeft, qint16(expectedTreeLeft));
     if (expectedTreeLeft) {
         QCOMPARE(f.TreeView1->x(), 0);
-        QCOMPARE(f.MainText1->x(), f.toPixelsX(1440));
+        QCOMPARE(f.MainText1->x(), f.toPixelsX(f.layoutInput().treeWidth - 15));
     } else {
         QCOMPARE(f.MainText1->x(), 0);
         QCOMPARE(f.TreeView1->x(), f.MainText1->width());
     }
 }
 
-void tst_frmmain::tinyWindow_editorHeightNeverNegative()
+void tst_frmmain::narrowedWindow_keepsEveryButtonAndPanelInReach()
 {
+    // Narrowed as far as it goes, with a diary open (every status panel shown), each bar
+    // still shows its last button and no two panels overlap.
     MainWorld w;
     frmMain& f = *w.f;
+    w.g.SetCommandState(1);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.resize(80, 40);
-    QTRY_VERIFY(f.client()->height() < f.toPixelsY(1320));
-    QCOMPARE(f.MainText1->height(), 0);
-    QVERIFY(f.MainText1->width() >= 0);
+    QTRY_COMPARE(f.client()->size(), f.minimumInnerSize());
+    QVERIFY(f.MainText1->height() > 0);
+
+    for (ToolBar* bar : {f.Toolbar1, f.Toolbar2, f.Toolbar3}) {
+        const QList<QAction*> actions = bar->actions();
+        QWidget* last = bar->widgetForAction(actions.last());
+        QVERIFY(last && last->isVisible());
+        const QRect inClient(last->mapTo(f.client(), QPoint(0, 0)), last->size());
+        QVERIFY2(f.client()->rect().contains(inClient), qPrintable(bar->objectName()));
+    }
+
+    QRect previous;
+    for (int n = 1; n <= f.StatusBar1->panelCount(); ++n) {
+        StatusPanel* panel = f.StatusBar1->panel(n);
+        QVERIFY(panel->isVisible());
+        const QRect r = panel->geometry();
+        // The tip panel takes what is left; every other panel keeps its width and text.
+        const int needed = panel == f.StatusBar1->panel(QStringLiteral("VelkTip"))
+            ? panel->minimumWidth()
+            : std::max(panel->minimumWidth(), panel->minimumSizeHint().width());
+        QVERIFY2(panel->width() >= needed, qPrintable(panel->objectName()));
+        QVERIFY2(f.StatusBar1->rect().contains(r), qPrintable(panel->objectName()));
+        QVERIFY2(!r.intersects(previous), qPrintable(panel->objectName()));
+        previous = r;
+    }
+}
+
+void tst_frmmain::fixedDialogs_carryOnlyACloseButton()
+{
+    // Flags that name the close button alone: named buttons are what the X11 platform
+    // passes to the window manager; with none named it offers every function, and the
+    // window manager adds minimise and maximise buttons.
+    MainWorld w;
+    QMessageBox box;
+    PrepareMessageBox(box, QStringLiteral("Error Opening Database"), QStringLiteral("Velk Diary"), MsgButtons::Ok,
+                      MsgIcon::Information);
+    frmPara para(w.g, *w.f);
+    frmTabs tabs(w.g, *w.f);
+    frmPass pass(w.g, w.f);
+    frmChng change(w.g, w.f);
+    frmBack back(w.g, QDir::tempPath(), w.f);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&box, &para, &tabs, &pass, &change, &back}) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        const QByteArray name = dialog->metaObject()->className();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), name);
+        QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), name);
+        QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), name);
+        QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), name);
+    }
+}
+
+void tst_frmmain::navigationMenu_separatesNotePadFromTheSubmenus()
+{
+    MainWorld w;
+    QMenu* menu = w.f->mnuNav;
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0], w.f->mnuNavItem[NavItem::NotePad]);
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2], w.f->mnuNavItem[NavItem::Calendar]);
+    QCOMPARE(items[3], w.f->mnuNavItem[NavItem::TreeView]);
+    // Drawn: the separator takes room between the two items, in the diary's state as in
+    // the state without a diary.
+    for (int state : {0, 1}) {
+        w.g.SetCommandState(qint16(state));
+        menu->popup(QPoint(0, 0));
+        QTRY_VERIFY(menu->isVisible());
+        const QRect line = menu->actionGeometry(items[1]);
+        QVERIFY(line.height() > 0);
+        QVERIFY(line.top() >= menu->actionGeometry(items[0]).bottom());
+        QVERIFY(line.bottom() <= menu->actionGeometry(items[2]).top());
+        menu->hide();
+    }
 }
 
 void tst_frmmain::startUp_barPreferencesOff_hideBarsAndClearMarks()

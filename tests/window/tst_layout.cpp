@@ -2,6 +2,7 @@
 #include "window/MainLayout.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace velk::layout;
 
@@ -65,6 +66,19 @@ void tst_layout::computeLayout_placesEditorAndTree_data()
                                        << TwipRect{0, 1320, 6960, 4425} << 6960 << 1300 << 4460 << 6600;
     QTest::newRow("status bar hidden") << input(8400, 6000, true, false, false, false)
                                        << TwipRect{0, 1320, 8400, 4680} << 8400 << 1300 << 4715 << 8040;
+    // A tree whose captions need 1755 keeps 1740 beside the editor; one that needs less
+    // than the designed 1455 keeps the design's room.
+    LayoutInput wideTree = input(8400, 6000, true, true, true, true);
+    wideTree.treeWidth = 1755;
+    QTest::newRow("a wider tree on the left") << wideTree << TwipRect{1740, 1320, 6660, 4425} << 0 << 1300 << 4460
+                                              << 6300;
+    wideTree.treeLeft = false;
+    QTest::newRow("a wider tree on the right") << wideTree << TwipRect{0, 1320, 6660, 4425} << 6660 << 1300 << 4460
+                                               << 6300;
+    LayoutInput narrowTree = input(8400, 6000, true, true, true, true);
+    narrowTree.treeWidth = 900;
+    QTest::newRow("a narrower tree keeps the design's room")
+        << narrowTree << TwipRect{1440, 1320, 6960, 4425} << 0 << 1300 << 4460 << 6600;
     LayoutInput tallStatus = input(9000, 7000, true, true, false, false);
     tallStatus.statusBarHeight = 330;
     QTest::newRow("status bar as tall as it is drawn") << tallStatus << TwipRect{0, 1320, 9000, 7000 - 1320 - 330}
@@ -84,7 +98,7 @@ void tst_layout::computeLayout_placesEditorAndTree()
     QCOMPARE(out.tree.left, treeLeft);
     QCOMPARE(out.tree.top, treeTop);
     QCOMPARE(out.tree.height, treeHeight);
-    QCOMPARE(out.tree.width, TreeWidth);
+    QCOMPARE(out.tree.width, std::max(TreeWidth, in.treeWidth));
     QCOMPARE(out.rightMargin, rightMargin);
     QCOMPARE(out.ruleWidth, in.innerWidth);
 }

@@ -1,5 +1,6 @@
 #include "editor/ui/ParagraphDialogBase.h"
 
+#include "controls/FixedDialog.h"
 #include "editor/logic/DialogPlacement.h"
 #include "editor/logic/Measurement.h"
 #include "window/DiaryGlobals.h"
@@ -12,7 +13,7 @@ namespace velk {
 
 ParagraphDialogBase::ParagraphDialogBase(DiaryGlobals& globals, frmMain& window, int limitInches, int widthTwips,
                                          int heightTwips)
-    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&window, FixedDialogFlags),
       g(globals), m(window), m_limit(limitInches)
 {
     setModal(true);

@@ -3,21 +3,26 @@
 #include "navigation/CalendarSteps.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
+#include "window/KeepOnScreen.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 namespace velk {
 
 namespace {
 
-// Client area and controls, in twips.
+// Client area and controls, in twips. A strip on top names the shown month: the
+// caption bar of a tool window is too short for it under most window managers. The
+// controls below keep their places relative to one another, lowered by the strip.
+constexpr int CaptionHeight = 300;
 constexpr int ClientWidth = 2790;
-constexpr int ClientHeight = 2565;
+constexpr int ClientHeight = 2565 + CaptionHeight;
 
 const char* const WeekdayCaptions[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
@@ -37,6 +42,24 @@ constexpr Qt::WindowFlags CalendarFlags = Qt::Tool | Qt::CustomizeWindowHint | Q
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 QColor colorOf(DayColor c) { return QColor::fromRgb(DayColorRgb(c)); }
+
+// A cell of the calendar: its number drawn in the day's colour, and the selection
+// border in black whatever that colour (a plain frame would take the text's colour).
+class DayCell : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (frameShape() != QFrame::Box)
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, lineWidth()));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 void setTextColor(QLabel* label, const QColor& color)
 {
@@ -73,26 +96,40 @@ void frmCal::place(QWidget* w, int left, int top, int width, int height)
 
 void frmCal::buildControls()
 {
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    place(Label1, 0, 0, 2790, CaptionHeight);
+    Label1->installEventFilter(this);
+
     Picture2 = new QWidget(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setAutoFillBackground(true);
     Picture2->setBackgroundRole(QPalette::Button);
-    place(Picture2, 0, 0, 2775, 375);
+    place(Picture2, 0, CaptionHeight, 2775, 375);
     Picture2->installEventFilter(this);
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
     Picture1->setBackgroundRole(QPalette::Base);
-    place(Picture1, 0, 360, 2775, 1695);
+    place(Picture1, 0, CaptionHeight + 360, 2775, 1695);
     Picture1->installEventFilter(this);
 
     auto makeLabel = [this](QWidget* parent, int index, const QString& caption, int left, int top) {
-        auto* label = new QLabel(caption, parent);
+        auto* label = new DayCell(caption, parent);
         label->setObjectName(QStringLiteral("Label2_%1").arg(index));
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(false);
         label->setFrameStyle(QFrame::NoFrame);
+        // A label draws with the text role that goes with its background: in the grid
+        // (a Base background) that is Text, not WindowText. The day's colour is set on
+        // WindowText, so the role is fixed here or every day would show in the theme's
+        // text colour.
+        label->setForegroundRole(QPalette::WindowText);
         place(label, left, top, 300, 255);
         label->installEventFilter(this);
         Label2[size_t(index)] = label;
@@ -109,7 +146,7 @@ void frmCal::buildControls()
         const ButtonPlace& b = ButtonPlaces[i];
         auto* button = new QPushButton(QLatin1String(b.caption), this);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        place(button, b.left, b.top, b.width, b.height);
+        place(button, b.left, CaptionHeight + b.top, b.width, b.height);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[size_t(i)] = button;
@@ -131,6 +168,7 @@ void frmCal::showMonth(const MonthGridCells& grid, int selectedDay, const QStrin
     }
 
     setWindowTitle(caption);
+    Label1->setText(caption);
 
     for (int n = 1; n <= CalendarCellCount; ++n) {
         QLabel* cell = Label2[size_t(n)];
@@ -267,6 +305,10 @@ frmCal& CalendarWindow(DiaryGlobals& g)
     if (g.CalOnTop == 1)
         cal->setOwnedByMain(true);
     cal->moveToTwips(g.CalLeft, g.CalTop);
+    // A place saved on a larger screen, or under another window manager's frame, must
+    // not leave the calendar out of reach.
+    FitOnScreen(*cal);
+    KeepOnScreen(*cal);
     return *cal;
 }
 

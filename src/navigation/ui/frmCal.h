@@ -26,6 +26,7 @@ public:
 
     DiaryGlobals& g;
 
+    QLabel* Label1 = nullptr;     // the shown month and year, as in the caption
     QWidget* Picture2 = nullptr;  // weekday strip
     QWidget* Picture1 = nullptr;  // day grid
     // Label2(1..42) the day cells, Label2(66, 67, 68, 69, 70, 72, 78) the weekday

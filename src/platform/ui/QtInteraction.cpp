@@ -1,5 +1,7 @@
 #include "platform/ui/QtInteraction.h"
 
+#include "controls/FixedDialog.h"
+
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -27,10 +29,10 @@ QStringList qtFilters(const QString& pipeFilter)
     return out;
 }
 
-MsgAnswer QtInteraction::messageBox(const QString& text, const QString& title, MsgButtons buttons,
-                                    MsgIcon icon)
+void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgButtons buttons,
+                       MsgIcon icon)
 {
-    QMessageBox box(m_parent);
+    box.setWindowFlags(FixedDialogFlags);
     box.setText(text);
     box.setWindowTitle(title);
     switch (icon) {
@@ -49,6 +51,13 @@ MsgAnswer QtInteraction::messageBox(const QString& text, const QString& title, M
         break;
     case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     }
+}
+
+MsgAnswer QtInteraction::messageBox(const QString& text, const QString& title, MsgButtons buttons,
+                                    MsgIcon icon)
+{
+    QMessageBox box(m_parent);
+    PrepareMessageBox(box, text, title, buttons, icon);
     switch (box.exec()) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;

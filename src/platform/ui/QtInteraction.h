@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Interaction.h"
 
+class QMessageBox;
+
 namespace velk {
 
 // The real dialogs. `parent` is the window the boxes are centred over (may be null).
@@ -22,6 +24,10 @@ public:
 private:
     QWidget* m_parent;
 };
+
+// Sets up a message box: text, title, icon, buttons, and the frame of a fixed dialog.
+void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgButtons buttons,
+                       MsgIcon icon);
 
 // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" into Qt's ";;" filter list.
 QStringList qtFilters(const QString& pipeFilter);

@@ -86,4 +86,19 @@ QString WorkFileName(const QString& diaryPath)
                      {diaryPath, BackupName(diaryPath)});
 }
 
+QString DialogStartFolder(const QStringList& diaryPaths, const QStringList& fallbackFolders)
+{
+    for (const QString& path : diaryPaths) {
+        if (path.trimmed().isEmpty())
+            continue;
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        if (folder.isDir())
+            return folder.absoluteFilePath();
+    }
+    for (const QString& folder : fallbackFolders)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QFileInfo(folder).absoluteFilePath();
+    return QString();
+}
+
 }  // namespace velk::store

@@ -8,6 +8,7 @@
 // suffix appended instead of losing characters of its folder, and two spellings of one
 // file ("./a.mdb", a symbolic link) compare as the same file.
 #include <QString>
+#include <QStringList>
 
 namespace velk::store {
 
@@ -33,5 +34,12 @@ QString BackupName(const QString& diaryPath);
 // The compaction work file: "NEW", or "NW2" when the "NEW" name is the diary itself
 // (or its backup).
 QString WorkFileName(const QString& diaryPath);
+
+// The folder a diary file dialog starts in: the folder of the first of diaryPaths (the
+// open diary, then the recent ones, most recent first) whose folder still exists, else
+// the first of fallbackFolders that exists; empty when none does. The program's own
+// folder is never used: it is not writable on every system, and a new diary typed as a
+// bare name would then fail.
+QString DialogStartFolder(const QStringList& diaryPaths, const QStringList& fallbackFolders);
 
 }  // namespace velk::store

@@ -9,7 +9,8 @@
 #include "store/files/FileOps.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 
 namespace velk {
@@ -31,7 +32,7 @@ std::optional<QString> chosenPath(const std::optional<QString>& answer)
 
 }  // namespace
 
-FileDialogRequest DiaryFileDialog(const QString& title)
+FileDialogRequest DiaryFileDialog(const DiaryGlobals& g, const QString& title)
 {
     FileDialogRequest request;
     request.title = title;
@@ -39,7 +40,11 @@ FileDialogRequest DiaryFileDialog(const QString& title)
     request.filter = QStringLiteral("Diary Files (*.MDB)|*.MDB;*.mdb;*.Mdb|All Files (*.*)|*");
     request.filterIndex = 1;
     request.defaultExt = QStringLiteral("MDB");
-    request.initialDir = QCoreApplication::applicationDirPath();
+    QStringList diaries{g.DiaryPath};
+    for (int i = RecentItem::First; i <= RecentItem::Last; ++i)
+        diaries << g.RecentFiles[size_t(i)];
+    request.initialDir = store::DialogStartFolder(
+        diaries, {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()});
     return request;
 }
 
@@ -93,7 +98,7 @@ void FileCommands::mnuFileItem_Click(int Index)
 
 void FileCommands::NewCommand()
 {
-    FileDialogRequest request = DiaryFileDialog(QStringLiteral("New Diary"));
+    FileDialogRequest request = DiaryFileDialog(g, QStringLiteral("New Diary"));
     const auto path = chosenPath(g.ui.saveFile(request));
     if (!path)
         return;
@@ -114,7 +119,7 @@ void FileCommands::NewCommand()
 
 void FileCommands::OpenCommand()
 {
-    FileDialogRequest request = DiaryFileDialog(QStringLiteral("Open Diary"));
+    FileDialogRequest request = DiaryFileDialog(g, QStringLiteral("Open Diary"));
     request.fileMustExist = true;
     const auto path = chosenPath(g.ui.openFile(request));
     if (!path)
@@ -148,7 +153,7 @@ void FileCommands::SaveAsCommand()
 {
     if (g.DiaryPath.isEmpty())
         return;
-    FileDialogRequest request = DiaryFileDialog(QStringLiteral("Save Diary As"));
+    FileDialogRequest request = DiaryFileDialog(g, QStringLiteral("Save Diary As"));
     request.overwritePrompt = true;
     const auto target = chosenPath(g.ui.saveFile(request));
     if (!target)

@@ -16,8 +16,9 @@ class frmMain;
 class PrintCommands;
 
 // The open and save dialogs' request for a command ("New Diary", "Open Diary",
-// "Save Diary As").
-FileDialogRequest DiaryFileDialog(const QString& title);
+// "Save Diary As"), starting in the folder of the open or most recent diary, else in the
+// user's documents folder (or home folder when there is none).
+FileDialogRequest DiaryFileDialog(const DiaryGlobals& g, const QString& title);
 
 class FileCommands : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "window/DiaryGlobals.h"
 #include "controls/CentreOnScreen.h"
+#include "controls/FixedDialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -92,7 +93,7 @@ QStringList frmBack::driveRoots()
 }
 
 frmBack::frmBack(DiaryGlobals& globals, const QString& startFolder, QWidget* parent)
-    : QDialog(parent), g(globals)
+    : QDialog(parent, FixedDialogFlags), g(globals)
 {
     setObjectName(QStringLiteral("frmBack"));
     setWindowTitle(QStringLiteral("Backup Diary To"));

@@ -4,6 +4,7 @@
 
 #include "window/DiaryGlobals.h"
 #include "controls/CentreOnScreen.h"
+#include "controls/FixedDialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ bool lengthAllowed(const QString& password)
 }  // namespace
 
 frmChng::frmChng(DiaryGlobals& globals, QWidget* parent)
-    : QDialog(parent), g(globals), m_hadPassword(!globals.DiaryPassword.isEmpty())
+    : QDialog(parent, FixedDialogFlags), g(globals), m_hadPassword(!globals.DiaryPassword.isEmpty())
 {
     setObjectName(QStringLiteral("frmChng"));
     setWindowTitle(QStringLiteral("Change Password - ") + g.DiaryFileName);

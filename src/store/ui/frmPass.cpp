@@ -2,6 +2,7 @@
 
 #include "window/DiaryGlobals.h"
 #include "controls/CentreOnScreen.h"
+#include "controls/FixedDialog.h"
 #include "store/ui/frmChng.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ bool samePassword(const QString& a, const QString& b)
 }  // namespace
 
 frmPass::frmPass(DiaryGlobals& globals, QWidget* parent, OpenWithPassword open)
-    : QDialog(parent), g(globals), m_open(std::move(open))
+    : QDialog(parent, FixedDialogFlags), g(globals), m_open(std::move(open))
 {
     setObjectName(QStringLiteral("frmPass"));
     setWindowTitle(QStringLiteral("Password Entry - ") + g.DiaryFileName);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
+#include <cstdlib>
 #include <QtTest/qtestspontaneevent.h>
 
 using namespace velk;
@@ -27,7 +28,37 @@ QPushButton* button(DiaryWorld& w, int i)
 {
     return w.g.cal->findChild<QPushButton*>(QStringLiteral("Command1_%1").arg(i));
 }
-QColor textColor(QLabel* label) { return label->palette().color(QPalette::WindowText); }
+// The colour a cell's number is drawn in, read from the drawn pixels rather than the
+// palette: of the pixels inside the cell's border, the one farthest from the
+// background, which is a fully covered pixel of a glyph.
+QColor textColor(QLabel* label)
+{
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor background = image.pixelColor(2, 2);
+    auto distance = [&background](const QColor& c) {
+        return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+            + std::abs(c.blue() - background.blue());
+    };
+    QColor farthest = background;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (distance(c) > distance(farthest))
+                farthest = c;
+        }
+    return farthest;
+}
+
+// Drawn text is smoothed at its edges, so a colour counts as drawn when its most
+// covered pixel is close to it.
+bool drawnIn(QLabel* label, const QColor& expected)
+{
+    const QColor c = textColor(label);
+    return std::abs(c.red() - expected.red()) <= 40 && std::abs(c.green() - expected.green()) <= 40
+        && std::abs(c.blue() - expected.blue()) <= 40;
+}
+
+#define VERIFY_DRAWN_IN(label, expected) QVERIFY2(drawnIn(label, expected), qPrintable(textColor(label).name()))
 
 // Opens an empty diary with one entry (so no welcome entries appear) and refreshes on the
 // given date with the calendar shown.
@@ -63,7 +94,7 @@ private Q_SLOTS:
         const double px = cal.logicalDpiX() / 1440.0;
         const double py = cal.logicalDpiY() / 1440.0;
         QCOMPARE(cal.width(), qRound(2790 * px));
-        QCOMPARE(cal.height(), qRound(2565 * py));
+        QCOMPARE(cal.height(), qRound((2565 + 300) * py));  // the month strip on top
         QCOMPARE(cal.pos(), QPoint(qRound(1500 * px), qRound(750 * py)));
 
         const QStringList headers = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
@@ -108,17 +139,25 @@ private Q_SLOTS:
         openOn(w, 1998, 2, 12);
         frmCal& cal = *w.g.cal;
         QCOMPARE(cal.windowTitle(), QStringLiteral("February 1998"));
+        // The month and year show inside the window too, whole: a window manager's
+        // caption bar is too short for them.
+        QCOMPARE(cal.Label1->text(), QStringLiteral("February 1998"));
+        QVERIFY(cal.Label1->isVisible());
+        QVERIFY(cal.rect().contains(cal.Label1->geometry()));
+        QVERIFY(cal.Label1->fontMetrics().horizontalAdvance(QStringLiteral("September 2026"))
+                <= cal.Label1->contentsRect().width());
+        QVERIFY(!cal.Label1->geometry().intersects(cal.Picture2->geometry()));
         QCOMPARE(cal.MonthGridOffset, 7);
         for (int n = 1; n <= 7; ++n) {
             QCOMPARE(cell(w, n)->text(), QString::number(24 + n));
-            QCOMPARE(textColor(cell(w, n)), QColor(128, 128, 128));
+            VERIFY_DRAWN_IN(cell(w, n), QColor(128, 128, 128));
         }
         QCOMPARE(cell(w, 8)->text(), QStringLiteral("1"));
-        QCOMPARE(textColor(cell(w, 8)), QColor(0, 0, 0));
+        VERIFY_DRAWN_IN(cell(w, 8), QColor(0, 0, 0));
         QCOMPARE(cell(w, 35)->text(), QStringLiteral("28"));
         for (int n = 36; n <= 42; ++n) {
             QCOMPARE(cell(w, n)->text(), QString::number(n - 35));
-            QCOMPARE(textColor(cell(w, n)), QColor(128, 128, 128));
+            VERIFY_DRAWN_IN(cell(w, n), QColor(128, 128, 128));
         }
         QCOMPARE(cal.SelectedDayCell, 19);
         QCOMPARE(cell(w, 19)->frameShape(), QFrame::Box);
@@ -143,14 +182,14 @@ private Q_SLOTS:
         w.putEntry(QStringLiteral("2026/11/30"), rtfEntry("Last month"), 2);
         w.goTo(2026, 12, 20);
         const int off = w.g.cal->MonthGridOffset;
-        QCOMPARE(textColor(cell(w, 13 + off)), QColor(255, 0, 0));
-        QCOMPARE(textColor(cell(w, 1 + off)), QColor(255, 255, 0));
-        QCOMPARE(textColor(cell(w, 2 + off)), QColor(0, 255, 0));
-        QCOMPARE(textColor(cell(w, 3 + off)), QColor(255, 0, 0));
-        QCOMPARE(textColor(cell(w, 4 + off)), QColor(0, 0, 255));
-        QCOMPARE(textColor(cell(w, 5 + off)), QColor(0, 0, 255));
-        QCOMPARE(textColor(cell(w, 6 + off)), QColor(0, 0, 0));
-        QCOMPARE(textColor(cell(w, off)), QColor(128, 128, 128));  // 30 November: grey anyway
+        VERIFY_DRAWN_IN(cell(w, 13 + off), QColor(255, 0, 0));
+        VERIFY_DRAWN_IN(cell(w, 1 + off), QColor(255, 255, 0));
+        VERIFY_DRAWN_IN(cell(w, 2 + off), QColor(0, 255, 0));
+        VERIFY_DRAWN_IN(cell(w, 3 + off), QColor(255, 0, 0));
+        VERIFY_DRAWN_IN(cell(w, 4 + off), QColor(0, 0, 255));
+        VERIFY_DRAWN_IN(cell(w, 5 + off), QColor(0, 0, 255));
+        VERIFY_DRAWN_IN(cell(w, 6 + off), QColor(0, 0, 0));
+        VERIFY_DRAWN_IN(cell(w, off), QColor(128, 128, 128));  // 30 November: grey anyway
     }
 
     void refresh_clampsTheDayToTheMonth_data()

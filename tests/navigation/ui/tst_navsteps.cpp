@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
 
 using namespace velk;
 using velk::test::NavWorld;
@@ -393,6 +395,38 @@ private Q_SLOTS:
         QCOMPARE(w.g.CurrentDateKey, QStringLiteral("1999/01/02"));
         QVERIFY(w.g.EntryChanged);  // no refresh ran
         QCOMPARE(w.shown(), QStringLiteral("unsaved"));
+    }
+
+    void entryTree_showsEveryMonthWholeWithoutScrollingSideways()
+    {
+        NavWorld w;
+        QList<test::SeedEntry> everyMonth;
+        for (int m = 1; m <= 12; ++m)
+            everyMonth.append({QStringLiteral("2026/%1/28").arg(m, 2, 10, QLatin1Char('0')), QStringLiteral("an entry")});
+        QVERIFY(w.open(diaryWith(everyMonth)));
+        w.f->resize(w.f->toPixelsX(12000), w.f->toPixelsY(6000));
+        w.f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.f));
+        w.f->mnuViewItem[ViewItem::TreeView]->trigger();
+        TreeView* tree = w.f->TreeView1;
+        QVERIFY(tree->isVisible());
+        tree->node(QStringLiteral("y2026"))->setExpanded(true);
+        QTreeWidgetItem* december = tree->node(QStringLiteral("y2026-December"));
+        december->setExpanded(true);
+        QTreeWidgetItem* day = december->child(0);
+        tree->setCurrentItem(day);
+        tree->scrollToItem(day);
+
+        QCOMPARE(tree->horizontalScrollBar()->value(), 0);  // the year level stays in view
+        const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+        for (int m = 1; m <= 12; ++m) {
+            QTreeWidgetItem* month = tree->node(QStringLiteral("y2026-") + w.g.MonthNames[size_t(m)]);
+            const QRect row = tree->visualItemRect(month);
+            const int textRight = row.left() + margin + tree->fontMetrics().horizontalAdvance(month->text(0));
+            QVERIFY2(textRight <= tree->viewport()->width(), qPrintable(month->text(0)));
+        }
+        // The editor leaves the tree its room.
+        QVERIFY(w.f->MainText1->geometry().right() < tree->geometry().left() + w.f->toPixelsX(15) + 1);
     }
 
     void rightButtonOnTheTree_popsUpTheNavigationMenu()

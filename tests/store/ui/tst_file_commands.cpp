@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QProcess>
 
 using namespace velk;
@@ -77,6 +79,51 @@ private Q_SLOTS:
         QVERIFY(dialog.file.filter.startsWith(QStringLiteral("Diary Files (*.MDB)|")));
         QVERIFY(dialog.file.filter.contains(QStringLiteral("*.mdb")));
         QVERIFY(w.ui.messages().isEmpty());
+    }
+
+    void dialogs_startInTheFolderOfTheOpenOrMostRecentDiary_data()
+    {
+        QTest::addColumn<bool>("diaryOpen");
+        QTest::addColumn<QStringList>("recent");  // folders under the test folder; "gone/" does not exist
+        QTest::addColumn<QString>("expected");    // a folder under the test folder, or "" for the documents folder
+        QTest::newRow("the open diary's folder") << true << QStringList{"older/"} << "open";
+        QTest::newRow("the most recent diary's folder") << false << QStringList{"older/", "oldest/"} << "older";
+        QTest::newRow("a recent folder that is gone is passed over")
+            << false << QStringList{"gone/", "oldest/"} << "oldest";
+        QTest::newRow("no diary at all: the documents folder") << false << QStringList{} << "";
+    }
+
+    void dialogs_startInTheFolderOfTheOpenOrMostRecentDiary()
+    {
+        QFETCH(bool, diaryOpen);
+        QFETCH(QStringList, recent);
+        QFETCH(QString, expected);
+        FilesWorld w;
+        for (const char* folder : {"open", "older", "oldest"})
+            QVERIFY(QDir(w.dir.path()).mkpath(QLatin1String(folder)));
+        for (int i = 0; i < recent.size(); ++i)
+            w.g.RecentFiles[size_t(i + 1)] = w.path(recent[i] + QStringLiteral("d.mdb"));
+        if (diaryOpen) {
+            const QString diary = w.path(QStringLiteral("open/a.mdb"));
+            makeDiary(diary, {});
+            w.open(diary);
+            // The open diary wins over whatever the list holds first.
+            w.g.RecentFiles[1] = w.path(recent.first() + QStringLiteral("d.mdb"));
+        }
+        QString folder = expected.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                            : w.path(expected);
+        if (!QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+
+        for (int item : {int(FileItem::New), int(FileItem::Open), int(FileItem::SaveAs)}) {
+            w.ui.clear();
+            w.click(item);  // cancelled
+            if (item == FileItem::SaveAs && !diaryOpen)
+                continue;  // Save As needs an open diary
+            QCOMPARE(w.ui.calls().size(), 1);
+            QCOMPARE(QDir(w.ui.calls().first().file.initialDir), QDir(folder));
+            QVERIFY(w.ui.calls().first().file.initialDir != QCoreApplication::applicationDirPath());
+        }
     }
 
     void dialogs_cancelled_changeNothing_data()

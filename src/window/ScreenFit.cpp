@@ -1,0 +1,46 @@
+#include "window/ScreenFit.h"
+
+#include <algorithm>
+
+namespace velk::layout {
+
+QRect fitInside(const QRect& wanted, const QMargins& frame, const QRect& available, const QSize& minimum)
+{
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const QSize room(available.width() - frameWidth, available.height() - frameHeight);
+    const QSize size = wanted.size().boundedTo(room).expandedTo(minimum).expandedTo(QSize(1, 1));
+
+    QRect outer(wanted.topLeft() - QPoint(frame.left(), frame.top()),
+                QSize(size.width() + frameWidth, size.height() + frameHeight));
+    if (outer.right() > available.right())
+        outer.moveRight(available.right());
+    if (outer.bottom() > available.bottom())
+        outer.moveBottom(available.bottom());
+    // The top-left corner last: with a minimum larger than the area, the title bar and
+    // the window's first controls stay in reach.
+    if (outer.left() < available.left())
+        outer.moveLeft(available.left());
+    if (outer.top() < available.top())
+        outer.moveTop(available.top());
+    return outer.marginsRemoved(frame);
+}
+
+int screenFor(const QRect& wanted, const QList<QRect>& availableAreas)
+{
+    if (availableAreas.isEmpty())
+        return -1;
+    int best = 0;
+    qint64 bestArea = 0;
+    for (int i = 0; i < availableAreas.size(); ++i) {
+        const QRect common = availableAreas[i].intersected(wanted);
+        const qint64 area = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = i;
+        }
+    }
+    return best;
+}
+
+}  // namespace velk::layout
