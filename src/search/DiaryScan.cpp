@@ -1,5 +1,6 @@
 #include "search/DiaryScan.h"
 
+#include "navigation/DayNodeDate.h"
 #include "store/diary/EntryTexts.h"
 
 #include <QElapsedTimer>
@@ -24,7 +25,12 @@ public:
             const int at = m_search.find(text);
             if (at < 0)
                 return true;
-            m_hit = ScanHit{QString::fromUtf8(key), at};
+            // A record whose key names no real date (written by another program, or a
+            // damaged file) can never be shown as the current date: it is passed over.
+            const QString date = QString::fromUtf8(key);
+            if (!EntryKeyDate(date))
+                return true;
+            m_hit = ScanHit{date, at};
             return false;
         });
         return m_hit.has_value();

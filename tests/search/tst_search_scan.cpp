@@ -221,6 +221,17 @@ private Q_SLOTS:
         QCOMPARE(describe(search::scanFromFirst(*d.database, {QString(), 0})), QStringLiteral("none"));
     }
 
+    void scan_passesOverKeysThatNameNoDate()
+    {
+        QTemporaryDir local;
+        const QString file = local.filePath(QStringLiteral("k.mdb"));
+        test::makeDiary(file, {{"2020/00/10", "word"}, {"2020/02/31", "word"}, {"2020/03/01", "word"}, {"hello", "word"}});
+        store::OpenedDiary d = store::OpenDiaryFile(file, QString());
+        const Query q{QStringLiteral("word"), 0};
+        QCOMPARE(describe(search::scanFromFirst(*d.database, q)), QStringLiteral("2020/03/01@0"));
+        QCOMPARE(describe(search::scanOnwards(*d.database, QStringLiteral("2020/03/01"), q)), QStringLiteral("none"));
+    }
+
     void scan_ofAnEmptyDiary_findsNothing()
     {
         QTemporaryDir local;
