@@ -28,20 +28,6 @@ constexpr int Entries = 7300;
 constexpr int Runs = 15;
 const QDate Start(2000, 1, 1);
 
-class PinnedClock final : public Clock {
-public:
-    QDate today() const override { return QDate(2026, 12, 13); }
-    QTime timeOfDay() const override { return QTime(9, 30); }
-    QString shortDateFormat() const override { return QStringLiteral("M/d/yyyy"); }
-    QString timeFormat() const override { return QStringLiteral("h:mm:ss AP"); }
-};
-
-class NoRandom final : public Random {
-public:
-    int below(int) override { return 0; }
-};
-
-double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 }  // namespace
 

@@ -2,10 +2,13 @@
 // What the window benchmarks share: seams that show nothing, and the figures' arithmetic.
 // One line per figure: "name value unit"; the CPU figure is the one to trust on a machine
 // shared with other work, where the wall clock also counts time spent waiting for a core.
+#include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Interaction.h"
+#include "platform/Random.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -38,6 +41,22 @@ public:
     bool openMail(const QString&) override { return true; }
     bool showHelp(const QString&) override { return true; }
 };
+
+// The benchmarks' day and time, so every run sees the same calendar.
+class PinnedClock final : public Clock {
+public:
+    QDate today() const override { return QDate(2026, 12, 13); }
+    QTime timeOfDay() const override { return QTime(9, 30); }
+    QString shortDateFormat() const override { return QStringLiteral("M/d/yyyy"); }
+    QString timeFormat() const override { return QStringLiteral("h:mm:ss AP"); }
+};
+
+class NoRandom final : public Random {
+public:
+    int below(int) override { return 0; }
+};
+
+inline double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 inline void report(const char* name, double value, const char* unit)
 {

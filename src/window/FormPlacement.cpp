@@ -1,10 +1,12 @@
 // Where the main window's controls stand: the strips, the editor, the tree and the
 // status bar, computed in twips (MainLayout) and converted at the edges.
+#include "editor/logic/DialogPlacement.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QScreen>
 #include <algorithm>
 
 namespace velk {
@@ -41,6 +43,18 @@ QSize frmMain::minimumInnerSize() const
     const int height = toPixelsY(layout::EditorTopGap + 3 * layout::StripHeight + EditorLinesHeight)
         + StatusBar1->sizeHint().height();
     return {width, height};
+}
+
+QPoint frmMain::dialogPositionNear(int widthTwips, int heightTwips) const
+{
+    const QRect frame = frameGeometry();
+    const QRect mainTwips(toTwipsX(frame.x()), toTwipsY(frame.y()), toTwipsX(frame.width()),
+                          toTwipsY(frame.height()));
+    const QScreen* shownOn = screen();
+    const QSize screenPixels = shownOn ? shownOn->geometry().size() : QSize(1024, 768);
+    const QSize screenTwips(toTwipsX(screenPixels.width()), toTwipsY(screenPixels.height()));
+    const QPoint at = placeNearMainWindow(mainTwips, QSize(widthTwips, heightTwips), screenTwips);
+    return {toPixelsX(at.x()), toPixelsY(at.y())};
 }
 
 void frmMain::placeControls()

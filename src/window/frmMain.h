@@ -123,6 +123,10 @@ public:
     void placeControls();
     // What the placement is computed from, as the window stands now.
     layout::LayoutInput layoutInput() const;
+
+    // Where a dialog of the given size (twips) opens near this window: by its lower left
+    // corner, at least 500 twips inside the screen. In pixels.
+    QPoint dialogPositionNear(int widthTwips, int heightTwips) const;
     // The smallest inner area in which every bar shows all its buttons, the status bar
     // all its panels side by side, and the editor a few lines under three bars.
     QSize minimumInnerSize() const;

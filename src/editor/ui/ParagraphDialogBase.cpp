@@ -1,13 +1,11 @@
 #include "editor/ui/ParagraphDialogBase.h"
 
 #include "controls/FixedDialog.h"
-#include "editor/logic/DialogPlacement.h"
 #include "editor/logic/Measurement.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
 #include <QLineEdit>
-#include <QScreen>
 
 namespace velk {
 
@@ -23,14 +21,7 @@ ParagraphDialogBase::ParagraphDialogBase(DiaryGlobals& globals, frmMain& window,
 
 void ParagraphDialogBase::placeNearMain(int widthTwips, int heightTwips)
 {
-    const QRect frame = m.frameGeometry();
-    const QRect mainTwips(m.toTwipsX(frame.x()), m.toTwipsY(frame.y()), m.toTwipsX(frame.width()),
-                          m.toTwipsY(frame.height()));
-    const QScreen* screen = m.screen();
-    const QSize screenPixels = screen ? screen->geometry().size() : QSize(1024, 768);
-    const QSize screenTwips(m.toTwipsX(screenPixels.width()), m.toTwipsY(screenPixels.height()));
-    const QPoint at = placeNearMainWindow(mainTwips, QSize(widthTwips, heightTwips), screenTwips);
-    move(m.toPixelsX(at.x()), m.toPixelsY(at.y()));
+    move(m.dialogPositionNear(widthTwips, heightTwips));
 }
 
 int ParagraphDialogBase::CheckValid(QString& checkString)

@@ -1,7 +1,6 @@
 #include "search/ui/SearchDialog.h"
 
 #include "controls/RichTextBox.h"
-#include "editor/logic/DialogPlacement.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
@@ -9,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -102,14 +100,7 @@ void SearchDialog::placeNearMain()
 {
     if (isMinimized() || isMaximized())
         return;
-    const QRect frame = m.frameGeometry();
-    const QRect mainTwips(m.toTwipsX(frame.x()), m.toTwipsY(frame.y()), m.toTwipsX(frame.width()),
-                          m.toTwipsY(frame.height()));
-    const QScreen* screen = m.screen();
-    const QSize screenPixels = screen ? screen->geometry().size() : QSize(1024, 768);
-    const QSize screenTwips(m.toTwipsX(screenPixels.width()), m.toTwipsY(screenPixels.height()));
-    const QPoint at = placeNearMainWindow(mainTwips, QSize(m_widthTwips, m_heightTwips), screenTwips);
-    move(m.toPixelsX(at.x()), m.toPixelsY(at.y()));
+    move(m.dialogPositionNear(m_widthTwips, m_heightTwips));
 }
 
 void SearchDialog::Text1_Change()
