@@ -123,6 +123,7 @@ void RichTextBox::setText(const QString& text)
     Quiet quiet(*this);
     setPlainText(richtext::cleanPlainText(text));
     document()->clearUndoRedoStacks();
+    document()->setModified(true);
     setTextCursor(QTextCursor(document()));
 }
 
@@ -142,6 +143,7 @@ void RichTextBox::setTextRTF(const QString& text)
     // A whole new content is no edit to take back; keeping the old one in the history
     // would also make a box that scans entry after entry grow without end.
     document()->clearUndoRedoStacks();
+    document()->setModified(true);
     setTextCursor(QTextCursor(document()));
 }
 
@@ -269,6 +271,16 @@ bool RichTextBox::canUndo() const
 void RichTextBox::emptyUndoBuffer()
 {
     document()->clearUndoRedoStacks();
+}
+
+bool RichTextBox::isContentModified() const
+{
+    return document()->isModified();
+}
+
+void RichTextBox::markUnmodified()
+{
+    document()->setModified(false);
 }
 
 void RichTextBox::clear()

@@ -117,6 +117,11 @@ public:
     // Undo history (undo(), cut(), copy(), paste() are QTextEdit's).
     bool canUndo() const;
     void emptyUndoBuffer();
+    // Whether the content or its format differs from the last markUnmodified(): an undo
+    // back to that point counts as unchanged. Replacing the whole content counts as a
+    // change until the next markUnmodified().
+    bool isContentModified() const;
+    void markUnmodified();
     // Deletes the selection without touching the clipboard. (Hides QTextEdit::clear,
     // which would empty the control: use setText("") for that.)
     void clear();

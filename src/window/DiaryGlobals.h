@@ -51,6 +51,7 @@ public:
     qint16 CurrentYear = 2000;
     QString CurrentDateKey;
     qint16 EntryColor = 0;
+    qint16 LoadedEntryColor = 0;  // EntryColor as the entry was loaded or last saved
     bool EntryChanged = false;
     bool CalendarRefreshing = false;
     // While positive, changes in the editor are the program's own filling of it (loading

@@ -67,6 +67,8 @@ void enter(DiaryGlobals& g, frmMain& f)
     f.MainText1->setTextRTF(page);
     // Whatever the previous entry could be undone to belongs to another page.
     f.MainText1->emptyUndoBuffer();
+    // The page as stored is the point a save measures changes from.
+    f.MainText1->markUnmodified();
     f.mnuEditItem[EditItem::Undo]->setEnabled(false);
     f.Toolbar1->setButtonEnabled(QStringLiteral("undo"), false);
     g.EntryChanged = false;

@@ -56,6 +56,14 @@ void tolerant(Step step)
 
 QString wholePoints(double size) { return QString::number(int(size)); }
 
+// What is now stored is the point the next save measures changes from.
+void markSaved(DiaryGlobals& g, RichTextBox& editor)
+{
+    editor.markUnmodified();
+    g.LoadedEntryColor = g.EntryColor;
+    g.EntryChanged = false;
+}
+
 }  // namespace
 
 void DiaryGlobals::SetToday()
@@ -172,6 +180,9 @@ void DiaryGlobals::LoadEntry()
     w.mnuEditItem[EditItem::Undo]->setEnabled(false);
     w.Toolbar1->setButtonEnabled(QStringLiteral("undo"), false);
     editor.emptyUndoBuffer();
+    // The entry as stored is the point a save measures changes from.
+    editor.markUnmodified();
+    LoadedEntryColor = EntryColor;
 
     editor.setFocus();
     EntryChanged = false;
@@ -187,6 +198,17 @@ void DiaryGlobals::SaveEntry()
     RichTextBox& editor = *main->MainText1;
     const bool notes = rs.Name() != store::DiaryTable;
 
+    // EntryChanged is also set by a mere click into the editor. An entry whose text and
+    // format are as loaded (or undone back to that) is not rewritten: its stored RTF may
+    // come from another program and hold what the editor cannot write back, which a
+    // rewrite would drop without a word. Nothing changed, so there is nothing to ask.
+    const bool textChanged = editor.isContentModified();
+    const bool colorChanged = !notes && EntryColor != LoadedEntryColor;
+    if (!textChanged && !colorChanged) {
+        EntryChanged = false;
+        return;
+    }
+
     if (AutoSave == 0) {
         const QString what = notes ? QStringLiteral("NotePad") : CurrentDateKey;
         if (msg(QStringLiteral("Save Changes to ") + what + QLatin1Char('?'), MsgButtons::YesNo,
@@ -197,7 +219,15 @@ void DiaryGlobals::SaveEntry()
 
     if (notes) {
         store::WriteCurrentText(rs, editor.TextRTF());
-        EntryChanged = false;
+        markSaved(*this, editor);
+        return;
+    }
+    if (!textChanged) {
+        // Only the colour changed: it goes in with the text exactly as stored.
+        if (store::FindEntry(rs, CurrentDateKey))
+            store::WriteEntry(rs, CurrentDateKey, rs.FieldText(Text), EntryColor,
+                              clock.shortDate(clock.today()));
+        markSaved(*this, editor);
         return;
     }
     if (editor.Text().isEmpty()) {
@@ -207,13 +237,14 @@ void DiaryGlobals::SaveEntry()
         RemoveEntryNode(*this, CurrentDateKey);
         // The deletion is this entry's save: a later save (after the diary was closed and
         // another opened) must not act on the key again.
-        EntryChanged = false;
+        markSaved(*this, editor);
         return;
     }
     const QString today = clock.shortDate(clock.today());
     if (store::WriteEntry(rs, CurrentDateKey, editor.TextRTF(), EntryColor, today))
         AddEntryNode(*this, CurrentDateKey);
-    EntryChanged = false;
+    markSaved(*this, editor);
 }
+
 
 }  // namespace velk

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "navigation/ui/frmCal.h"
 #include "navigation/ui/EntryTreeNodes.h"
+#include "navigation/ui/NotepadMode.h"
 #include "store/diary/WelcomeEntries.h"
 
 #include <QAction>
@@ -20,6 +21,14 @@ namespace {
 const QString March5 = QStringLiteral("1998/03/05");
 
 bool sameImage(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
+
+// RTF as another program writes it: a picture and a link field, which the reader does not
+// give back byte for byte.
+const QString ForeignRtf = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}"
+    "{\\*\\generator Writer;}\\pard\\plain\\f0\\fs24 A photo "
+    "{\\pict\\pngblip\\picwgoal300\\pichgoal200 89504e470d0a1a0a}"
+    " and {\\field{\\*\\fldinst HYPERLINK \"https://example.org\"}{\\fldrslt a link}}.\\par }");
 }  // namespace
 
 class tst_current_entry : public QObject {
@@ -459,6 +468,103 @@ private Q_SLOTS:
         QVERIFY(!w.g.EntryChanged);
         QTest::mouseClick(w.f->MainText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(w.g.EntryChanged);
+    }
+
+    // Looking at an entry never rewrites it: only a change of its text, format or colour
+    // since the load is written, so what the reader cannot reproduce survives a visit.
+    void save_writesOnlyWhatChangedSinceTheLoad_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("autoSave");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("clicked into") << "click" << 1 << false;
+        QTest::newRow("clicked into, saving by question") << "click" << 0 << false;
+        QTest::newRow("typed, then undone to the load") << "undone" << 1 << false;
+        QTest::newRow("typed") << "typed" << 1 << true;
+        QTest::newRow("colour alone") << "colour" << 1 << true;
+        QTest::newRow("colour round to the loaded one") << "colours" << 1 << false;
+    }
+
+    void save_writesOnlyWhatChangedSinceTheLoad()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, autoSave);
+        QFETCH(bool, written);
+        DiaryWorld w;
+        w.createAndOpen();
+        w.putEntry(March5, ForeignRtf, 1, QStringLiteral("3/5/1998"), QStringLiteral("3/6/1998"));
+        w.g.AutoSave = qint16(autoSave);
+        w.f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.f));
+        w.goTo(1998, 3, 5);
+        RichTextBox& editor = *w.f->MainText1;
+        QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w.g.EntryChanged);
+        StatusPanel* square = w.f->StatusBar1->panel(QStringLiteral("color"));
+
+        if (how == QLatin1String("typed") || how == QLatin1String("undone"))
+            QTest::keyClicks(&editor, QStringLiteral("more "));
+        if (how == QLatin1String("undone")) {
+            QVERIFY(editor.canUndo());
+            while (editor.canUndo())
+                editor.undo();
+        }
+        if (how == QLatin1String("colour"))
+            emit w.f->StatusBar1->PanelClick(square);
+        if (how == QLatin1String("colours")) {
+            for (int i = 0; i < 4; ++i)
+                emit w.f->StatusBar1->PanelClick(square);
+        }
+        w.goTo(1998, 3, 6);
+
+        QVERIFY(w.ui.messages().isEmpty());
+        const auto e = w.entry(March5);
+        QVERIFY(e);
+        QCOMPARE(e->created, std::optional<QString>(QStringLiteral("3/5/1998")));
+        if (!written) {
+            QCOMPARE(e->text, ForeignRtf);
+            QCOMPARE(e->color, std::optional<int>(1));
+            QCOMPARE(e->updated, std::optional<QString>(QStringLiteral("3/6/1998")));
+            return;
+        }
+        QCOMPARE(e->updated, std::optional<QString>(QStringLiteral("12/13/2026")));
+        if (how == QLatin1String("typed")) {
+            QVERIFY(e->text.contains(QStringLiteral("more ")));
+            QCOMPARE(e->color, std::optional<int>(1));
+        } else {
+            // The new colour goes in with the text as it was stored, not as the reader
+            // would write it back.
+            QCOMPARE(e->text, ForeignRtf);
+            QCOMPARE(e->color, std::optional<int>(2));
+        }
+    }
+
+    void notesPage_clickedIntoAndLeft_staysAsStored()
+    {
+        DiaryWorld w;
+        w.createAndOpen();
+        w.g.AutoSave = 1;
+        {
+            auto notes = w.g.DiaryDatabase->OpenRecordset(store::NotesTable);
+            notes->AddNew();
+            notes->SetField(store::DiaryField::Text, ForeignRtf);
+            notes->Update();
+        }
+        w.f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.f));
+        w.goTo(1998, 3, 5);
+        NotepadToggle(w.g);
+        QVERIFY(w.g.inNotepadMode());
+        QTest::mouseClick(w.f->MainText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w.g.EntryChanged);
+        NotepadToggle(w.g);
+        QVERIFY(!w.g.inNotepadMode());
+        QCOMPARE(test::notesPages(*w.g.DiaryDatabase), QStringList{ForeignRtf});
+
+        NotepadToggle(w.g);
+        QTest::keyClicks(w.f->MainText1, QStringLiteral("more "));
+        NotepadToggle(w.g);
+        QVERIFY(test::notesPages(*w.g.DiaryDatabase).value(0).contains(QStringLiteral("more ")));
     }
 };
 
