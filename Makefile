@@ -39,10 +39,11 @@ install: deps
 	cmake --build $(RELEASE) -j $(JOBS) --target velkdiary
 	DESTDIR=$(DESTDIR) cmake --install $(RELEASE) --prefix $(PREFIX)
 
-# Removes the files the last make install wrote (listed in its install manifest).
+# Removes the files the last make install wrote (listed in its install manifest, without
+# DESTDIR: give the same DESTDIR as to make install).
 uninstall:
 	@[ -f $(RELEASE)/install_manifest.txt ] || { echo "Nothing installed from $(RELEASE)"; exit 1; }
-	xargs -d '\n' rm -f < $(RELEASE)/install_manifest.txt
+	sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt | xargs -d '\n' rm -f
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELK_FUZZ=ON
