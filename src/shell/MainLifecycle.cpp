@@ -24,7 +24,7 @@ MainLifecycle::MainLifecycle(frmMain& window, DiaryGlobals& globals, ViewToggles
     connect(&f, &frmMain::Unload, this, &MainLifecycle::Form_Unload);
 }
 
-void MainLifecycle::Form_Load()
+void MainLifecycle::Form_Load(const QString& commandLineFile)
 {
     // Single instance: checked by runProgram before the window is made.
     g.LoadSettings();
@@ -54,7 +54,7 @@ void MainLifecycle::Form_Load()
     // The calendar window is made now, hidden, and shown when a diary opens.
     CalendarWindow(g).hide();
     g.EntryChanged = false;
-    ReopenLastDiary(g);
+    ReopenLastDiary(g, commandLineFile);
 }
 
 void MainLifecycle::applyBarPreferences()

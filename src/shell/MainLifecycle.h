@@ -3,6 +3,7 @@
 // order. Each step names the work it belongs to; steps whose work is not in the program
 // yet are marked where they go.
 #include <QObject>
+#include <QString>
 
 namespace velk {
 
@@ -16,8 +17,9 @@ public:
     // Runs the exit steps when the window unloads.
     MainLifecycle(frmMain& f, DiaryGlobals& g, ViewToggles& view);
 
-    // Start-up, ending with the window shown.
-    void Form_Load();
+    // Start-up, ending with the window shown and commandLineFile (absolute; empty when
+    // none was given) or the most recent diary open.
+    void Form_Load(const QString& commandLineFile = QString());
     // Exit: runs when the window closes; cannot be cancelled.
     void Form_Unload();
 

@@ -47,9 +47,13 @@ void ShowSplashIfWanted(DiaryGlobals& g)
         ShowSplash(g.main);
 }
 
-void ReopenLastDiary(DiaryGlobals& g)
+void ReopenLastDiary(DiaryGlobals& g, const QString& commandLineFile)
 {
-    if (g.LoadAuto != 0)
+    // A diary named on the command line is what the user asked for now: it takes the
+    // place of the most recent one, whatever LoadAuto says.
+    if (!commandLineFile.isEmpty())
+        OpenDiaryAt(g, commandLineFile);
+    else if (g.LoadAuto != 0)
         OpenRecentDiary(g, 1);
 }
 

@@ -24,9 +24,10 @@ bool EnsureSingleInstance(SingleInstance& instance, Interaction& ui, const QStri
 void ShowReleaseNotesIfDue(DiaryGlobals& g);
 void ShowSplashIfWanted(DiaryGlobals& g);
 
-// Last, once the window is shown: with LoadAuto, the most recent diary is opened as its
-// recent item would be.
-void ReopenLastDiary(DiaryGlobals& g);
+// Last, once the window is shown: the diary named on the command line (an absolute path)
+// is opened as File > Open would; without one, with LoadAuto, the most recent diary is
+// opened as its recent item would be.
+void ReopenLastDiary(DiaryGlobals& g, const QString& commandLineFile = QString());
 
 // The first step of exit: the entry is saved (asking when AutoSave is 0) and the diary closed with
 // its backup copy. The exit cannot be cancelled: a failure to save still closes it.

@@ -85,6 +85,70 @@ private Q_SLOTS:
         QVERIFY(w.f->MainText1->toPlainText().contains(QStringLiteral("secret")));
     }
 
+    void commandLineFile_opensInsteadOfTheMostRecent()
+    {
+        FilesWorld w;
+        w.g.LoadAuto = 1;
+        const QString recent = w.path(QStringLiteral("recent.mdb"));
+        const QString named = w.path(QStringLiteral("named.mdb"));
+        makeDiary(recent, {{Today, QStringLiteral("the recent one")}});
+        makeDiary(named, {{Today, QStringLiteral("the named one")}});
+        w.g.RecentFiles[1] = recent;
+        ReopenLastDiary(w.g, named);
+        QVERIFY(w.isOpen());
+        QCOMPARE(w.g.DiaryPath, named);
+        QVERIFY(w.f->MainText1->toPlainText().contains(QStringLiteral("the named one")));
+        QCOMPARE(w.g.RecentFiles[1], named);  // it is the most recent diary now
+        QVERIFY(w.ui.calls().isEmpty());
+    }
+
+    void commandLineFile_missing_reportsAndStaysInStateZero()
+    {
+        FilesWorld w;
+        w.g.LoadAuto = 1;
+        const QString recent = w.path(QStringLiteral("recent.mdb"));
+        makeDiary(recent, {});
+        w.g.RecentFiles[1] = recent;
+        const QString gone = w.path(QStringLiteral("gone.mdb"));
+        ReopenLastDiary(w.g, gone);
+        QCOMPARE(w.ui.messages().size(), 1);
+        QCOMPARE(w.ui.lastMessage(), QStringLiteral("File not found: ") + gone);
+        QVERIFY(w.inStateZero());  // not the recent diary either
+        QCOMPARE(w.g.RecentFiles[1], recent);
+    }
+
+    void commandLineFile_protected_asksForItsPasswordEvenWithoutLoadAuto()
+    {
+        FilesWorld w;
+        w.g.LoadAuto = 0;
+        const QString diary = w.path(QStringLiteral("locked.mdb"));
+        makeDiary(diary, {{Today, QStringLiteral("secret")}}, false, QStringLiteral("abcd"));
+        w.ui.dialogStep(typePassword(QStringLiteral("abcd")));
+        ReopenLastDiary(w.g, diary);
+        QCOMPARE(w.ui.calls().first().kind, QStringLiteral("dialog"));
+        QCOMPARE(w.ui.calls().first().text, QStringLiteral("frmPass"));
+        QVERIFY(w.isOpen());
+        QVERIFY(w.f->MainText1->toPlainText().contains(QStringLiteral("secret")));
+    }
+
+    void commandLineFile_withAnOpenChangedEntry_asksToSaveFirst()
+    {
+        FilesWorld w;
+        const QString first = w.path(QStringLiteral("first.mdb"));
+        const QString named = w.path(QStringLiteral("named.mdb"));
+        makeDiary(first, {{Today, QStringLiteral("before")}});
+        makeDiary(named, {{Today, QStringLiteral("the named one")}});
+        w.open(first);
+        w.g.AutoSave = 0;
+        w.type(QStringLiteral("typed first"));
+        w.ui.clear();
+        w.ui.answer(MsgAnswer::Yes);
+        ReopenLastDiary(w.g, named);
+        QCOMPARE(w.ui.messages().first().text, QStringLiteral("Save Changes to 2026/12/13?"));
+        QCOMPARE(w.g.DiaryPath, named);
+        QVERIFY(storedText(first, Today).contains(QStringLiteral("typed first")));
+    }
+
     void startUp_reopensTheDiaryOfTheLastRun()
     {
         QTemporaryDir dir;

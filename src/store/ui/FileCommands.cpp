@@ -188,6 +188,11 @@ void OpenRecentDiary(DiaryGlobals& g, int index)
     const QString path = g.RecentFiles[index];
     if (path.isEmpty())
         return;
+    OpenDiaryAt(g, path);
+}
+
+void OpenDiaryAt(DiaryGlobals& g, const QString& path)
+{
     if (!QFileInfo(path).isFile()) {
         g.msg(QStringLiteral("File not found: ") + path);
         return;

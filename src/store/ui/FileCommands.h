@@ -45,6 +45,11 @@ private:
 // an empty slot, "File not found: " for a missing file (the open diary stays open).
 void OpenRecentDiary(DiaryGlobals& g, int index);
 
+// Opens the diary at path as File > Open does once a file is chosen (the entry saved or
+// asked about, the password dialog for a protected diary); "File not found: " for a
+// missing file, and the open diary stays open.
+void OpenDiaryAt(DiaryGlobals& g, const QString& path);
+
 // Runs MakeBackup for a command. When it fails (the entry could not be written) the
 // diary stays open with its entry and the command must stop: shows failureMessage
 // unless it is empty and returns false. nextPath is the file the command opens next

@@ -1,0 +1,130 @@
+// `cmake --install` with a prefix and a DESTDIR: the program, the menu entry, the icon and
+// the AppStream description land where the desktop looks for them, and pass the
+// desktop's own validators.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_install : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_destDir;
+    QString m_root;  // DESTDIR + prefix
+
+    static QString run(const QString& program, const QStringList& arguments, int* exitCode,
+                       const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, arguments);
+        if (!p.waitForFinished(120000)) {
+            *exitCode = -1;
+            return QStringLiteral("did not finish: ") + p.errorString();
+        }
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        return QString::fromLocal8Bit(p.readAll());
+    }
+
+    static QString readText(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_destDir.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DESTDIR"), m_destDir.path());
+        int code = 0;
+        const QString out = run(QStringLiteral(VELK_CMAKE_COMMAND),
+                                {QStringLiteral("--install"), QStringLiteral(VELK_BUILD_DIR), QStringLiteral("--prefix"),
+                                 QStringLiteral("/opt/velk")},
+                                &code, env);
+        QVERIFY2(code == 0, qPrintable(out));
+        m_root = m_destDir.path() + QStringLiteral("/opt/velk");
+    }
+
+    void installedTree_holdsEveryFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("program") << QStringLiteral("bin/velkdiary");
+        QTest::newRow("menu entry") << QStringLiteral("share/applications/org.example.velkdiary.desktop");
+        QTest::newRow("icon") << QStringLiteral("share/icons/hicolor/scalable/apps/velkdiary.svg");
+        QTest::newRow("metainfo") << QStringLiteral("share/metainfo/org.example.velkdiary.metainfo.xml");
+    }
+
+    void installedTree_holdsEveryFile()
+    {
+        QFETCH(QString, file);
+        const QFileInfo info(m_root + QLatin1Char('/') + file);
+        QVERIFY2(info.isFile(), qPrintable(info.filePath()));
+        QVERIFY(info.size() > 0);
+    }
+
+    void installedProgram_reportsItsVersion()
+    {
+        int code = 0;
+        const QString out = run(m_root + QStringLiteral("/bin/velkdiary"), {QStringLiteral("--version")}, &code);
+        QCOMPARE(code, 0);
+        QCOMPARE(out, QStringLiteral("velkdiary 1.15.14\n"));
+    }
+
+    void menuEntry_startsTheProgramWithTheChosenFile()
+    {
+        const QString entry = readText(m_root + QStringLiteral("/share/applications/org.example.velkdiary.desktop"));
+        const QStringList lines = entry.split(QLatin1Char('\n'));
+        for (const char* line : {"Name=Velk Diary", "GenericName=Diary", "Exec=velkdiary %f", "Icon=velkdiary",
+                                 "Categories=Office;Calendar;"})
+            QVERIFY2(lines.contains(QLatin1String(line)), line);
+        QVERIFY(entry.contains(QStringLiteral("\nComment=")));
+        QVERIFY(entry.contains(QStringLiteral("\nKeywords=")));
+    }
+
+    void metainfo_namesTheReleaseAndTheMenuEntry()
+    {
+        const QString info = readText(m_root + QStringLiteral("/share/metainfo/org.example.velkdiary.metainfo.xml"));
+        QVERIFY(info.contains(QStringLiteral("<release version=\"1.15.14\"")));
+        QVERIFY(info.contains(QStringLiteral("<launchable type=\"desktop-id\">org.example.velkdiary.desktop</launchable>")));
+        QVERIFY(info.contains(QStringLiteral("<description>")));
+    }
+
+    void validators_pass_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("desktop-file-validate")
+            << QStringLiteral("desktop-file-validate")
+            << QStringList{QStringLiteral("share/applications/org.example.velkdiary.desktop")};
+        QTest::newRow("appstreamcli")
+            << QStringLiteral("appstreamcli")
+            << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
+                           QStringLiteral("share/metainfo/org.example.velkdiary.metainfo.xml")};
+    }
+
+    void validators_pass()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, arguments);
+        const QString program = QStandardPaths::findExecutable(tool);
+        if (program.isEmpty())
+            QSKIP(qPrintable(tool + QStringLiteral(" is not installed (scripts/install-deps installs it)")));
+        QStringList paths;
+        for (const QString& a : arguments)
+            paths << (a.startsWith(QStringLiteral("share/")) ? m_root + QLatin1Char('/') + a : a);
+        int code = 0;
+        const QString out = run(program, paths, &code);
+        QVERIFY2(code == 0, qPrintable(out));
+        // desktop-file-validate is silent when all is well; its warnings count as failures too.
+        if (tool == QStringLiteral("desktop-file-validate"))
+            QVERIFY2(out.trimmed().isEmpty(), qPrintable(out));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_install)
+#include "tst_install.moc"
