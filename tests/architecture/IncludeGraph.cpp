@@ -43,7 +43,7 @@ int LayerOf(const QString& path)
     if (top == QLatin1String("controls"))
         return Controls;
     if (top == QLatin1String("platform"))
-        return inUi ? Ui : Platform;
+        return Platform;  // its ui/ folder too: the real seams sit under everything
     if (Subsystems.contains(top))
         return inUi ? Ui : Core;
     return -1;
@@ -91,7 +91,9 @@ QStringList Violations(const QList<SourceFile>& files, const QSet<QString>& know
                 out << QStringLiteral("%1: includes %2, from the %3 layer above its %4 layer")
                            .arg(file.path, inc, layerName(targetLayer), layerName(layer));
         }
-        if (layer > Core)
+        // Widgets belong to the layers from controls up, and to platform/ui, the seams'
+        // real forms.
+        if (layer > Core || file.path.startsWith(QLatin1String("src/platform/ui/")))
             continue;
         for (const QString& inc : file.angled) {
             const QString name = inc.startsWith(QLatin1String("QtWidgets/")) ? inc.mid(10) : inc;

@@ -2,9 +2,10 @@
 // The program's own includes between its source files, and the rules they must keep:
 //   - every quoted include names a file of the tree (or the generated version header);
 //   - a file includes only from its own layer or a lower one, where the layers are
-//     platform (0), the widget-free cores <subsystem>/ (1), controls/ (2), window/ (3),
-//     <subsystem>/ui/ and platform/ui/ (4), shell/ (5) and app/ (6);
-//   - nothing below controls/ includes a Qt Widgets header;
+//     platform/ with its ui/ (0), the widget-free cores <subsystem>/ (1), controls/ (2),
+//     window/ (3), <subsystem>/ui/ (4), shell/ (5) and app/ (6);
+//   - nothing below controls/ includes a Qt Widgets header, but for platform/ui/ (the
+//     seams' real forms, which show the dialogs);
 //   - the folders include each other without a cycle.
 #include <QMap>
 #include <QSet>

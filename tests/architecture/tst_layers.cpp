@@ -94,6 +94,10 @@ private slots:
         QTest::newRow("core includes a qualified widget header")
             << "src/navigation/A.cpp" << "<QtWidgets/QComboBox>" << "widget header";
         QTest::newRow("platform includes a core") << "src/platform/A.cpp" << "\"store/diary/Core.h\"" << "above";
+        QTest::newRow("the real seams include a control")
+            << "src/platform/ui/A.cpp" << "\"controls/Box.h\"" << "above";
+        QTest::newRow("the real seams include a core") << "src/platform/ui/A.cpp" << "\"store/diary/Core.h\"" << "above";
+        QTest::newRow("the real seams include a widget header") << "src/platform/ui/A.cpp" << "<QWidget>" << "";
         QTest::newRow("control includes a ui handler") << "src/controls/A.cpp" << "\"store/ui/Files.h\"" << "above";
         QTest::newRow("form includes the assembly") << "src/window/A.cpp" << "\"shell/Assembly.h\"" << "above";
         QTest::newRow("core includes another core") << "src/navigation/A.cpp" << "\"store/diary/Core.h\"" << "";
@@ -112,7 +116,8 @@ private slots:
         QFETCH(QString, include);
         QFETCH(QString, broken);
         const QSet<QString> known = {QStringLiteral("window/frmMain.h"), QStringLiteral("store/ui/Files.h"),
-                                     QStringLiteral("store/diary/Core.h"), QStringLiteral("shell/Assembly.h")};
+                                     QStringLiteral("store/diary/Core.h"), QStringLiteral("shell/Assembly.h"),
+                                     QStringLiteral("controls/Box.h")};
         const SourceFile source = ParseSource(file, QStringLiteral("#include ") + include + QLatin1Char('\n'));
         const QStringList found = Violations({source}, known, {QStringLiteral("QWidget"), QStringLiteral("QComboBox")});
         if (broken.isEmpty()) {

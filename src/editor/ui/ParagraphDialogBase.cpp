@@ -1,6 +1,6 @@
 #include "editor/ui/ParagraphDialogBase.h"
 
-#include "controls/FixedDialog.h"
+#include "platform/ui/FixedDialog.h"
 #include "editor/logic/Measurement.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"

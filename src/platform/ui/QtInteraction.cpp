@@ -1,6 +1,6 @@
 #include "platform/ui/QtInteraction.h"
 
-#include "controls/FixedDialog.h"
+#include "platform/ui/FixedDialog.h"
 
 #include <QColorDialog>
 #include <QDialog>

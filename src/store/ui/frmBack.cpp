@@ -2,7 +2,7 @@
 
 #include "window/DiaryGlobals.h"
 #include "controls/CentreOnScreen.h"
-#include "controls/FixedDialog.h"
+#include "platform/ui/FixedDialog.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "window/DiaryGlobals.h"
 #include "controls/CentreOnScreen.h"
-#include "controls/FixedDialog.h"
+#include "platform/ui/FixedDialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
