@@ -41,13 +41,8 @@ int main(int argc, char** argv)
     const QString path = dir.filePath(QStringLiteral("bench.mdb"));
     bench::writeSyntheticDiary(path, Entries, Start);
 
-    SilentInteraction ui;
-    PinnedClock clock;
-    NoRandom random;
-    NoDesktop desktop;
-    PdfOnlyPrinters printers;
-    Platform platform{ui, clock, random, desktop, printers};
-    DiaryGlobals g(platform);
+    PinnedSeams seams;
+    DiaryGlobals g(seams.platform);
     g.SetToday();
     g.InitTables();
     g.AutoSave = 1;

@@ -65,13 +65,8 @@ struct Figures {
 // The dialog's search from the first entry, timed from the click to the entry on show.
 bool timeFindFromFirst(const QString& path, const QString& word, const char* name)
 {
-    SilentInteraction ui;
-    PinnedClock clock;
-    NoRandom random;
-    NoDesktop desktop;
-    PdfOnlyPrinters printers;
-    Platform platform{ui, clock, random, desktop, printers};
-    DiaryGlobals g(platform);
+    PinnedSeams seams;
+    DiaryGlobals g(seams.platform);
     g.SetToday();
     g.InitTables();
     g.AutoSave = 1;

@@ -5,6 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Interaction.h"
+#include "platform/Platform.h"
+#include "platform/Printers.h"
 #include "platform/Random.h"
 
 #include <QDialog>
@@ -54,6 +56,17 @@ public:
 class NoRandom final : public Random {
 public:
     int below(int) override { return 0; }
+};
+
+// The seams of a window benchmark that must see the same day on every run: nothing is
+// shown, the clock is pinned, printing goes to PDF only.
+struct PinnedSeams {
+    SilentInteraction ui;
+    PinnedClock clock;
+    NoRandom random;
+    NoDesktop desktop;
+    PdfOnlyPrinters printers;
+    Platform platform{ui, clock, random, desktop, printers};
 };
 
 inline double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
