@@ -5,6 +5,8 @@
 #include "platform/SingleInstance.h"
 #include "platform/ui/QtInteraction.h"
 #include "platform/ui/QtPrinters.h"
+#include "shell/ExportCommand.h"
+#include "shell/ImportCommand.h"
 #include "shell/MainAssembly.h"
 #include "shell/StartupSteps.h"
 #include "window/DiaryGlobals.h"
@@ -40,6 +42,20 @@ int runProgram(int argc, char** argv)
     const CommandLine early = ParseCommandLine(rawArguments, QDir::currentPath());
     if (early.action == CommandLine::Action::Print)
         return finishCommandLine(early);
+    // A wrong export or import line is answered without a display too; other wrong lines
+    // wait until Qt has taken its own options (-platform, -style ...).
+    const bool transfer = rawArguments.contains(QStringLiteral("--export")) || rawArguments.contains(QStringLiteral("--import"));
+    if (early.action == CommandLine::Action::Fail && transfer)
+        return finishCommandLine(early);
+
+    if (early.action == CommandLine::Action::Export || early.action == CommandLine::Action::Import) {
+        // No window: the fonts and the PDF writer need a GUI application, not a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QGuiApplication::setApplicationName(AppTitle);
+        return early.action == CommandLine::Action::Export ? RunExportCommand(early) : RunImportCommand(early);
+    }
 
     QApplication app(argc, argv);
     // Read again without the options Qt itself takes (-platform, -style ...).

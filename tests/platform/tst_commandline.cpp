@@ -67,6 +67,28 @@ private Q_SLOTS:
         QTest::newRow("two files") << QStringList{QStringLiteral("velkdiary"), QStringLiteral("a.mdb"),
                                                   QStringLiteral("b.mdb")}
                                    << QStringLiteral("Only one FILE can be opened.");
+        const auto line = [](const char* text) {
+            return QStringList{QStringLiteral("velkdiary")} + QString::fromLatin1(text).split(QLatin1Char(' '));
+        };
+        QTest::newRow("unknown export format") << line("--export docx a.mdb out.docx")
+                                               << QStringLiteral("Unknown format 'docx': use one of html, markdown, text, pdf.");
+        QTest::newRow("export without output") << line("--export html a.mdb") << QStringLiteral("--export needs DIARY and OUTPUT.");
+        QTest::newRow("bad date") << line("--export text --from 2024-02-30 a.mdb o.txt")
+                                  << QStringLiteral("Not a date for --from: '2024-02-30'");
+        QTest::newRow("from after to") << line("--export text --from 2024-03-01 --to 2024-02-01 a.mdb o.txt")
+                                       << QStringLiteral("--from comes after --to.");
+        QTest::newRow("both directions") << line("--export text --import files a b")
+                                         << QStringLiteral("--export and --import cannot be given together.");
+        QTest::newRow("unknown import format") << line("--import evernote in a.mdb")
+                                               << QStringLiteral("Unknown format 'evernote'");
+        QTest::newRow("unknown clash rule") << line("--import jrnl --on-clash merge in.json a.mdb")
+                                            << QStringLiteral("Unknown rule 'merge' for --on-clash");
+        QTest::newRow("dates on import") << line("--import jrnl --from 2024-01-01 in.json a.mdb")
+                                         << QStringLiteral("--from and --to go with --export.");
+        QTest::newRow("clash on export") << line("--export html --on-clash skip a.mdb o.html")
+                                         << QStringLiteral("--on-clash goes with --import.");
+        QTest::newRow("password file alone") << line("--password-file p a.mdb")
+                                             << QStringLiteral("--password-file goes with --export or --import.");
     }
 
     void wrongArguments_fail()
@@ -78,6 +100,33 @@ private Q_SLOTS:
         QVERIFY2(line.output.startsWith(why), qPrintable(line.output));
         QVERIFY(line.output.contains(QStringLiteral("velkdiary --help")));
         QVERIFY(line.file.isEmpty());
+    }
+
+    void exportAndImport_areRead()
+    {
+        const QString folder = QStringLiteral("/home/ann");
+        const CommandLine out = ParseCommandLine(
+            {QStringLiteral("velkdiary"), QStringLiteral("--export"), QStringLiteral("HTML"), QStringLiteral("--to"),
+             QStringLiteral("2024-05-17"), QStringLiteral("--password-file"), QStringLiteral("pw"),
+             QStringLiteral("d.mdb"), QStringLiteral("/tmp/out.html")},
+            folder);
+        QCOMPARE(out.action, CommandLine::Action::Export);
+        QCOMPARE(out.format, QStringLiteral("html"));
+        QCOMPARE(out.diary, QStringLiteral("/home/ann/d.mdb"));
+        QCOMPARE(out.target, QStringLiteral("/tmp/out.html"));
+        QVERIFY(out.from.isNull());
+        QCOMPARE(out.to, QDate(2024, 5, 17));
+        QCOMPARE(out.passwordFile, QStringLiteral("/home/ann/pw"));
+
+        const CommandLine in = ParseCommandLine({QStringLiteral("velkdiary"), QStringLiteral("--import"),
+                                                 QStringLiteral("rednotebook"), QStringLiteral("journal"),
+                                                 QStringLiteral("new.mdb")},
+                                                folder);
+        QCOMPARE(in.action, CommandLine::Action::Import);
+        QCOMPARE(in.source, QStringLiteral("/home/ann/journal"));
+        QCOMPARE(in.diary, QStringLiteral("/home/ann/new.mdb"));
+        QCOMPARE(in.onClash, QStringLiteral("append"));
+        QVERIFY(in.passwordFile.isEmpty());
     }
 };
 
