@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "platform/CommandLine.h"
+#include "platform/EndSignals.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/QtInteraction.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QSessionManager>
 
 #include <cstdio>
 
@@ -65,9 +67,21 @@ int runProgram(int argc, char** argv)
     MainAssembly window(g);
     interaction.setParent(&window.form);
 
+    // A signal to end, from the start on, ends the program through the exit steps; one
+    // that arrives while start-up runs is handled once the event loop runs.
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::endRequested, &window.lifecycle, &MainLifecycle::EndUnattended,
+                     Qt::QueuedConnection);
+
     window.lifecycle.Form_Load(line.file);
     // However the program is asked to end, the exit steps run once.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window.lifecycle, &MainLifecycle::Form_Unload);
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session is ending: the diary is closed now, while the session waits
+    // for it, and without a question nobody may be there to answer.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window.lifecycle,
+                     [&window](QSessionManager&) { window.lifecycle.EndUnattended(); }, Qt::DirectConnection);
+#endif
     return app.exec();
 }
 
