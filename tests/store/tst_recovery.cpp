@@ -79,7 +79,8 @@ private slots:
         QCOMPARE(found.record.rtf, rtfWords(QStringLiteral("later words")));
         QCOMPARE(found.record.typed, QDateTime(QDate(2026, 12, 13), QTime(9, 41, 7)));
         // The entries themselves are untouched.
-        QCOMPARE(test::readEntry(path(), QString(), QStringLiteral("2026/12/01")), QStringLiteral("stored"));
+        QVERIFY(FindEntry(*d.recordset, QStringLiteral("2026/12/01")));
+        QCOMPARE(d.recordset->FieldText(DiaryField::Text), QStringLiteral("stored"));
     }
 
     void recordOutlivesAReopen_andRemoveLeavesNone()
