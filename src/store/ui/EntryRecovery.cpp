@@ -14,7 +14,7 @@ namespace {
 // The page on show has text that is not in the diary.
 bool hasUnsavedText(const DiaryGlobals& g)
 {
-    return g.DiaryDatabase && g.DiaryRecordset && g.main && !g.DiaryPath.isEmpty() && g.EntryChanged
+    return g.DiaryDatabase && g.main && !g.DiaryPath.isEmpty() && g.EntryChanged
         && g.main->MainText1->isContentModified();
 }
 
