@@ -32,6 +32,19 @@ int finishCommandLine(const CommandLine& line)
 
 }  // namespace
 
+void ConnectProgramEnds(MainLifecycle& lifecycle, EndSignals& endSignals)
+{
+    QObject::connect(&endSignals, &EndSignals::endRequested, &lifecycle, &MainLifecycle::EndUnattended,
+                     Qt::QueuedConnection);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &lifecycle, &MainLifecycle::Form_Unload);
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session is ending: the diary is closed now, while the session waits
+    // for it, and without a question, as nobody may be there to answer.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &lifecycle,
+                     [&lifecycle](QSessionManager&) { lifecycle.EndUnattended(); }, Qt::DirectConnection);
+#endif
+}
+
 int runProgram(int argc, char** argv)
 {
     // --help and --version answer before any window system is needed, so they work in
@@ -70,18 +83,9 @@ int runProgram(int argc, char** argv)
     // A signal to end, from the start on, ends the program through the exit steps; one
     // that arrives while start-up runs is handled once the event loop runs.
     EndSignals endSignals;
-    QObject::connect(&endSignals, &EndSignals::endRequested, &window.lifecycle, &MainLifecycle::EndUnattended,
-                     Qt::QueuedConnection);
+    ConnectProgramEnds(window.lifecycle, endSignals);
 
     window.lifecycle.Form_Load(line.file);
-    // However the program is asked to end, the exit steps run once.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window.lifecycle, &MainLifecycle::Form_Unload);
-#ifndef QT_NO_SESSIONMANAGER
-    // The desktop session is ending: the diary is closed now, while the session waits
-    // for it, and without a question nobody may be there to answer.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window.lifecycle,
-                     [&window](QSessionManager&) { window.lifecycle.EndUnattended(); }, Qt::DirectConnection);
-#endif
     return app.exec();
 }
 
