@@ -223,8 +223,10 @@ void DiaryGlobals::SaveEntry()
         if (msg(QStringLiteral("Save Changes to ") + what + QLatin1Char('?'), MsgButtons::YesNo,
                 MsgIcon::Question)
             != MsgAnswer::Yes) {
-            // The user gave the changes up: no later open may bring them back.
-            DiscardRecovery();
+            // The user gave the changes up: no later open may bring them back. A box
+            // closed because the program is being ended was not answered: the record stays.
+            if (!Unattended)
+                DiscardRecovery();
             return;
         }
     }

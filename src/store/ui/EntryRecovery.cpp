@@ -108,7 +108,11 @@ void DiaryGlobals::OfferRecovery()
     const QString question = QStringLiteral("Restore the unsaved changes to ") + pageName(record)
         + QStringLiteral(", last typed on ") + clock.shortDate(record.typed.date()) + QStringLiteral(" at ")
         + clock.timeText(record.typed.time()) + QLatin1Char('?');
-    if (msg(question, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) {
+    const MsgAnswer answer = msg(question, MsgButtons::YesNo, MsgIcon::Question);
+    // A box closed because the program is being ended was not answered: the record stays.
+    if (Unattended)
+        return;
+    if (answer != MsgAnswer::Yes) {
         DiscardRecovery();
         return;
     }
