@@ -80,6 +80,9 @@ int writesInFiveMinutes()
 
 int main(int argc, char** argv)
 {
+    // The page's document needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     run(dir.path(), QStringLiteral("filekey"), QString());
