@@ -19,6 +19,7 @@
 #include "shell/MainLifecycle.h"
 #include "store/ui/EntryChangeTracker.h"
 #include "store/ui/FileCommands.h"
+#include "store/ui/RecoveryRecorder.h"
 #include "window/frmMain.h"
 
 namespace velk {
@@ -40,6 +41,7 @@ public:
     // reference to a handler declared further down is only stored by the constructor,
     // never called from it.
     EntryChangeTracker entryChanges{form, g};
+    RecoveryRecorder recovery{form, g};
     ViewToggles view{form, g};
     PrintCommands print{form, g};
     FileCommands files{form, g, print};
@@ -54,7 +56,7 @@ public:
     OptionsCommand options{form, g};
     TrayAndLock tray{form, g};
     HelpCommands help{form, g};
-    MainLifecycle lifecycle{form, g, view};
+    MainLifecycle lifecycle{form, g, view, recovery};
 };
 
 }  // namespace velk

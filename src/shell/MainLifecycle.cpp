@@ -7,8 +7,12 @@
 #include "navigation/ui/frmCal.h"
 #include "navigation/ui/ViewToggles.h"
 #include "store/ui/FileCommands.h"
+#include "store/ui/RecoveryRecorder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -17,8 +21,9 @@
 
 namespace velk {
 
-MainLifecycle::MainLifecycle(frmMain& window, DiaryGlobals& globals, ViewToggles& viewToggles)
-    : f(window), g(globals), view(viewToggles)
+MainLifecycle::MainLifecycle(frmMain& window, DiaryGlobals& globals, ViewToggles& viewToggles,
+                             RecoveryRecorder& recoveryRecorder)
+    : f(window), g(globals), view(viewToggles), recovery(recoveryRecorder)
 {
     setObjectName(QStringLiteral("MainLifecycle"));
     connect(&f, &frmMain::Unload, this, &MainLifecycle::Form_Unload);
@@ -146,11 +151,37 @@ void MainLifecycle::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    // The latest typing reaches the recovery record first: should the save below fail,
+    // the next open still offers it.
+    recovery.recordNow();
     CloseDiaryForExit(g);
     g.SetCommandState(0);
     g.SaveSettings();
     // The other windows go with the main one, so nothing keeps the program running.
     UnloadOtherWindows(f);
+}
+
+void MainLifecycle::EndUnattended()
+{
+    g.Unattended = true;
+    // A dialog or menu that is open runs its own event loop: it is closed, and the exit
+    // steps run once that loop has returned to the program's own.
+    bool closing = false;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        closing = true;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->done(QDialog::Rejected);
+        closing = true;
+    }
+    if (closing) {
+        QTimer::singleShot(0, this, &MainLifecycle::EndUnattended);
+        return;
+    }
+    Form_Unload();
+    // Queued, so that the main loop ends even when the request came before it ran.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 }  // namespace velk

@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "platform/CommandLine.h"
+#include "platform/EndSignals.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/QtInteraction.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QSessionManager>
 
 #include <cstdio>
 
@@ -31,6 +33,19 @@ int finishCommandLine(const CommandLine& line)
 }
 
 }  // namespace
+
+void ConnectProgramEnds(MainLifecycle& lifecycle, EndSignals& endSignals)
+{
+    QObject::connect(&endSignals, &EndSignals::endRequested, &lifecycle, &MainLifecycle::EndUnattended,
+                     Qt::QueuedConnection);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &lifecycle, &MainLifecycle::Form_Unload);
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session is ending: the diary is closed now, while the session waits
+    // for it, and without a question, as nobody may be there to answer.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &lifecycle,
+                     [&lifecycle](QSessionManager&) { lifecycle.EndUnattended(); }, Qt::DirectConnection);
+#endif
+}
 
 int runProgram(int argc, char** argv)
 {
@@ -81,9 +96,12 @@ int runProgram(int argc, char** argv)
     MainAssembly window(g);
     interaction.setParent(&window.form);
 
+    // A signal to end, from the start on, ends the program through the exit steps; one
+    // that arrives while start-up runs is handled once the event loop runs.
+    EndSignals endSignals;
+    ConnectProgramEnds(window.lifecycle, endSignals);
+
     window.lifecycle.Form_Load(line.file);
-    // However the program is asked to end, the exit steps run once.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window.lifecycle, &MainLifecycle::Form_Unload);
     return app.exec();
 }
 

@@ -38,6 +38,14 @@ bool DiaryGlobals::inNotepadMode() const
 
 MsgAnswer DiaryGlobals::msg(const QString& text, MsgButtons buttons, MsgIcon icon)
 {
+    // Nobody is there to read a box or answer it: the answer is the one that changes nothing.
+    if (Unattended) {
+        switch (buttons) {
+        case MsgButtons::Ok: return MsgAnswer::Ok;
+        case MsgButtons::YesNo: return MsgAnswer::No;
+        default: return MsgAnswer::Cancel;
+        }
+    }
     return ui.messageBox(text, AppTitle, buttons, icon);
 }
 

@@ -66,6 +66,14 @@ public:
     QString DiaryPassword;  // empty when none
     bool DiaryLocked = false;
 
+    // The program is ending without anyone at the screen (a signal, the desktop session
+    // ending): no box is shown and no question asked; an entry that is not saved without
+    // asking keeps its recovery record for the next open.
+    bool Unattended = false;
+    // The open diary's recovery record could not be read nor set aside: it is neither
+    // written nor removed until the diary is opened again.
+    bool RecoveryHeld = false;
+
     // Month tables, index 1..12 (filled by InitTables).
     std::array<QString, 13> MonthNames;
     std::array<qint16, 13> MonthLengths{};
@@ -110,6 +118,13 @@ public:
     void MakeBackup(const QString& nextPath = QString());
     void OpenDiary();
     void UpdateRecentFiles();
+    // The recovery record of the open diary (store/ui): written with the unsaved text of
+    // the page on show, removed once that text is saved or given up, offered after a crash.
+    void RecordUnsavedEntry();
+    void DiscardRecovery();
+    void OfferRecovery();
+    // The recent list, written to the settings file as soon as it changes (preferences/ui).
+    void SaveRecentFiles();
     void CompactDiary(const QString& path);
     // Clears the entry tree and fills it from the open diary (navigation/ui).
     void BuildEntryTree();

@@ -135,8 +135,9 @@ void EditCommands::DeleteEntry()
     }
     if (deleted) {
         m.TreeView1->removeNode(g.CurrentDateKey);  // a missing node does not matter
-        // The refresh must not write the deleted entry back.
+        // The refresh must not write the deleted entry back, nor a later open restore it.
         g.EntryChanged = false;
+        g.DiscardRecovery();
     }
     try {
         g.RefreshCalendar();

@@ -45,6 +45,12 @@ private:
     const Preferences& prefs_;
 };
 
+void writeRecent(Writer& w)
+{
+    for (const char* recent : {"RecentFile1", "RecentFile2", "RecentFile3", "RecentFile4"})
+        w.pref("Recent", recent);
+}
+
 }  // namespace
 
 void loadPreferences(const SettingsStore& store, Preferences& prefs, int screenWidthTwips)
@@ -80,8 +86,7 @@ bool savePreferences(SettingsStore& store, const Preferences& prefs, const Windo
     w.flag("Options", "NavBar", window.navBarChecked);
     w.flag("Options", "StatBar", window.statBarChecked);
 
-    for (const char* recent : {"RecentFile1", "RecentFile2", "RecentFile3", "RecentFile4"})
-        w.pref("Recent", recent);
+    writeRecent(w);
 
     for (const char* option : {"Password", "Calendar", "ViewTree", "TreeLeft", "NoSplashScreen", "NoTip", "AutoSave",
                                "AutoDelete", "Encrypt", "LockMin", "LoadAuto", "Backup", "MinTray", "CalOnTop",
@@ -91,6 +96,13 @@ bool savePreferences(SettingsStore& store, const Preferences& prefs, const Windo
     for (const char* font : {"FontName", "FontSize", "FontBold", "FontColor", "FontItalic", "FontUnderline"})
         w.pref("FontStyle", font);
 
+    return store.sync();
+}
+
+bool saveRecentFiles(SettingsStore& store, const Preferences& prefs)
+{
+    Writer w(store, prefs);
+    writeRecent(w);
     return store.sync();
 }
 

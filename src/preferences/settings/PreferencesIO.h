@@ -31,4 +31,8 @@ void loadPreferences(const SettingsStore& store, Preferences& prefs, int screenW
 // clamped into them. Then syncs the store; false when the file could not be written.
 bool savePreferences(SettingsStore& store, const Preferences& prefs, const WindowSnapshot& window);
 
+// Writes only RecentFile1 to RecentFile4 and syncs, leaving every other key of the file as
+// it is; false when the file could not be written.
+bool saveRecentFiles(SettingsStore& store, const Preferences& prefs);
+
 }  // namespace velk

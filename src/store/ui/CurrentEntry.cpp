@@ -56,12 +56,14 @@ void tolerant(Step step)
 
 QString wholePoints(double size) { return QString::number(int(size)); }
 
-// What is now stored is the point the next save measures changes from.
+// What is now stored is the point the next save measures changes from, and the
+// recovery record has nothing left to keep.
 void markSaved(DiaryGlobals& g, RichTextBox& editor)
 {
     editor.markUnmodified();
     g.LoadedEntryColor = g.EntryColor;
     g.EntryChanged = false;
+    g.DiscardRecovery();
 }
 
 }  // namespace
@@ -206,15 +208,27 @@ void DiaryGlobals::SaveEntry()
     const bool colorChanged = !notes && EntryColor != LoadedEntryColor;
     if (!textChanged && !colorChanged) {
         EntryChanged = false;
+        DiscardRecovery();
         return;
     }
 
     if (AutoSave == 0) {
+        // Nobody can answer the question: the text waits in the recovery record, and the
+        // next open offers it.
+        if (Unattended) {
+            RecordUnsavedEntry();
+            return;
+        }
         const QString what = notes ? QStringLiteral("NotePad") : CurrentDateKey;
         if (msg(QStringLiteral("Save Changes to ") + what + QLatin1Char('?'), MsgButtons::YesNo,
                 MsgIcon::Question)
-            != MsgAnswer::Yes)
+            != MsgAnswer::Yes) {
+            // The user gave the changes up: no later open may bring them back. A box
+            // closed because the program is being ended was not answered: the record stays.
+            if (!Unattended)
+                DiscardRecovery();
             return;
+        }
     }
 
     if (notes) {

@@ -36,6 +36,10 @@ void DiaryGlobals::MakeBackup(const QString& nextPath)
     // The entry on show belongs to this diary: it was written now or the user declined
     // it. Nothing of it may reach the next diary's first save.
     EntryChanged = false;
+    // A normal close leaves no recovery record; an unattended end keeps the one of an
+    // entry it could not save.
+    if (!Unattended)
+        DiscardRecovery();
     CloseDiaryDatabase(*this);
     if (Backup != 1)
         return;
@@ -95,6 +99,8 @@ void DiaryGlobals::OpenDiary()
         // declined then); this diary starts clean.
         EntryChanged = false;
         RefreshCalendar();
+        // After a crash the diary holds the text that was not saved.
+        OfferRecovery();
     } catch (const std::exception&) {
         CloseDiaryDatabase(*this);
         msg(QStringLiteral("Error Opening Database"));
@@ -128,6 +134,8 @@ void DiaryGlobals::UpdateRecentFiles()
         for (int i = RecentItem::First; i <= RecentItem::Last; ++i)
             main->RecentFile[i]->setText(RecentCaption(i, RecentFiles[i]));
     }
+    // Written now, not only at exit: after a crash the next start still finds this diary.
+    SaveRecentFiles();
 }
 
 }  // namespace velk

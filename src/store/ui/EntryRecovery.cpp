@@ -1,0 +1,122 @@
+// The recovery record of the open diary as the program uses it: written with the unsaved
+// text of the page on show, removed once that text is saved or given up, and offered
+// when a diary that holds one is opened (the program ended before it could save).
+#include "navigation/ui/NotepadMode.h"
+#include "store/diary/DateKey.h"
+#include "store/diary/Recovery.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
+
+namespace velk {
+
+namespace {
+
+// The page on show has text that is not in the diary.
+bool hasUnsavedText(const DiaryGlobals& g)
+{
+    return g.DiaryDatabase && g.main && !g.DiaryPath.isEmpty() && g.EntryChanged
+        && g.main->MainText1->isContentModified();
+}
+
+QString pageName(const store::RecoveryRecord& record)
+{
+    return record.isNotes() ? QStringLiteral("NotePad") : record.page;
+}
+
+void reportDamaged(DiaryGlobals& g, const QString& table)
+{
+    g.msg(QStringLiteral("Unsaved changes were kept in this diary when the program last ended, but they "
+                         "cannot be read. They were not restored and are left in the diary file, in its "
+                         "table ")
+          + table + QLatin1Char('.'));
+}
+
+void restore(DiaryGlobals& g, const store::RecoveryRecord& record)
+{
+    if (record.isNotes()) {
+        if (!g.inNotepadMode())
+            NotepadToggle(g);
+    } else {
+        const DateKeyParts d = ParseDateKey(record.page);
+        g.CurrentYear = qint16(d.year);
+        g.CurrentMonth = qint16(d.month);
+        g.CurrentDay = qint16(d.day);
+        g.RefreshCalendar();
+    }
+    // The text as it was last typed, marked unsaved: the user saves it as any other
+    // change. The record stays until then, so another crash still finds it.
+    g.main->MainText1->setTextRTF(record.rtf);
+    g.EntryChanged = true;
+}
+
+}  // namespace
+
+void DiaryGlobals::RecordUnsavedEntry()
+{
+    if (RecoveryHeld || !hasUnsavedText(*this))
+        return;
+    store::RecoveryRecord record;
+    record.page = inNotepadMode() ? store::NotesPage : CurrentDateKey;
+    record.rtf = main->MainText1->TextRTF();
+    record.typed = QDateTime(clock.today(), clock.timeOfDay());
+    try {
+        store::WriteRecovery(*DiaryDatabase, record);
+    } catch (const store::DbError&) {
+        // The save of the entry is what reports a diary that cannot be written; the
+        // record is a second chance, tried again at the next change.
+    }
+}
+
+void DiaryGlobals::DiscardRecovery()
+{
+    if (RecoveryHeld || !DiaryDatabase)
+        return;
+    try {
+        store::RemoveRecovery(*DiaryDatabase);
+    } catch (const store::DbError&) {
+        // A record left behind is offered at the next open, where it can be declined.
+    }
+}
+
+void DiaryGlobals::OfferRecovery()
+{
+    RecoveryHeld = false;
+    if (!DiaryDatabase || !main)
+        return;
+    store::RecoveryFound found;
+    try {
+        found = store::ReadRecovery(*DiaryDatabase);
+    } catch (const store::DbError&) {
+        found.kind = store::RecoveryFound::Kind::Damaged;
+    }
+    if (found.kind == store::RecoveryFound::Kind::None)
+        return;
+    if (found.kind == store::RecoveryFound::Kind::Damaged) {
+        // Never lost without a word: the user hears of it, and the record is moved where
+        // later writes cannot replace it (or, when that fails, left alone for this run).
+        bool setAside = false;
+        try {
+            setAside = store::SetDamagedRecoveryAside(*DiaryDatabase);
+        } catch (const store::DbError&) {
+        }
+        RecoveryHeld = !setAside;
+        reportDamaged(*this, setAside ? store::DamagedRecoveryTable : store::RecoveryTable);
+        return;
+    }
+
+    const store::RecoveryRecord& record = found.record;
+    const QString question = QStringLiteral("Restore the unsaved changes to ") + pageName(record)
+        + QStringLiteral(", last typed on ") + clock.shortDate(record.typed.date()) + QStringLiteral(" at ")
+        + clock.timeText(record.typed.time()) + QLatin1Char('?');
+    const MsgAnswer answer = msg(question, MsgButtons::YesNo, MsgIcon::Question);
+    // A box closed because the program is being ended was not answered: the record stays.
+    if (Unattended)
+        return;
+    if (answer != MsgAnswer::Yes) {
+        DiscardRecovery();
+        return;
+    }
+    restore(*this, record);
+}
+
+}  // namespace velk
