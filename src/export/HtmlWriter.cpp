@@ -7,6 +7,7 @@
 #include "printing/PrintPlan.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace velk::exporting {
@@ -39,6 +40,11 @@ BodyHtml bodyOf(const QTextDocument& doc)
     }
     body.inner = html.mid(open + 1, close - open - 1);
     body.inner.remove(QLatin1Char('\n'));
+    // A list item is written with two style attributes, its font's and its paragraph's;
+    // a browser reads only the first, so the second goes. Its margin and hanging indent
+    // are the bullet's own room, which the browser's list gives anyway.
+    static const QRegularExpression secondStyle(QStringLiteral("(<li style=\"[^\"]*\")\\s*style=\"[^\"]*\""));
+    body.inner.replace(secondStyle, QStringLiteral("\\1"));
     return body;
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -31,8 +32,8 @@ const QString FormattedEntry = QStringLiteral(
     "\\pard\\qc\\plain\\f0\\fs32 Title\\par"
     "\\pard\\plain\\f0\\fs20 Plain \\b bold\\b0  and \\i italic\\i0 , \\ul under\\ul0  \\cf1 red\\cf0 .\\par"
     "\\pard\\li720\\plain\\f0\\fs20 Indented * not_a_list # 1. [x]\\par"
-    "{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\pard\\fi-360\\li360\\plain\\f0\\fs20 first\\par"
-    "{\\pntext\\'b7\\tab}\\pard\\fi-360\\li360\\plain\\f0\\fs20 \\b second\\b0\\par"
+    "\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li360\\plain\\f0\\fs20 first\\par"
+    "{\\pntext\\'b7\\tab}\\plain\\f0\\fs20 \\b second\\b0\\par"
     "\\pard\\plain\\f0\\fs20 Gr\\u252?\\u223?e \\u8212? end\\par}");
 
 struct World {
@@ -120,6 +121,8 @@ private slots:
         const ExportRequest r = w.request(ExportFormat::Html, QStringLiteral("out.html"));
         QCOMPARE(w.run(r).outcome, ExportOutcome::Written);
         const QString html = readText(r.target);
+        if (qEnvironmentVariableIsSet("VELK_SHOW_EXPORT"))
+            qDebug().noquote() << html;
         QVERIFY(html.startsWith(QLatin1String("<!DOCTYPE html>")));
         QVERIFY(html.contains(QLatin1String("<meta charset=\"utf-8\">")));
         QVERIFY(html.contains(QStringLiteral("Grüße — end")));
@@ -137,7 +140,10 @@ private slots:
         QCOMPARE(formatOf(doc, QStringLiteral("Title")).fontPointSize(), 16.0);
         QCOMPARE(formatOf(doc, QStringLiteral("Plain")).fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
         QVERIFY(blockOf(doc, QStringLiteral("Title")).blockFormat().alignment() & Qt::AlignHCenter);
-        QCOMPARE(blockOf(doc, QStringLiteral("Indented")).blockFormat().leftMargin(), 48.0);
+        QVERIFY(html.contains(QLatin1String("margin-left:48px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial'; font-size:10pt;\">Indented")));
+        QVERIFY(blockOf(doc, QStringLiteral("Indented")).blockFormat().leftMargin()
+                > blockOf(doc, QStringLiteral("Plain")).blockFormat().leftMargin());
+        QVERIFY2(!html.contains(QRegularExpression(QStringLiteral("style=\"[^\"]*\"\\s*style="))), "one style per element");
         const QTextBlock first = blockOf(doc, QStringLiteral("first"));
         QVERIFY(first.textList());
         QCOMPARE(blockOf(doc, QStringLiteral("second")).textList(), first.textList());
@@ -181,7 +187,7 @@ private slots:
         const QString text = pdfText(r.target);
         QVERIFY2(text.contains(QLatin1String("Velk Diary: December 31, 2001")), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("Velk Diary: January 05, 2002")));
-        QVERIFY(text.contains(QLatin1String("Grüße")));
+        QVERIFY2(text.contains(QStringLiteral("Grüße")), qPrintable(text));
         QVERIFY(text.indexOf(QLatin1String("Title")) < text.indexOf(QLatin1String("Next")));
     }
 

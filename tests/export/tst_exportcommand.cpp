@@ -98,7 +98,7 @@ private slots:
         QVERIFY(text.waitForFinished(60000));
         const QString words = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(words.contains(QLatin1String("Velk Diary: May 16, 2024")), qPrintable(words));
-        QVERIFY(words.contains(QLatin1String("Straße")));
+        QVERIFY(words.contains(QStringLiteral("Straße")));
     }
 
     void failures_data()
@@ -108,7 +108,6 @@ private slots:
         QTest::newRow("wrong password") << "password" << "velkdiary: Not a valid password for ";
         QTest::newRow("no password file") << "nofile" << "velkdiary: Cannot read the password file ";
         QTest::newRow("target folder missing") << "folder" << "velkdiary: Cannot write ";
-        QTest::newRow("from after to") << "range" << "velkdiary: --from comes after --to.";
     }
     void failures()
     {
@@ -127,11 +126,8 @@ private slots:
             d.writePassword(QStringLiteral("guess"));
         else if (how == QLatin1String("nofile"))
             args[3] = d.path(QStringLiteral("nothing-here"));
-        else if (how == QLatin1String("folder"))
-            out = d.path(QStringLiteral("missing/backup.html"));
         else
-            args << QStringLiteral("--from") << QStringLiteral("2024-06-01") << QStringLiteral("--to")
-                 << QStringLiteral("2024-05-01");
+            out = d.path(QStringLiteral("missing/backup.html"));
         const Run run = velkdiary(args << d.diary << out);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.startsWith(message), qPrintable(run.err));

@@ -129,8 +129,11 @@ private slots:
             QCOMPARE(shownFrom, QStringLiteral("2001/0%1/01").arg(from + 1));
             QCOMPARE(shownTo, QStringLiteral("2001/0%1/01").arg(to + 1));
         }
-        const RecordedCall save = w.ui.calls().value(1);
-        QCOMPARE(save.kind, QStringLiteral("save"));
+        const auto saves = std::find_if(w.ui.calls().begin(), w.ui.calls().end(),
+                                        [](const RecordedCall& c) { return c.kind == QLatin1String("save"); });
+        QVERIFY(saves != w.ui.calls().end());
+        const RecordedCall save = *saves;
+        QCOMPARE(save.file.title, QStringLiteral("Export Diary"));
         QCOMPARE(save.file.defaultExt, QStringLiteral("md"));
         QCOMPARE(save.file.fileName, QStringLiteral("diary.md"));
         QVERIFY(save.file.overwritePrompt);
@@ -221,16 +224,16 @@ private slots:
 
     void noEntries_offerNoRange()
     {
-        FilesWorld w;
-        store::CreateDiaryFile(w.path(), false);
-        w.open(w.path());
+        DiaryWorld w;  // opened directly: no welcome entries are written into it
+        w.createAndOpen();
         bool rangeOffered = true;
         w.ui.dialogStep([&](QDialog& d) {
             auto& e = dynamic_cast<frmExport&>(d);
             rangeOffered = e.Option1[ExportRange::Range]->isEnabled();
             return QDialog::Rejected;
         });
-        w.f->mnuFileItem[FileItem::Export]->trigger();
+        w.window->exporter.ExportCommand();
+        QCOMPARE(w.ui.calls().value(0).text, QStringLiteral("frmExport"));
         QVERIFY(!rangeOffered);
     }
 };
