@@ -1,5 +1,6 @@
 #include "export/DiaryExport.h"
 
+#include "editor/rtf/Rtf.h"
 #include "printing/PrintPlan.h"
 #include "store/diary/DiaryEntries.h"
 #include "store/diary/DiaryFile.h"
@@ -31,6 +32,17 @@ QStringList notesPages(store::Database& diary)
 }
 
 }  // namespace
+
+std::unique_ptr<ExportWriter> makeWriter(ExportFormat format, const ExportStyle& style)
+{
+    switch (format) {
+    case ExportFormat::Html: return makeHtmlWriter(style);
+    case ExportFormat::Markdown: return makeMarkdownWriter();
+    case ExportFormat::Text: return makeTextWriter();
+    case ExportFormat::Pdf: return makePdfWriter(style);
+    }
+    return nullptr;
+}
 
 std::array<QString, 13> englishMonthNames()
 {
@@ -68,6 +80,14 @@ ExportResult exportDiary(store::Database& diary, const ExportRequest& request, c
             keys << request.shownKey;
         else
             keys = keysInRange(store::DiaryDateKeys(diary), request.fromKey, request.toKey);
+        // An entry typed on a date without one is not stored yet; its words go out too.
+        if (!request.onlyShown && !request.shownRtf.isNull() && !request.shownKey.isEmpty()
+            && !rtf::plainText(request.shownRtf).trimmed().isEmpty()
+            && keysInRange({request.shownKey}, request.fromKey, request.toKey).size() == 1) {
+            const auto at = std::lower_bound(keys.begin(), keys.end(), request.shownKey);
+            if (at == keys.end() || *at != request.shownKey)
+                keys.insert(at, request.shownKey);
+        }
         const QStringList notes = request.includeNotes ? notesPages(diary) : QStringList();
         const int total = int(keys.size() + notes.size());
 

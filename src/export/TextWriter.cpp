@@ -43,15 +43,4 @@ std::unique_ptr<ExportWriter> makeTextWriter()
     return std::make_unique<TextWriter>();
 }
 
-std::unique_ptr<ExportWriter> makeWriter(ExportFormat format, const ExportStyle& style)
-{
-    switch (format) {
-    case ExportFormat::Html: return makeHtmlWriter(style);
-    case ExportFormat::Markdown: return makeMarkdownWriter();
-    case ExportFormat::Text: return makeTextWriter();
-    case ExportFormat::Pdf: return makePdfWriter(style);
-    }
-    return nullptr;
-}
-
 }  // namespace velk::exporting

@@ -3,6 +3,8 @@
 #include "export/DiaryExport.h"
 #include "shell/CommandDiary.h"
 #include "platform/Version.h"
+#include "preferences/settings/PreferencesIO.h"
+#include "preferences/settings/SettingsStore.h"
 #include "store/diary/DateKey.h"
 
 #include <QFileInfo>
@@ -27,6 +29,10 @@ int RunExportCommand(const CommandLine& line)
     if (line.to.isValid())
         request.toKey = store::DateKey(line.to);
     request.monthNames = exporting::englishMonthNames();
+    // The headings in the user's default font style, as the window's export writes them.
+    Preferences prefs;
+    loadPreferences(SettingsStore(), prefs, 0);
+    request.style.heading = {prefs.FontBold != 0, prefs.FontItalic != 0, prefs.FontUnderline != 0, prefs.FontColor};
     request.title = AppTitle + QStringLiteral(" - ") + QFileInfo(line.diary).fileName();
     const exporting::ExportResult result = exporting::exportDiary(*diary->database, request);
     if (result.outcome != exporting::ExportOutcome::Written)

@@ -151,6 +151,14 @@ private slots:
         QCOMPARE(lettersOf(readText(w.target())), QStringLiteral("A unsaved words C D"));
         QVERIFY(w.g.EntryChanged);  // exporting saves nothing
         QVERIFY(w.storedEntry(QStringLiteral("2001/02/01")).value().contains(QLatin1String(" B\\par")));
+
+        // A date without a stored entry: the words typed there go out in their place.
+        w.g.EntryChanged = false;
+        w.go(2001, 2, 15);
+        w.type(QStringLiteral("unsaved new"));
+        w.exportWith([](frmExport& e) { chooseFormat(e, exporting::ExportFormat::Markdown); }, w.target());
+        QCOMPARE(lettersOf(readText(w.target())), QStringLiteral("A B unsaved new C D"));
+        QVERIFY(!w.storedEntry(QStringLiteral("2001/02/15")));
     }
 
     void invalidRangeOrNoFile_keepsTheDialogOpen()
