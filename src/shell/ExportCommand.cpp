@@ -1,15 +1,43 @@
 #include "shell/ExportCommand.h"
 
+#include "export/DiaryExport.h"
 #include "shell/CommandDiary.h"
+#include "platform/Version.h"
+#include "preferences/settings/PreferencesIO.h"
+#include "preferences/settings/SettingsStore.h"
+#include "store/diary/DateKey.h"
+
+#include <QFileInfo>
 
 namespace velk {
 
 int RunExportCommand(const CommandLine& line)
 {
+    const std::optional<exporting::ExportFormat> format = exporting::formatFromName(line.format);
+    if (!format)
+        return FailCommand(QStringLiteral("Unknown export format: ") + line.format);
     QString why;
-    if (!OpenDiaryForCommand(line, &why))
+    std::optional<store::OpenedDiary> diary = OpenDiaryForCommand(line, &why);
+    if (!diary)
         return FailCommand(why);
-    return FailCommand(QStringLiteral("--export is not available yet."));
+
+    exporting::ExportRequest request;
+    request.format = *format;
+    request.target = line.target;
+    if (line.from.isValid())
+        request.fromKey = store::DateKey(line.from);
+    if (line.to.isValid())
+        request.toKey = store::DateKey(line.to);
+    request.monthNames = exporting::englishMonthNames();
+    // The headings in the user's default font style, as the window's export writes them.
+    Preferences prefs;
+    loadPreferences(SettingsStore(), prefs, 0);
+    request.style.heading = {prefs.FontBold != 0, prefs.FontItalic != 0, prefs.FontUnderline != 0, prefs.FontColor};
+    request.title = AppTitle + QStringLiteral(" - ") + QFileInfo(line.diary).fileName();
+    const exporting::ExportResult result = exporting::exportDiary(*diary->database, request);
+    if (result.outcome != exporting::ExportOutcome::Written)
+        return FailCommand(result.error);
+    return 0;
 }
 
 }  // namespace velk

@@ -8,6 +8,7 @@
 #include "editor/ui/FormatCommands.h"
 #include "editor/ui/InsertCommands.h"
 #include "editor/ui/StatusBarCommands.h"
+#include "export/ui/ExportCommands.h"
 #include "navigation/ui/EntryTree.h"
 #include "navigation/ui/NavigationBar.h"
 #include "navigation/ui/ViewToggles.h"
@@ -44,6 +45,7 @@ public:
     RecoveryRecorder recovery{form, g};
     ViewToggles view{form, g};
     PrintCommands print{form, g};
+    ExportCommands exporter{form, g};
     FileCommands files{form, g, print};
     NavigationBar navigation{form, g, view};
     EntryTree tree{form, g};

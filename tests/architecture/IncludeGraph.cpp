@@ -10,7 +10,8 @@ namespace {
 
 const QStringList Subsystems = {QStringLiteral("store"),      QStringLiteral("editor"),
                                 QStringLiteral("navigation"), QStringLiteral("search"),
-                                QStringLiteral("printing"),   QStringLiteral("preferences")};
+                                QStringLiteral("printing"),   QStringLiteral("preferences"),
+                                QStringLiteral("export")};
 
 // Headers made by the build rather than kept in the tree.
 const QSet<QString> Generated = {QStringLiteral("platform/Version.h")};

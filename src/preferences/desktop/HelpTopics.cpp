@@ -60,6 +60,7 @@ int windowTopic(const QString& window)
         {QStringLiteral("frmPass"), 210},  {QStringLiteral("frmChng"), 211},  {QStringLiteral("frmBack"), 212},
         {QStringLiteral("frmWarn"), 221},  {QStringLiteral("frmSplash"), 221}, {QStringLiteral("frmAbout"), 224},
         {QStringLiteral("frmFind"), 300},  {QStringLiteral("frmRep"), 310},   {QStringLiteral("frmPrint"), 400},
+        {QStringLiteral("frmExport"), 410},
         {QStringLiteral("frmPara"), 500},  {QStringLiteral("frmTabs"), 510},  {QStringLiteral("HelpWindow"), ContentsTopic},
     };
     return table.value(window, 0);
@@ -95,6 +96,7 @@ const QList<HelpTopic>& helpTopics()
         {300, QStringLiteral("find.html"), QStringLiteral("Find")},
         {310, QStringLiteral("replace.html"), QStringLiteral("Replace")},
         {400, QStringLiteral("print.html"), QStringLiteral("Printing")},
+        {410, QStringLiteral("export.html"), QStringLiteral("Exporting")},
         {500, QStringLiteral("paragraph.html"), QStringLiteral("Paragraph")},
         {510, QStringLiteral("tabs.html"), QStringLiteral("Tab stops")},
     };

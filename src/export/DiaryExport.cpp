@@ -1,0 +1,131 @@
+#include "export/DiaryExport.h"
+
+#include "editor/rtf/Rtf.h"
+#include "printing/PrintPlan.h"
+#include "store/diary/DiaryEntries.h"
+#include "store/diary/DiaryFile.h"
+#include "store/engine/DbError.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace velk::exporting {
+
+namespace {
+
+ExportResult failed(const QString& why)
+{
+    return {ExportOutcome::Failed, 0, why};
+}
+
+QStringList notesPages(store::Database& diary)
+{
+    QStringList pages;
+    std::unique_ptr<store::Recordset> notes = diary.OpenRecordset(store::NotesTable);
+    if (notes->RecordCount() == 0)
+        return pages;
+    for (notes->MoveFirst(); !notes->Eof(); notes->MoveNext())
+        pages << notes->FieldText(store::DiaryField::Text);
+    return pages;
+}
+
+}  // namespace
+
+std::unique_ptr<ExportWriter> makeWriter(ExportFormat format, const ExportStyle& style)
+{
+    switch (format) {
+    case ExportFormat::Html: return makeHtmlWriter(style);
+    case ExportFormat::Markdown: return makeMarkdownWriter();
+    case ExportFormat::Text: return makeTextWriter();
+    case ExportFormat::Pdf: return makePdfWriter(style);
+    }
+    return nullptr;
+}
+
+std::array<QString, 13> englishMonthNames()
+{
+    std::array<QString, 13> names;
+    for (int m = 1; m <= 12; ++m)
+        names[size_t(m)] = QLocale::c().monthName(m, QLocale::LongFormat);
+    return names;
+}
+
+QStringList keysInRange(const QStringList& keys, const QString& fromKey, const QString& toKey)
+{
+    const auto first = fromKey.isEmpty() ? keys.begin() : std::lower_bound(keys.begin(), keys.end(), fromKey);
+    const auto last = toKey.isEmpty() ? keys.end() : std::upper_bound(first, keys.end(), toKey);
+    return QStringList(first, last);
+}
+
+ExportResult exportDiary(store::Database& diary, const ExportRequest& request, const ExportProgress& progress)
+{
+    if (!request.fromKey.isEmpty() && !request.toKey.isEmpty()
+        && print::rangeKind(request.fromKey, request.toKey) == print::RangeKind::Invalid)
+        return failed(InvalidDateRange);
+
+    QSaveFile file(request.target);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(QStringLiteral("Cannot write %1: %2").arg(request.target, file.errorString()));
+    const std::unique_ptr<ExportWriter> writer = makeWriter(request.format, request.style);
+    const QString writeError = QStringLiteral("Cannot write %1").arg(request.target);
+    if (!writer->begin(file, request.title))
+        return failed(writeError);
+
+    ExportResult result{ExportOutcome::Written, 0, QString()};
+    try {
+        QStringList keys;
+        if (request.onlyShown)
+            keys << request.shownKey;
+        else
+            keys = keysInRange(store::DiaryDateKeys(diary), request.fromKey, request.toKey);
+        // An entry typed on a date without one is not stored yet; its words go out too.
+        if (!request.onlyShown && !request.shownRtf.isNull() && !request.shownKey.isEmpty()
+            && !rtf::plainText(request.shownRtf).trimmed().isEmpty()
+            && keysInRange({request.shownKey}, request.fromKey, request.toKey).size() == 1) {
+            const auto at = std::lower_bound(keys.begin(), keys.end(), request.shownKey);
+            if (at == keys.end() || *at != request.shownKey)
+                keys.insert(at, request.shownKey);
+        }
+        const QStringList notes = request.includeNotes ? notesPages(diary) : QStringList();
+        const int total = int(keys.size() + notes.size());
+
+        std::unique_ptr<store::Recordset> entries = diary.OpenRecordset(store::DiaryTable);
+        int done = 0;
+        for (const QString& key : keys) {
+            if (progress && !progress(done, total)) {
+                file.cancelWriting();
+                return {ExportOutcome::Cancelled, done, QString()};
+            }
+            QString rtf;
+            if (key == request.shownKey && (request.onlyShown || !request.shownRtf.isNull()))
+                rtf = request.shownRtf;
+            else if (store::FindEntry(*entries, key))
+                rtf = entries->FieldText(store::DiaryField::Text);
+            if (!writer->entry(print::dateHeadingLine(key, request.monthNames), rtf))
+                return failed(writeError);
+            ++done;
+        }
+        for (const QString& page : notes) {
+            if (progress && !progress(done, total)) {
+                file.cancelWriting();
+                return {ExportOutcome::Cancelled, done, QString()};
+            }
+            if (!writer->entry(NotesHeading, page))
+                return failed(writeError);
+            ++done;
+        }
+        result.entries = int(keys.size());
+        if (progress)
+            progress(total, total);
+    } catch (const store::DbError& e) {
+        return failed(QStringLiteral("Cannot read the diary: %1").arg(e.description()));
+    }
+
+    if (!writer->finish() || !file.commit())
+        return failed(writeError + (file.errorString().isEmpty() ? QString() : QStringLiteral(": ") + file.errorString()));
+    return result;
+}
+
+}  // namespace velk::exporting
