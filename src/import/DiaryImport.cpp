@@ -4,6 +4,7 @@
 #include "store/diary/DateKey.h"
 #include "store/diary/DiaryEntries.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -24,11 +25,15 @@ QString joinEntries(const QString& first, const QString& second, bool separator,
     QTextCursor cursor(&doc);
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    if (separator) {
+    if (separator)
         cursor.insertText(AppendSeparator);
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    }
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     rtf::insert(cursor, second);
+    // The \par that ends the inserted text opens one more, empty paragraph: the entry
+    // ends where the imported text does.
+    cursor.movePosition(QTextCursor::End);
+    if (cursor.block().length() == 1 && cursor.block().previous().isValid())
+        cursor.deletePreviousChar();
     return rtf::write(doc);
 }
 

@@ -8,6 +8,7 @@
 #include "editor/ui/FormatCommands.h"
 #include "editor/ui/InsertCommands.h"
 #include "editor/ui/StatusBarCommands.h"
+#include "import/ui/ImportCommands.h"
 #include "navigation/ui/EntryTree.h"
 #include "navigation/ui/NavigationBar.h"
 #include "navigation/ui/ViewToggles.h"
@@ -43,6 +44,7 @@ public:
     ViewToggles view{form, g};
     PrintCommands print{form, g};
     FileCommands files{form, g, print};
+    ImportCommands imports{form, g};
     NavigationBar navigation{form, g, view};
     EntryTree tree{form, g};
     InsertCommands insert{form, g};

@@ -12,6 +12,7 @@ inline constexpr int SaveAs = 5;
 inline constexpr int Backup = 6;
 inline constexpr int Compact = 8;
 inline constexpr int Print = 10;
+inline constexpr int Import = 11;
 }  // namespace FileItem
 
 namespace RecentItem {
