@@ -68,15 +68,17 @@ private slots:
         const QString source = writeJrnl(w);
         chooseJrnl(w, source);
         int asked = 0;
-        w.ui.dialogStep([&asked](QDialog& d) {
+        bool appendFirst = false;
+        w.ui.dialogStep([&asked, &appendFirst](QDialog& d) -> int {
             ++asked;
             auto& question = dynamic_cast<frmImportClash&>(d);
-            QVERIFY(question.optAppend->isChecked());
+            appendFirst = question.optAppend->isChecked();
             question.cmdOK->click();
             return question.result();
         });
         w.f->mnuFileItem[FileItem::Import]->trigger();
         QCOMPARE(asked, 1);
+        QVERIFY(appendFirst);
         const RecordedCall summary = w.ui.calls().last();
         QCOMPARE(summary.kind, QStringLiteral("message"));
         QVERIFY2(summary.text.contains(QLatin1String("Imported: 1\nAppended: 1")), qPrintable(summary.text));
@@ -107,6 +109,7 @@ private slots:
         makeDiary(w.path(), {});
         w.open(w.path());
         w.ui.clear();
+        const int before = w.entryCount();  // a new diary's welcome entries
         chooseJrnl(w, writeJrnl(w));
         w.f->mnuFileItem[FileItem::Import]->trigger();
         for (const RecordedCall& c : w.ui.calls())
@@ -122,7 +125,7 @@ private slots:
         QVERIFY2(told.text.startsWith(QLatin1String("Nothing was imported.")), qPrintable(told.text));
         QVERIFY(told.text.contains(QLatin1String("\"2024-02-30\" is not a valid date")));
         QCOMPARE(told.icon, MsgIcon::Exclamation);
-        QCOMPARE(w.entryCount(), 2);
+        QCOMPARE(w.entryCount(), before + 2);
     }
 };
 
