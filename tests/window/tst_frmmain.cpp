@@ -119,6 +119,7 @@ void tst_frmmain::menuItems_haveCaptionsAndShortcuts_data()
     QTest::newRow("save as") << "mnuFileItem_5" << "Save Diary &As..." << none;
     QTest::newRow("compact") << "mnuFileItem_8" << "Compact &Database" << none;
     QTest::newRow("print") << "mnuFileItem_10" << "&Print..." << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("import") << "mnuFileItem_11" << "&Import..." << QKeySequence();
     QTest::newRow("recent 1") << "RecentFile_1" << "&1 " << none;
     QTest::newRow("exit") << "mnuExitItem_1" << "E&xit" << none;
     QTest::newRow("undo") << "mnuEditItem_0" << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
@@ -163,7 +164,7 @@ void tst_frmmain::menuArrays_nameEveryElement_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("separators");
 
-    QTest::newRow("File") << "mnuFileItem" << 11 << QList<int>{3, 7, 9};
+    QTest::newRow("File") << "mnuFileItem" << 12 << QList<int>{3, 7, 9};
     QTest::newRow("recent") << "RecentFile" << 5 << QList<int>{0};
     QTest::newRow("exit") << "mnuExitItem" << 2 << QList<int>{0};
     QTest::newRow("Edit") << "mnuEditItem" << 11 << QList<int>{1, 7};
