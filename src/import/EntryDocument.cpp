@@ -57,7 +57,14 @@ void EntryDocument::appendMarked(QStringView line, const QList<Marker>& markers)
         if (end > runStart)
             append(line.mid(runStart, end - runStart), style);
     };
+    QString firsts;  // a character that starts no token needs no closer look
+    for (const Marker& m : markers)
+        firsts += m.token.front();
     while (i < line.size()) {
+        if (!firsts.contains(line[i])) {
+            ++i;
+            continue;
+        }
         const Marker* hit = nullptr;
         for (const Marker& m : markers) {
             if (line.mid(i).startsWith(m.token)) {

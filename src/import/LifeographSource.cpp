@@ -7,6 +7,8 @@
 #include "import/EntryDocument.h"
 #include "import/Sources.h"
 
+#include <QStringTokenizer>
+
 namespace velk::import {
 
 namespace {
@@ -43,31 +45,53 @@ ImportSource ReadLifeograph(const QString& file, SourceReader& reader, const QFo
         source.problems.append({file, QStringLiteral("Not a Lifeograph diary: the file is no UTF-8 text.")});
         return source;
     }
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.isEmpty() || lines.first().trimmed() != QLatin1String("LIFEOGRAPHDB")) {
+    if (QStringView(text).left(text.indexOf(QLatin1Char('\n'))).trimmed() != QLatin1String("LIFEOGRAPHDB")) {
         source.problems.append({file, QStringLiteral("Not a Lifeograph diary: it does not start with LIFEOGRAPHDB.")});
         return source;
     }
-    int i = 1;
-    for (; i < lines.size() && !lines[i].trimmed().isEmpty(); ++i) {
-        if (lines[i].startsWith(QLatin1String("E y"))) {
-            source.problems.append({file, QStringLiteral("The diary is encrypted; encrypted Lifeograph diaries are not supported. "
-                                                         "Save an unencrypted copy from Lifeograph first.")});
-            return source;
+    // Lines are walked in place and each entry is written as soon as the next element
+    // starts: a twenty-year diary is never held as a list of lines or paragraphs.
+    QList<ImportedEntry> found;
+    PendingEntry current;
+    bool inEntry = false;
+    auto finish = [&] {
+        if (inEntry && current.dated && !current.paragraphs.isEmpty()) {
+            EntryDocument doc(font);
+            for (int p = 0; p < current.paragraphs.size(); ++p) {
+                if (p > 0)
+                    doc.newParagraph();
+                doc.appendMarked(current.paragraphs[p], wikiMarkers());
+            }
+            if (!doc.isEmpty())
+                found.append({current.date, doc.rtf(), file});
         }
-    }
-
-    QList<PendingEntry> entries;
-    PendingEntry* current = nullptr;
-    for (; i < lines.size(); ++i) {
-        QString line = lines[i];
+        current = PendingEntry();
+        inEntry = false;
+    };
+    int lineNumber = 0;
+    bool inHeader = true;
+    for (QStringView line : qTokenize(QStringView(text), QLatin1Char('\n'))) {
+        ++lineNumber;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
+        if (lineNumber == 1)
+            continue;
+        if (inHeader) {
+            if (line.trimmed().isEmpty())
+                inHeader = false;
+            else if (line.startsWith(QLatin1String("E y"))) {
+                source.problems.append({file, QStringLiteral("The diary is encrypted; encrypted Lifeograph diaries are not supported. "
+                                                             "Save an unencrypted copy from Lifeograph first.")});
+                return source;
+            }
+            continue;
+        }
         if (line.startsWith(QLatin1String("ID"))) {
-            current = nullptr;  // a new element: entry lines until the next one
+            finish();  // a new element: entry lines until the next one
             continue;
         }
         if (line.startsWith(QLatin1String("E "))) {
+            finish();
             // The date is the trailing number of the line.
             qsizetype start = line.size();
             while (start > 2 && line[start - 1].isDigit())
@@ -75,44 +99,32 @@ ImportSource ReadLifeograph(const QString& file, SourceReader& reader, const QFo
             bool ok = false;
             const quint64 packed = line.mid(start).toULongLong(&ok);
             if (!ok) {
-                source.problems.append({file, QStringLiteral("Line %1: an entry without a date.").arg(i + 1)});
+                source.problems.append({file, QStringLiteral("Line %1: an entry without a date.").arg(lineNumber)});
                 return source;
             }
-            entries.append(PendingEntry{});
-            current = &entries.last();
+            inEntry = true;
             if (packed & OrdinalFlag)
                 continue;  // a note of no day: there is no date to put it on
             const int year = int(packed >> 19 & 0xFFF);
             const int month = int(packed >> 15 & 0xF);
             const int day = int(packed >> 10 & 0x1F);
-            current->date = QDate(year, month, day);
-            current->dated = true;
-            if (!current->date.isValid() || year < 1) {
-                source.problems.append({file, QStringLiteral("Line %1: ").arg(i + 1) + InvalidDate(year, month, day)});
+            current.date = QDate(year, month, day);
+            current.dated = true;
+            if (!current.date.isValid() || year < 1) {
+                source.problems.append({file, QStringLiteral("Line %1: ").arg(lineNumber) + InvalidDate(year, month, day)});
                 return source;
             }
-            if (entries.size() > reader.limits().maxEntries) {
+            if (found.size() >= reader.limits().maxEntries) {
                 source.problems.append({file, QStringLiteral("Too many entries to import.")});
                 return source;
             }
             continue;
         }
-        if (current && line.startsWith(QLatin1String("Ep")))
-            current->paragraphs.append(line.mid(3));  // after the paragraph's style character
+        if (inEntry && line.startsWith(QLatin1String("Ep")))
+            current.paragraphs.append(line.mid(3).toString());  // after the paragraph's style character
     }
-
-    for (const PendingEntry& e : entries) {
-        if (!e.dated || e.paragraphs.isEmpty())
-            continue;
-        EntryDocument doc(font);
-        for (int p = 0; p < e.paragraphs.size(); ++p) {
-            if (p > 0)
-                doc.newParagraph();
-            doc.appendMarked(e.paragraphs[p], wikiMarkers());
-        }
-        if (!doc.isEmpty())
-            source.entries.append({e.date, doc.rtf(), file});
-    }
+    finish();
+    source.entries = std::move(found);
     return source;
 }
 

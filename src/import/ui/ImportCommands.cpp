@@ -78,7 +78,8 @@ void ImportCommands::ImportCommand()
         g.RefreshCalendar();
         g.LoadEntry();
     }
-    g.msg(import::SummaryText(summary), MsgButtons::Ok,
+    g.msg((summary.failure.isEmpty() ? QStringLiteral("The import is complete.\n\n") : QString()) + import::SummaryText(summary),
+          MsgButtons::Ok,
           !summary.failure.isEmpty() ? MsgIcon::Critical
           : summary.problems.isEmpty() ? MsgIcon::Information
                                        : MsgIcon::Exclamation);

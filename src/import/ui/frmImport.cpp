@@ -139,7 +139,7 @@ frmImportClash::frmImportClash(int clashes, QWidget* parent) : QDialog(parent)
     optAppend = new QRadioButton(QStringLiteral("&Append the imported text below the existing entry"), this);
     optAppend->setObjectName(QStringLiteral("optAppend"));
     optAppend->setChecked(true);
-    optSkip = new QRadioButton(QStringLiteral("&Skip these dates; keep the existing entries"), this);
+    optSkip = new QRadioButton(QStringLiteral("&Skip: keep the existing entries as they are"), this);
     optSkip->setObjectName(QStringLiteral("optSkip"));
     optReplace = new QRadioButton(QStringLiteral("&Replace the existing entries"), this);
     optReplace->setObjectName(QStringLiteral("optReplace"));

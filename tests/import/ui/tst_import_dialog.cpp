@@ -81,7 +81,7 @@ private slots:
         QVERIFY(appendFirst);
         const RecordedCall summary = w.ui.calls().last();
         QCOMPARE(summary.kind, QStringLiteral("message"));
-        QVERIFY2(summary.text.contains(QLatin1String("Imported: 1\nAppended: 1")), qPrintable(summary.text));
+        QVERIFY2(summary.text.startsWith(QLatin1String("The import is complete.\n\nImported: 1\nAppended: 1")), qPrintable(summary.text));
         QCOMPARE(w.f->MainText1->Text(), QStringLiteral("Existing\n----------\nImported\ntext"));
         QCOMPARE(w.entryCount(), 2);
         QVERIFY(w.storedEntry(QStringLiteral("2024/05/20")));
@@ -114,7 +114,7 @@ private slots:
         w.f->mnuFileItem[FileItem::Import]->trigger();
         for (const RecordedCall& c : w.ui.calls())
             QVERIFY(c.text != QLatin1String("frmImportClash"));
-        QVERIFY(w.ui.calls().last().text.startsWith(QLatin1String("Imported: 2")));
+        QVERIFY(w.ui.calls().last().text.contains(QLatin1String("\nImported: 2\n")));
 
         const QString bad = w.path(QStringLiteral("bad.json"));
         writeFile(bad, "{\"entries\": [{\"date\": \"2024-02-30\"}]}");
