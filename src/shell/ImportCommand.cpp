@@ -1,15 +1,82 @@
 #include "shell/ImportCommand.h"
 
+#include "import/DiaryImport.h"
+#include "import/Sources.h"
+#include "platform/Clock.h"
+#include "preferences/settings/SettingsStore.h"
 #include "shell/CommandDiary.h"
+#include "store/diary/DiaryFile.h"
+#include "store/engine/DbError.h"
+
+#include <QFileInfo>
+#include <QFont>
+
+#include <cstdio>
 
 namespace velk {
 
+namespace {
+
+// The font the editor shows an entry in, from the user's settings: what an imported
+// run leaves unset is written in it.
+QFont EntryFontFromSettings()
+{
+    const SettingsStore settings;
+    QFont font(settings.readString(u"FontStyle", u"FontName", QStringLiteral("MS Sans Serif")));
+    font.setPointSize(qMax(1, int(settings.readString(u"FontStyle", u"FontSize", QStringLiteral("10")).toDouble())));
+    return font;
+}
+
+void printOut(const QString& text)
+{
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int RunImportCommand(const CommandLine& line)
 {
+    import::ImportFormat format;
+    import::ClashRule rule;
+    if (!import::FormatFromName(line.format, &format))
+        return FailCommand(QStringLiteral("Unknown import format: ") + line.format);
+    if (!import::ClashRuleFromName(line.onClash, &rule))
+        return FailCommand(QStringLiteral("Unknown clash rule: ") + line.onClash);
+
+    // The source is read before the diary is made or opened: a source that gives
+    // nothing leaves no new, empty diary behind.
+    const QFont font = EntryFontFromSettings();
+    const import::ImportSource source = import::ReadImportSource(format, line.source, import::ImportLimits(), font);
+    if (source.entries.isEmpty() && !source.problems.isEmpty()) {
+        printOut(import::SummaryText(import::ImportSummary{0, 0, 0, 0, source.problems, {}, {}, {}}));
+        return FailCommand(QStringLiteral("Nothing could be imported from ") + line.source);
+    }
+
+    if (!QFileInfo::exists(line.diary)) {
+        // A new diary as File > New makes it: encrypted or not as the settings say.
+        const SettingsStore settings;
+        const bool encrypt = settings.readString(u"Options", u"Encrypt", QStringLiteral("1")).toInt() == 1;
+        try {
+            store::CreateDiaryFile(line.diary, encrypt, CommandFileKey());
+        } catch (const store::DbError& e) {
+            return FailCommand(QStringLiteral("Cannot create %1: %2").arg(line.diary, e.description()));
+        }
+    }
     QString why;
-    if (!OpenDiaryForCommand(line, &why))
+    std::optional<store::OpenedDiary> diary = OpenDiaryForCommand(line, &why);
+    if (!diary)
         return FailCommand(why);
-    return FailCommand(QStringLiteral("--import is not available yet."));
+
+    const SystemClock clock;
+    const import::ImportSummary summary = import::ImportIntoDiary(
+        *diary->database, *diary->recordset, source, rule, clock.shortDate(clock.today()), font);
+    printOut(import::SummaryText(summary));
+    if (!summary.failure.isEmpty())
+        return FailCommand(summary.failure);
+    if (!summary.problems.isEmpty())
+        return FailCommand(QStringLiteral("%1 file(s) could not be read; the rest was imported.").arg(summary.problems.size()));
+    return 0;
 }
 
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include "editor/ui/InsertCommands.h"
 #include "editor/ui/StatusBarCommands.h"
 #include "export/ui/ExportCommands.h"
+#include "import/ui/ImportCommands.h"
 #include "navigation/ui/EntryTree.h"
 #include "navigation/ui/NavigationBar.h"
 #include "navigation/ui/ViewToggles.h"
@@ -47,6 +48,7 @@ public:
     PrintCommands print{form, g};
     ExportCommands exporter{form, g};
     FileCommands files{form, g, print};
+    ImportCommands imports{form, g};
     NavigationBar navigation{form, g, view};
     EntryTree tree{form, g};
     InsertCommands insert{form, g};

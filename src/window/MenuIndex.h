@@ -13,6 +13,7 @@ inline constexpr int Backup = 6;
 inline constexpr int Compact = 8;
 inline constexpr int Print = 10;
 inline constexpr int Export = 11;
+inline constexpr int Import = 12;
 }  // namespace FileItem
 
 namespace RecentItem {

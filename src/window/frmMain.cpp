@@ -111,7 +111,8 @@ void frmMain::buildMenus()
                             {"Compact &Database", {}, false},
                             {"-"},
                             {"&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), false},
-                            {"&Export...", {}, false}});
+                            {"&Export...", {}, false},
+                            {"&Import...", {}, false}});
     RecentFile = addItems(mnuFile, QStringLiteral("RecentFile"),
                           {{"-"}, {"&1 "}, {"&2 "}, {"&3 "}, {"&4 "}});
     mnuExitItem = addItems(mnuFile, QStringLiteral("mnuExitItem"), {{"-"}, {"E&xit"}});

@@ -120,6 +120,7 @@ void tst_frmmain::menuItems_haveCaptionsAndShortcuts_data()
     QTest::newRow("compact") << "mnuFileItem_8" << "Compact &Database" << none;
     QTest::newRow("print") << "mnuFileItem_10" << "&Print..." << QKeySequence(Qt::CTRL | Qt::Key_P);
     QTest::newRow("export") << "mnuFileItem_11" << "&Export..." << none;
+    QTest::newRow("import") << "mnuFileItem_12" << "&Import..." << none;
     QTest::newRow("recent 1") << "RecentFile_1" << "&1 " << none;
     QTest::newRow("exit") << "mnuExitItem_1" << "E&xit" << none;
     QTest::newRow("undo") << "mnuEditItem_0" << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
@@ -164,7 +165,7 @@ void tst_frmmain::menuArrays_nameEveryElement_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("separators");
 
-    QTest::newRow("File") << "mnuFileItem" << 12 << QList<int>{3, 7, 9};
+    QTest::newRow("File") << "mnuFileItem" << 13 << QList<int>{3, 7, 9};
     QTest::newRow("recent") << "RecentFile" << 5 << QList<int>{0};
     QTest::newRow("exit") << "mnuExitItem" << 2 << QList<int>{0};
     QTest::newRow("Edit") << "mnuEditItem" << 11 << QList<int>{1, 7};
@@ -382,7 +383,7 @@ void tst_frmmain::commandState_followsTable_data()
     auto row = [](const QString& name, bool s0, bool s1) {
         QTest::newRow(qPrintable(name)) << name << s0 << s1;
     };
-    for (int i : {2, 4, 5, 6, 8, 10, 11})
+    for (int i : {2, 4, 5, 6, 8, 10, 11, 12})
         row(QStringLiteral("mnuFileItem_%1").arg(i), false, true);
     row("mnuEditItem_8", false, true);
     // Never touched by the state: new, open, the recent items, exit.

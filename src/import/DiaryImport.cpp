@@ -1,0 +1,146 @@
+#include "import/DiaryImport.h"
+
+#include "editor/rtf/Rtf.h"
+#include "store/diary/DateKey.h"
+#include "store/diary/DiaryEntries.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <map>
+
+namespace velk::import {
+
+namespace {
+
+// second below first: with a separator paragraph, or one empty paragraph between two
+// texts of the same day from the source.
+QString joinEntries(const QString& first, const QString& second, bool separator, const QFont& font)
+{
+    QTextDocument doc;
+    doc.setUndoRedoEnabled(false);
+    doc.setDefaultFont(font);
+    rtf::read(doc, first);
+    QTextCursor cursor(&doc);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    if (separator)
+        cursor.insertText(AppendSeparator);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    rtf::insert(cursor, second);
+    // The \par that ends the inserted text opens one more, empty paragraph: the entry
+    // ends where the imported text does.
+    cursor.movePosition(QTextCursor::End);
+    if (cursor.block().length() == 1 && cursor.block().previous().isValid())
+        cursor.deletePreviousChar();
+    return rtf::write(doc);
+}
+
+// The source's entries by date key, the texts of one date joined in source order.
+std::map<QString, QString> byDate(const ImportSource& source, const QFont& font)
+{
+    std::map<QString, QString> out;
+    for (const ImportedEntry& e : source.entries) {
+        const QString key = store::DateKey(e.date);
+        auto it = out.find(key);
+        if (it == out.end())
+            out.emplace(key, e.rtf);
+        else
+            it->second = joinEntries(it->second, e.rtf, false, font);
+    }
+    return out;
+}
+
+}  // namespace
+
+int CountClashes(store::Recordset& rs, const ImportSource& source)
+{
+    QSet<QString> seen;
+    int clashes = 0;
+    for (const ImportedEntry& e : source.entries) {
+        const QString key = store::DateKey(e.date);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        if (store::FindEntry(rs, key))
+            ++clashes;
+    }
+    return clashes;
+}
+
+ImportSummary ImportIntoDiary(store::Database& database, store::Recordset& rs, const ImportSource& source,
+                              ClashRule rule, const QString& stamp, const QFont& font, const ImportProgress& progress)
+{
+    ImportSummary summary;
+    summary.problems = source.problems;
+    const std::map<QString, QString> entries = byDate(source, font);
+    const int total = int(entries.size());
+    int done = 0;
+    try {
+        database.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            for (const auto& [key, rtf] : entries) {
+                if (progress && !progress(done, total)) {
+                    summary.failure = QStringLiteral("The import was cancelled; the diary is unchanged.");
+                    break;
+                }
+                ++done;
+                if (!store::FindEntry(rs, key)) {
+                    store::WriteEntry(rs, key, rtf, 0, stamp);
+                    summary.addedKeys << key;
+                    ++summary.imported;
+                } else if (rule == ClashRule::Skip) {
+                    ++summary.skipped;
+                    continue;
+                } else {
+                    const int color = rs.Field(store::DiaryField::Color).value_or(QVariant(0)).toInt();
+                    const QString text = rule == ClashRule::Append
+                                             ? joinEntries(rs.FieldText(store::DiaryField::Text), rtf, true, font)
+                                             : rtf;
+                    store::WriteEntry(rs, key, text, color, stamp);
+                    ++(rule == ClashRule::Append ? summary.appended : summary.replaced);
+                }
+                summary.changedKeys << key;
+            }
+            if (summary.failure.isEmpty()) {
+                if (progress)
+                    progress(total, total);
+                database.Execute(QStringLiteral("COMMIT"));
+            }
+        } catch (const store::DbError& e) {
+            summary.failure = QStringLiteral("The import failed and the diary is unchanged: ") + e.description();
+        }
+        if (!summary.failure.isEmpty())
+            database.Execute(QStringLiteral("ROLLBACK"));
+    } catch (const store::DbError& e) {
+        if (summary.failure.isEmpty())
+            summary.failure = QStringLiteral("The import failed: ") + e.description();
+    }
+    if (!summary.failure.isEmpty()) {
+        summary.imported = summary.appended = summary.replaced = summary.skipped = 0;
+        summary.addedKeys.clear();
+        summary.changedKeys.clear();
+    }
+    return summary;
+}
+
+QString SummaryText(const ImportSummary& summary)
+{
+    QStringList lines;
+    if (!summary.failure.isEmpty())
+        lines << summary.failure;
+    else
+        lines << QStringLiteral("Imported: %1").arg(summary.imported)
+              << QStringLiteral("Appended: %1").arg(summary.appended)
+              << QStringLiteral("Replaced: %1").arg(summary.replaced)
+              << QStringLiteral("Skipped: %1").arg(summary.skipped);
+    if (!summary.problems.isEmpty()) {
+        lines << QStringLiteral("Not imported (%1):").arg(summary.problems.size());
+        for (const ImportProblem& p : summary.problems)
+            lines << QStringLiteral("  %1: %2").arg(p.file, p.why);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace velk::import

@@ -1,0 +1,236 @@
+// RedNotebook keeps a journal as a folder of month files, "2024-05.txt", each a YAML
+// mapping of day numbers to the day's content: {17: {text: "...", Category: {...}}}.
+// The text is txt2tags: **bold**, //italic//, __underline__. RedNotebook writes plain
+// YAML (PyYAML's dump of dicts and strings); it never writes anchors or aliases, so a
+// file that has any is refused outright rather than expanded: that is how a "YAML bomb"
+// (aliases of aliases) stays small. The files are read as a stream of events by libyaml
+// (Debian's libyaml-dev), never built into a tree.
+#include "import/EntryDocument.h"
+#include "import/Sources.h"
+
+#include <QRegularExpression>
+
+#include <yaml.h>
+
+#include <map>
+
+namespace velk::import {
+
+namespace {
+
+class YamlEvents {
+public:
+    explicit YamlEvents(const QByteArray& bytes)
+    {
+        yaml_parser_initialize(&m_parser);
+        yaml_parser_set_input_string(&m_parser, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                     size_t(bytes.size()));
+    }
+    ~YamlEvents()
+    {
+        release();
+        yaml_parser_delete(&m_parser);
+    }
+    YamlEvents(const YamlEvents&) = delete;
+    YamlEvents& operator=(const YamlEvents&) = delete;
+
+    // The next event; false with why set on a syntax error, an alias or an anchor.
+    bool next(QString* why)
+    {
+        release();
+        if (!yaml_parser_parse(&m_parser, &m_event)) {
+            *why = QStringLiteral("Not valid YAML (line %1): %2")
+                       .arg(m_parser.problem_mark.line + 1)
+                       .arg(QString::fromUtf8(m_parser.problem ? m_parser.problem : "syntax error"));
+            return false;
+        }
+        m_held = true;
+        const unsigned char* anchor = nullptr;
+        if (m_event.type == YAML_SCALAR_EVENT)
+            anchor = m_event.data.scalar.anchor;
+        else if (m_event.type == YAML_MAPPING_START_EVENT)
+            anchor = m_event.data.mapping_start.anchor;
+        else if (m_event.type == YAML_SEQUENCE_START_EVENT)
+            anchor = m_event.data.sequence_start.anchor;
+        if (m_event.type == YAML_ALIAS_EVENT || anchor) {
+            *why = QStringLiteral("Uses YAML anchors or aliases (line %1), which RedNotebook never writes.")
+                       .arg(m_event.start_mark.line + 1);
+            return false;
+        }
+        return true;
+    }
+    yaml_event_type_t type() const { return m_event.type; }
+    QString scalar() const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char*>(m_event.data.scalar.value),
+                                 qsizetype(m_event.data.scalar.length));
+    }
+    int line() const { return int(m_event.start_mark.line) + 1; }
+
+private:
+    void release()
+    {
+        if (m_held)
+            yaml_event_delete(&m_event);
+        m_held = false;
+    }
+    yaml_parser_t m_parser{};
+    yaml_event_t m_event{};
+    bool m_held = false;
+};
+
+// Skips the value whose first event is current (a scalar, or a whole mapping or sequence).
+bool skipValue(YamlEvents& events, int maxNesting, QString* why)
+{
+    int depth = 0;
+    do {
+        const yaml_event_type_t t = events.type();
+        if (t == YAML_MAPPING_START_EVENT || t == YAML_SEQUENCE_START_EVENT) {
+            if (++depth > maxNesting) {
+                *why = QStringLiteral("Nested too deeply (line %1).").arg(events.line());
+                return false;
+            }
+        } else if (t == YAML_MAPPING_END_EVENT || t == YAML_SEQUENCE_END_EVENT) {
+            --depth;
+        }
+        if (depth == 0)
+            return true;
+    } while (events.next(why));
+    return false;
+}
+
+// The month's {day: text}; false with why on anything RedNotebook would not write.
+bool readMonth(const QByteArray& bytes, int maxNesting, std::map<int, QString>* days, QString* why)
+{
+    YamlEvents events(bytes);
+    auto expect = [&](yaml_event_type_t t) { return events.next(why) && events.type() == t; };
+    if (!expect(YAML_STREAM_START_EVENT))
+        return false;
+    if (!events.next(why))
+        return false;
+    if (events.type() == YAML_STREAM_END_EVENT)
+        return true;  // an empty month
+    if (events.type() != YAML_DOCUMENT_START_EVENT)
+        return false;
+    if (!events.next(why))
+        return false;
+    if (events.type() == YAML_SCALAR_EVENT && events.scalar().isEmpty())
+        return true;  // "---" alone
+    if (events.type() != YAML_MAPPING_START_EVENT) {
+        *why = QStringLiteral("Not a RedNotebook month: it is no mapping of days.");
+        return false;
+    }
+    for (;;) {
+        if (!events.next(why))
+            return false;
+        if (events.type() == YAML_MAPPING_END_EVENT)
+            break;
+        if (events.type() != YAML_SCALAR_EVENT) {
+            *why = QStringLiteral("Not a RedNotebook month (line %1): a day is no number.").arg(events.line());
+            return false;
+        }
+        bool ok = false;
+        const int day = events.scalar().toInt(&ok);
+        if (!ok) {
+            *why = QStringLiteral("Not a RedNotebook month (line %1): \"%2\" is no day.")
+                       .arg(events.line()).arg(events.scalar().left(40));
+            return false;
+        }
+        if (!events.next(why))
+            return false;
+        if (events.type() != YAML_MAPPING_START_EVENT) {
+            if (!skipValue(events, maxNesting, why))
+                return false;
+            continue;
+        }
+        for (;;) {
+            if (!events.next(why))
+                return false;
+            if (events.type() == YAML_MAPPING_END_EVENT)
+                break;
+            const bool isText = events.type() == YAML_SCALAR_EVENT && events.scalar() == QLatin1String("text");
+            if (!skipValue(events, maxNesting, why) || !events.next(why))
+                return false;
+            if (isText && events.type() == YAML_SCALAR_EVENT)
+                (*days)[day] = events.scalar();
+            else if (!skipValue(events, maxNesting, why))
+                return false;
+        }
+    }
+    return true;
+}
+
+// txt2tags' inline marks, as RedNotebook's editor writes them.
+const QList<EntryDocument::Marker>& txt2tagsMarkers()
+{
+    static const QList<EntryDocument::Marker> markers{
+        {QStringLiteral("**"), &RunStyle::bold},
+        {QStringLiteral("//"), &RunStyle::italic},
+        {QStringLiteral("__"), &RunStyle::underline},
+    };
+    return markers;
+}
+
+QString entryRtf(const QString& text, const QFont& font)
+{
+    EntryDocument doc(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            doc.newParagraph();
+        doc.appendMarked(lines[i], txt2tagsMarkers());
+    }
+    return doc.rtf();
+}
+
+}  // namespace
+
+ImportSource ReadRedNotebook(const QString& folder, SourceReader& reader, const QFont& font)
+{
+    ImportSource source;
+    static const QRegularExpression monthName(QStringLiteral("^(\\d{4})-(\\d{2})\\.txt$"));
+    const QStringList files = FilesInFolder(folder, {QStringLiteral("*.txt")});
+    for (const QString& file : files) {
+        const auto match = monthName.match(FileLabel(file));
+        if (!match.hasMatch())
+            continue;  // RedNotebook keeps other files beside its months
+        const int year = match.captured(1).toInt();
+        const int month = match.captured(2).toInt();
+        if (month < 1 || month > 12) {
+            source.problems.append({file, QStringLiteral("Not a month: %1.").arg(match.captured(0))});
+            continue;
+        }
+        const auto bytes = reader.read(file, source);
+        if (!bytes)
+            continue;
+        std::map<int, QString> days;
+        QString why;
+        if (!readMonth(*bytes, reader.limits().maxNesting, &days, &why)) {
+            source.problems.append({file, why.isEmpty() ? QStringLiteral("Not a RedNotebook month.") : why});
+            continue;
+        }
+        QList<ImportedEntry> monthEntries;
+        bool bad = false;
+        for (const auto& [day, text] : days) {
+            const QDate date(year, month, day);
+            if (!date.isValid()) {
+                source.problems.append({file, InvalidDate(year, month, day)});
+                bad = true;
+                break;
+            }
+            if (text.trimmed().isEmpty())
+                continue;
+            monthEntries.append({date, entryRtf(text, font), file});
+        }
+        if (bad)
+            continue;
+        if (source.entries.size() + monthEntries.size() > reader.limits().maxEntries) {
+            source.problems.append({file, QStringLiteral("Too many entries to import.")});
+            break;
+        }
+        source.entries += monthEntries;
+    }
+    return source;
+}
+
+}  // namespace velk::import

@@ -1,0 +1,85 @@
+#pragma once
+// Writing small sources in the other programs' formats for the import suites.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "editor/rtf/Rtf.h"
+
+#include <sqlite3.h>
+
+namespace velk::test {
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+// An Almanah diary.db with the entries' (year, month, day, content) as Almanah 0.12 lays
+// the table out.
+struct AlmanahRow {
+    int year, month, day;
+    QByteArray content;
+};
+inline void writeAlmanah(const QString& path, const QList<AlmanahRow>& rows)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE entries (year INTEGER, month INTEGER, day INTEGER, content TEXT, is_important INTEGER, "
+                 "edited_year INTEGER, edited_month INTEGER, edited_day INTEGER, version INTEGER DEFAULT 1, "
+                 "PRIMARY KEY (year, month, day))",
+                 nullptr, nullptr, nullptr);
+    for (const AlmanahRow& r : rows) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO entries (year, month, day, content, version) VALUES (?,?,?,?,2)", -1, &s, nullptr);
+        sqlite3_bind_int(s, 1, r.year);
+        sqlite3_bind_int(s, 2, r.month);
+        sqlite3_bind_int(s, 3, r.day);
+        sqlite3_bind_blob(s, 4, r.content.constData(), int(r.content.size()), SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+}
+
+inline QByteArray almanahXml(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<entry xmlns=\"http://www.gnome.org/almanah-diary/entry/2.0/\">"
+           + body + "</entry>";
+}
+
+// What the RTF shows for a word: its text and whether it is bold, italic, underlined.
+struct WordLook {
+    bool found = false;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QString anchor;
+};
+inline WordLook lookOf(const QString& rtfText, const QString& word)
+{
+    QTextDocument doc;
+    rtf::read(doc, rtfText);
+    const QTextCursor at = doc.find(word);
+    WordLook look;
+    if (at.isNull())
+        return look;
+    QTextCursor inside(&doc);
+    inside.setPosition(at.selectionStart() + 1);
+    const QTextCharFormat f = inside.charFormat();
+    look.found = true;
+    look.bold = f.fontWeight() >= QFont::Bold;
+    look.italic = f.fontItalic();
+    look.underline = f.fontUnderline();
+    look.anchor = f.anchorHref();
+    return look;
+}
+
+}  // namespace velk::test

@@ -1,0 +1,83 @@
+// velkdiary --import as a real process: a new diary made for it, the clash option, the
+// summary on standard output, a source that gives nothing, and the exit status.
+#include "DiaryFiles.h"
+#include "ImportTestFiles.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velk;
+using namespace velk::test;
+
+class tst_import_command : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    struct Run {
+        int status;
+        QString out;
+        QString err;
+    };
+    Run velkdiary(const QStringList& arguments)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.start(QStringLiteral(VELKDIARY_BINARY), arguments);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000))
+            return {-1, {}, {}};
+        return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
+                QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+    static QString plain(const QString& diary, const QString& key)
+    {
+        return rtf::plainText(storedText(diary, key));
+    }
+
+private slots:
+    void importIntoNewDiary_thenClashRules()
+    {
+        const QString source = dir.filePath(QStringLiteral("jrnl.json"));
+        writeFile(source, R"({"entries": [{"date": "2024-05-17", "title": "Först", "body": "day"},
+                                          {"date": "2024-05-18", "title": "Second", "body": ""}]})");
+        const QString diary = dir.filePath(QStringLiteral("new.mdb"));
+        Run r = velkdiary({QStringLiteral("--import"), QStringLiteral("jrnl"), source, diary});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(QLatin1String("Imported: 2")), qPrintable(r.out + r.err));
+        QCOMPARE(plain(diary, QStringLiteral("2024/05/17")), QStringLiteral("Först\nday"));
+
+        writeFile(source, R"({"entries": [{"date": "2024-05-17", "title": "Again", "body": ""}]})");
+        r = velkdiary({QStringLiteral("--import"), QStringLiteral("jrnl"), source, diary, QStringLiteral("--on-clash"),
+                       QStringLiteral("skip")});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.contains(QLatin1String("Skipped: 1")));
+        QCOMPARE(plain(diary, QStringLiteral("2024/05/17")), QStringLiteral("Först\nday"));
+
+        r = velkdiary({QStringLiteral("--import"), QStringLiteral("jrnl"), source, diary});  // append by default
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.contains(QLatin1String("Appended: 1")));
+        QCOMPARE(plain(diary, QStringLiteral("2024/05/17")), QStringLiteral("Först\nday\n----------\nAgain"));
+
+        r = velkdiary({QStringLiteral("--on-clash"), QStringLiteral("replace"), QStringLiteral("--import"),
+                       QStringLiteral("jrnl"), source, diary});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(plain(diary, QStringLiteral("2024/05/17")), QStringLiteral("Again"));
+    }
+
+    void badSource_importsNothing_andFails()
+    {
+        const QString folder = dir.filePath(QStringLiteral("rn"));
+        writeFile(folder + QStringLiteral("/2024-01.txt"), "1: &a [1,2]\n2: [*a,*a]\n");
+        const QString diary = dir.filePath(QStringLiteral("never.mdb"));
+        const Run r = velkdiary({QStringLiteral("--import"), QStringLiteral("rednotebook"), folder, diary});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.out.contains(QLatin1String("anchors or aliases")), qPrintable(r.out));
+        QVERIFY(r.err.startsWith(QLatin1String("velkdiary: Nothing could be imported")));
+        QVERIFY(r.err.trimmed().count(QLatin1Char('\n')) == 0);
+        QVERIFY(!QFile::exists(diary));
+    }
+};
+
+QTEST_MAIN(tst_import_command)
+#include "tst_import_command.moc"
