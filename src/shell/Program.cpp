@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "controls/DarkPalette.h"
 #include "platform/CommandLine.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
@@ -49,6 +50,11 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationVersion(appVersion());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velk/icons/velk.svg")));
+    // For trying the program on a dark desktop from any desktop: Fusion with a dark palette.
+    if (qEnvironmentVariable("VELK_PALETTE") == QLatin1String("dark")) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(DarkPalette());
+    }
 
     QtInteraction interaction;
     SystemClock clock;

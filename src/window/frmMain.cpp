@@ -1,5 +1,6 @@
 #include "window/frmMain.h"
 
+#include "controls/ThemedIcon.h"
 #include "window/DiaryGlobals.h"
 #include "window/KeepOnScreen.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 QIcon icon(const char* name)
 {
-    return QIcon(QStringLiteral(":/velk/icons/%1.svg").arg(QLatin1String(name)));
+    return ThemedIcon(QLatin1String(name));
 }
 
 struct Item {

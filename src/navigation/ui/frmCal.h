@@ -66,8 +66,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The days in the colours of their marks, readable on the grid's background.
+    void colorCells();
+    std::array<DayColor, CalendarCellCount + 1> m_cellColors{};
     int toPixelsX(int twips) const;
     int toPixelsY(int twips) const;
     void place(QWidget* w, int left, int top, int width, int height);
