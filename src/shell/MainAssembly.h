@@ -14,6 +14,7 @@
 #include "preferences/ui/HelpCommands.h"
 #include "preferences/ui/OptionsCommand.h"
 #include "preferences/ui/TrayAndLock.h"
+#include "shell/HandedOverFiles.h"
 #include "printing/ui/PrintCommands.h"
 #include "search/ui/SearchCommands.h"
 #include "shell/MainLifecycle.h"
@@ -55,6 +56,7 @@ public:
     TrayAndLock tray{form, g};
     HelpCommands help{form, g};
     MainLifecycle lifecycle{form, g, view};
+    HandedOverFiles handedOver{form, g, tray};
 };
 
 }  // namespace velk

@@ -64,13 +64,20 @@ int runProgram(int argc, char** argv)
     const Platform platform{interaction, clock, random, desktop, printers};
 
     SingleInstance instance;
-    if (!EnsureSingleInstance(instance, interaction, ProgramName()))
-        return 1;
+    switch (CheckSingleInstance(instance, interaction, ProgramName(), line.file)) {
+    case InstanceCheck::First: break;
+    case InstanceCheck::HandedOver: return 0;
+    case InstanceCheck::Refused: return 1;
+    }
 
     DiaryGlobals g(platform);
     MainAssembly window(g);
     interaction.setParent(&window.form);
 
+    // Later starts hand their FILE to this window; one that comes while start-up still
+    // waits on a dialog is opened once that dialog has closed.
+    QObject::connect(&instance, &SingleInstance::fileHandedOver, &window.handedOver, &HandedOverFiles::open);
+    instance.listen();
     window.lifecycle.Form_Load(line.file);
     // However the program is asked to end, the exit steps run once.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window.lifecycle, &MainLifecycle::Form_Unload);
