@@ -65,7 +65,9 @@ quint32 DayInkRgb(DayColor color, quint32 textRgb, quint32 backgroundRgb)
     if (color == DayColor::Black)
         return textRgb;
     const quint32 own = DayColorRgb(color);
-    constexpr double Readable = 4.5;
+    // 4.5:1 is the readable contrast; the margin keeps it for the smoothed edges of
+    // thin glyph strokes, whose pixels are never the full ink.
+    constexpr double Readable = 5.0;
     // Darker than mid-grey: the light-ink side, where a dark mark would vanish.
     const bool darkBackground = relativeLuminance(backgroundRgb) < 0.18;
     if (!darkBackground)

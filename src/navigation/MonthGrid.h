@@ -32,7 +32,7 @@ quint32 DayColorRgb(DayColor color);
 // plain text of the grid, so it is the palette's text colour. The marks keep their own
 // colours on a light background, as the program has always shown them; on a dark one a
 // mark too dark to read (blue, grey) is lightened towards white, keeping its hue, until it
-// stands out at the readable contrast of 4.5:1.
+// stands out at better than the readable contrast of 4.5:1.
 quint32 DayInkRgb(DayColor color, quint32 textRgb, quint32 backgroundRgb);
 
 // The contrast of two colours as the accessibility guidelines measure it: 1 to 21.

@@ -190,14 +190,6 @@ void frmCal::colorCells()
         setTextColor(Label2[size_t(n)], QColor::fromRgb(DayInkRgb(m_cellColors[size_t(n)], text, background)));
 }
 
-void frmCal::changeEvent(QEvent* event)
-{
-    // A new desktop theme (light to dark) changes the grid's background: the days are
-    // drawn again in colours readable on it.
-    if (event->type() == QEvent::PaletteChange && Picture1)
-        colorCells();
-    QWidget::changeEvent(event);
-}
 
 void frmCal::moveToTwips(int left, int top) { move(toPixelsX(left), toPixelsY(top)); }
 
@@ -255,6 +247,10 @@ void frmCal::Command1_Click(int index)
 
 bool frmCal::eventFilter(QObject* watched, QEvent* event)
 {
+    // A new desktop theme (light to dark) changes the grid's background: the days are
+    // drawn again in colours readable on it.
+    if (watched == Picture1 && event->type() == QEvent::PaletteChange)
+        colorCells();
     if (event->type() != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
