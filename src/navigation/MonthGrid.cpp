@@ -1,5 +1,8 @@
 #include "navigation/MonthGrid.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velk {
 
 int MonthLength(int year, int month)
@@ -29,6 +32,52 @@ quint32 DayColorRgb(DayColor color)
     case DayColor::Grey: return 0x808080;
     }
     return 0x000000;
+}
+
+namespace {
+
+double relativeLuminance(quint32 rgb)
+{
+    auto channel = [](quint32 value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+}
+
+quint32 mixWithWhite(quint32 rgb, double amount)
+{
+    auto mix = [amount](quint32 value) { return quint32(std::lround(value + (255 - value) * amount)); };
+    return (mix((rgb >> 16) & 0xFF) << 16) | (mix((rgb >> 8) & 0xFF) << 8) | mix(rgb & 0xFF);
+}
+
+}  // namespace
+
+double ContrastRatio(quint32 a, quint32 b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+quint32 DayInkRgb(DayColor color, quint32 textRgb, quint32 backgroundRgb)
+{
+    if (color == DayColor::Black)
+        return textRgb;
+    const quint32 own = DayColorRgb(color);
+    // 4.5:1 is the readable contrast; the margin keeps it for the smoothed edges of
+    // thin glyph strokes, whose pixels are never the full ink.
+    constexpr double Readable = 5.0;
+    // Darker than mid-grey: the light-ink side, where a dark mark would vanish.
+    const bool darkBackground = relativeLuminance(backgroundRgb) < 0.18;
+    if (!darkBackground)
+        return own;
+    for (int step = 0; step <= 20; ++step) {
+        const quint32 ink = mixWithWhite(own, step / 20.0);
+        if (ContrastRatio(ink, backgroundRgb) >= Readable)
+            return ink;
+    }
+    return 0xFFFFFF;
 }
 
 DayColor EntryDayColor(std::optional<int> storedColor)

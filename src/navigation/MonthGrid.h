@@ -28,6 +28,16 @@ enum class DayColor { Black, Red, Blue, Green, Yellow, Grey };
 // 0xRRGGBB of a day colour.
 quint32 DayColorRgb(DayColor color);
 
+// The colour a day is drawn in on the grid's background (0xRRGGBB each). "Black" means the
+// plain text of the grid, so it is the palette's text colour. The marks keep their own
+// colours on a light background, as the program has always shown them; on a dark one a
+// mark too dark to read (blue, grey) is lightened towards white, keeping its hue, until it
+// stands out at better than the readable contrast of 4.5:1.
+quint32 DayInkRgb(DayColor color, quint32 textRgb, quint32 backgroundRgb);
+
+// The contrast of two colours as the accessibility guidelines measure it: 1 to 21.
+double ContrastRatio(quint32 a, quint32 b);
+
 // The text colour of a day that has an entry with this stored Color value (any value
 // but 1, 2 and 3, Null included, reads as blue).
 DayColor EntryDayColor(std::optional<int> storedColor);

@@ -1,22 +1,50 @@
 #pragma once
 #include <QLockFile>
+#include <QObject>
 #include <QString>
 #include <memory>
+
+class QLocalServer;
 
 namespace velk {
 
 // One running program per user: a lock file in the runtime folder. The lock is held
 // for the object's lifetime; a stale lock left by a crashed run is taken over.
-class SingleInstance {
+//
+// Beside the lock, a local socket of the same name (private to the user) lets a later
+// start hand a file to the running program instead of only being refused: the later
+// start calls handOver(), the running one listen()s and hears fileHandedOver.
+class SingleInstance : public QObject {
+    Q_OBJECT
 public:
-    explicit SingleInstance(const QString& name = QStringLiteral("velkdiary"));
+    explicit SingleInstance(const QString& name = QStringLiteral("velkdiary"), QObject* parent = nullptr);
+    ~SingleInstance() override;
+
     // True when this process now holds the lock; false when another instance runs.
     bool tryAcquire();
     QString lockPath() const { return m_path; }
+    QString channelPath() const { return m_channel; }
+
+    // The running instance (which holds the lock) opens the channel; false when it cannot.
+    bool listen();
+
+    // A later start hands file (an absolute path) to the running instance. True once the
+    // running instance has taken it; false when none answers within timeoutMs (it may
+    // still be starting, so connecting is retried until then).
+    bool handOver(const QString& file, int timeoutMs = 5000);
+
+signals:
+    // A later start handed this file over. Sent from the event loop, after the later start
+    // has had its answer, so the receiver may show dialogs and wait.
+    void fileHandedOver(const QString& file);
 
 private:
+    void readHandedFile();
+
     QString m_path;
+    QString m_channel;
     std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
 };
 
 }  // namespace velk

@@ -16,6 +16,7 @@
 #include "preferences/ui/HelpCommands.h"
 #include "preferences/ui/OptionsCommand.h"
 #include "preferences/ui/TrayAndLock.h"
+#include "shell/HandedOverFiles.h"
 #include "printing/ui/PrintCommands.h"
 #include "search/ui/SearchCommands.h"
 #include "shell/MainLifecycle.h"
@@ -61,6 +62,7 @@ public:
     TrayAndLock tray{form, g};
     HelpCommands help{form, g};
     MainLifecycle lifecycle{form, g, view, recovery};
+    HandedOverFiles handedOver{form, g, tray};
 };
 
 }  // namespace velk

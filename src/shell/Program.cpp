@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "controls/DarkPalette.h"
 #include "platform/CommandLine.h"
 #include "platform/EndSignals.h"
 #include "platform/Platform.h"
@@ -80,6 +81,11 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationVersion(appVersion());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velk/icons/velk.svg")));
+    // For trying the program on a dark desktop from any desktop: Fusion with a dark palette.
+    if (qEnvironmentVariable("VELK_PALETTE") == QLatin1String("dark")) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(DarkPalette());
+    }
 
     QtInteraction interaction;
     SystemClock clock;
@@ -89,13 +95,20 @@ int runProgram(int argc, char** argv)
     const Platform platform{interaction, clock, random, desktop, printers};
 
     SingleInstance instance;
-    if (!EnsureSingleInstance(instance, interaction, ProgramName()))
-        return 1;
+    switch (CheckSingleInstance(instance, interaction, ProgramName(), line.file)) {
+    case InstanceCheck::First: break;
+    case InstanceCheck::HandedOver: return 0;
+    case InstanceCheck::Refused: return 1;
+    }
 
     DiaryGlobals g(platform);
     MainAssembly window(g);
     interaction.setParent(&window.form);
 
+    // Later starts hand their FILE to this window; one that comes while start-up still
+    // waits on a dialog is opened once that dialog has closed.
+    QObject::connect(&instance, &SingleInstance::fileHandedOver, &window.handedOver, &HandedOverFiles::open);
+    instance.listen();
     // A signal to end, from the start on, ends the program through the exit steps; one
     // that arrives while start-up runs is handled once the event loop runs.
     EndSignals endSignals;

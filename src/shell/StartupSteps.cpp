@@ -26,11 +26,19 @@ QString ProgramName()
 
 bool EnsureSingleInstance(SingleInstance& instance, Interaction& ui, const QString& programName)
 {
+    return CheckSingleInstance(instance, ui, programName, QString()) == InstanceCheck::First;
+}
+
+InstanceCheck CheckSingleInstance(SingleInstance& instance, Interaction& ui, const QString& programName,
+                                  const QString& file)
+{
     if (instance.tryAcquire())
-        return true;
+        return InstanceCheck::First;
+    if (!file.isEmpty() && instance.handOver(file))
+        return InstanceCheck::HandedOver;
     ui.messageBox(programName + QStringLiteral(" is already Running !!"), QStringLiteral("ERROR"), MsgButtons::Ok,
                   MsgIcon::Critical);
-    return false;
+    return InstanceCheck::Refused;
 }
 
 void ShowReleaseNotesIfDue(DiaryGlobals& g)

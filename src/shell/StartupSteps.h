@@ -18,6 +18,17 @@ QString ProgramName();
 // box says "<name> is already Running !!" and the program must end at once.
 bool EnsureSingleInstance(SingleInstance& instance, Interaction& ui, const QString& programName);
 
+enum class InstanceCheck {
+    First,       // this is the only running instance: start
+    HandedOver,  // another instance runs and took the file: end with success
+    Refused      // another instance runs; the "already Running" box was shown: end
+};
+// As EnsureSingleInstance, but a later start that names a file (absolute) hands it to the
+// running instance, which opens it, instead of being refused; only when that instance does
+// not answer is the box shown.
+InstanceCheck CheckSingleInstance(SingleInstance& instance, Interaction& ui, const QString& programName,
+                                  const QString& file);
+
 // Right after the settings are read: the release notes, shown and waited for, when they
 // were not dismissed for this revision; then the splash window, not waited for, unless
 // NoSplashScreen.

@@ -1,5 +1,6 @@
 #include "window/frmMain.h"
 
+#include "controls/ThemedIcon.h"
 #include "window/DiaryGlobals.h"
 #include "window/KeepOnScreen.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 QIcon icon(const char* name)
 {
-    return QIcon(QStringLiteral(":/velk/icons/%1.svg").arg(QLatin1String(name)));
+    return ThemedIcon(QLatin1String(name));
 }
 
 struct Item {
@@ -283,12 +284,13 @@ void frmMain::buildBody()
 {
     Line1 = new QFrame(m_client);
     Line1->setObjectName(QStringLiteral("Line1_0"));
+    // The etched line under the menu: its shadow and its light from the theme.
     Line1->setAutoFillBackground(true);
-    Line1->setPalette(QPalette(QColor(128, 128, 128)));
+    Line1->setBackgroundRole(QPalette::Mid);
     Line2 = new QFrame(m_client);
     Line2->setObjectName(QStringLiteral("Line2_0"));
     Line2->setAutoFillBackground(true);
-    Line2->setPalette(QPalette(QColor(255, 255, 255)));
+    Line2->setBackgroundRole(QPalette::Light);
 
     TreeView1 = new TreeView(m_client);
     TreeView1->setVisible(false);

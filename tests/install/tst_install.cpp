@@ -3,6 +3,7 @@
 // desktop's own validators.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,6 +58,26 @@ private Q_SLOTS:
         QTest::newRow("menu entry") << QStringLiteral("share/applications/org.example.velkdiary.desktop");
         QTest::newRow("icon") << QStringLiteral("share/icons/hicolor/scalable/apps/velkdiary.svg");
         QTest::newRow("metainfo") << QStringLiteral("share/metainfo/org.example.velkdiary.metainfo.xml");
+    }
+
+    void installedTree_holdsThePngIconInEveryThemeSize_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QStringLiteral("%1x%1").arg(size))) << size;
+    }
+
+    void installedTree_holdsThePngIconInEveryThemeSize()
+    {
+        QFETCH(int, size);
+        const QString file = m_root + QStringLiteral("/share/icons/hicolor/%1x%1/apps/velkdiary.png").arg(size);
+        QImage picture;
+        QVERIFY2(picture.load(file, "PNG"), qPrintable(file));
+        QCOMPARE(picture.size(), QSize(size, size));
+        QVERIFY(picture.hasAlphaChannel());
+        // Drawn, not empty: the middle of the icon is the diary's cover, corners stay clear.
+        QVERIFY(qAlpha(picture.pixel(size / 2, size / 2)) > 0);
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
     }
 
     void installedTree_holdsEveryFile()

@@ -41,10 +41,9 @@ constexpr ButtonPlace ButtonPlaces[5] = {
 constexpr Qt::WindowFlags CalendarFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-QColor colorOf(DayColor c) { return QColor::fromRgb(DayColorRgb(c)); }
-
 // A cell of the calendar: its number drawn in the day's colour, and the selection
-// border in black whatever that colour (a plain frame would take the text's colour).
+// border in the grid's text colour whatever that colour (a plain frame would take the
+// text's colour).
 class DayCell : public QLabel {
 public:
     using QLabel::QLabel;
@@ -56,7 +55,8 @@ protected:
         if (frameShape() != QFrame::Box)
             return;
         QPainter painter(this);
-        painter.setPen(QPen(Qt::black, lineWidth()));
+        const QWidget* grid = parentWidget() ? parentWidget() : this;
+        painter.setPen(QPen(grid->palette().color(QPalette::Text), lineWidth()));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
@@ -176,9 +176,20 @@ void frmCal::showMonth(const MonthGridCells& grid, int selectedDay, const QStrin
         const QString text = QString::number(c.day);
         if (cell->text() != text)
             cell->setText(text);
-        setTextColor(cell, colorOf(c.color));
+        m_cellColors[size_t(n)] = c.color;
     }
+    colorCells();
 }
+
+void frmCal::colorCells()
+{
+    const QPalette& p = Picture1->palette();
+    const quint32 text = p.color(QPalette::Text).rgb() & 0xFFFFFF;
+    const quint32 background = p.color(QPalette::Base).rgb() & 0xFFFFFF;
+    for (int n = 1; n <= CalendarCellCount; ++n)
+        setTextColor(Label2[size_t(n)], QColor::fromRgb(DayInkRgb(m_cellColors[size_t(n)], text, background)));
+}
+
 
 void frmCal::moveToTwips(int left, int top) { move(toPixelsX(left), toPixelsY(top)); }
 
@@ -236,6 +247,10 @@ void frmCal::Command1_Click(int index)
 
 bool frmCal::eventFilter(QObject* watched, QEvent* event)
 {
+    // A new desktop theme (light to dark) changes the grid's background: the days are
+    // drawn again in colours readable on it.
+    if (watched == Picture1 && event->type() == QEvent::PaletteChange)
+        colorCells();
     if (event->type() != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);

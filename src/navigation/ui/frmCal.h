@@ -68,6 +68,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The days in the colours of their marks, readable on the grid's background.
+    void colorCells();
+    std::array<DayColor, CalendarCellCount + 1> m_cellColors{};
     int toPixelsX(int twips) const;
     int toPixelsY(int twips) const;
     void place(QWidget* w, int left, int top, int width, int height);

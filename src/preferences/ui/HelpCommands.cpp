@@ -1,5 +1,6 @@
 #include "preferences/ui/HelpCommands.h"
 
+#include "controls/AccessibleWindow.h"
 #include "preferences/desktop/HelpTopics.h"
 #include "preferences/ui/HelpWindow.h"
 #include "preferences/ui/frmAbout.h"
@@ -43,7 +44,8 @@ HelpCommands::HelpCommands(frmMain& form, DiaryGlobals& globals) : f(form), g(gl
     for (int i : {HelpItem::HelpTopics, HelpItem::ContextHelp, HelpItem::About})
         frmMain::onClick(f.mnuHelpItem[i], this, [this, i] { mnuHelpItem_Click(i); });
     giveWhatsThis(f);
-    // Every window gets its texts when it first shows, and a text's link opens its page.
+    // Every window gets its texts (and its accessible names and reading-order Tab) when
+    // it shows, and a text's link opens its page.
     qApp->installEventFilter(this);
 }
 
@@ -118,6 +120,8 @@ bool HelpCommands::eventFilter(QObject* watched, QEvent* event)
         auto* w = static_cast<QWidget*>(watched);
         if (w->isWindow() && w->objectName().startsWith(QLatin1String("frm")))
             giveWhatsThis(*w);
+        if (w->isWindow() && named(*w) && !qobject_cast<QMenu*>(w))
+            MakeAccessible(*w);
     }
     return QObject::eventFilter(watched, event);
 }

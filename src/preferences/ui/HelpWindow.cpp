@@ -54,6 +54,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
     browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("browser"));
+    browser->setAccessibleName(QStringLiteral("Help page"));  // no caption of its own names it
     browser->setSearchPaths({QStringLiteral(":/velk/help")});
     browser->setOpenExternalLinks(true);
 

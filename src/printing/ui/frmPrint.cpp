@@ -33,17 +33,16 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
-// The sunken white box a range date is shown in.
+// The sunken box a range date is shown in.
 QLabel* dateBox(QWidget* parent, int index)
 {
     auto* box = new QLabel(parent);
     box->setObjectName(QStringLiteral("Label3_%1").arg(index));
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The colours of a text box in the desktop's theme: white and black on a light one.
     box->setAutoFillBackground(true);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    box->setPalette(p);
+    box->setBackgroundRole(QPalette::Base);
+    box->setForegroundRole(QPalette::Text);
     box->setAlignment(Qt::AlignCenter);
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 16);
     return box;

@@ -102,6 +102,9 @@ frmBack::frmBack(DiaryGlobals& globals, const QString& startFolder, QWidget* par
     Dir1 = new FolderList(this);
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
+    // The two lists have no captions of their own; these are what a screen reader says.
+    Dir1->setAccessibleName(QStringLiteral("Folders"));
+    Drive1->setAccessibleName(QStringLiteral("Drives"));
     Command1 = new QPushButton(QStringLiteral("&Select"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);

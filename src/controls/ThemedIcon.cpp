@@ -1,0 +1,114 @@
+#include "controls/ThemedIcon.h"
+
+#include "controls/DarkPalette.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+namespace velk {
+
+namespace {
+
+// The dark inks the pictures are drawn with, and the paper that tells a picture with a
+// surface of its own (which stays readable on any bar as it is).
+const char* const Inks[] = {"#1b2128", "#37414b"};
+constexpr const char* Paper = "#ffffff";
+
+class ThemedIconEngine : public QIconEngine {
+public:
+    explicit ThemedIconEngine(const QString& name) : m_name(name)
+    {
+        QFile file(QStringLiteral(":/velk/icons/%1.svg").arg(name));
+        if (file.open(QIODevice::ReadOnly))
+            m_svg = file.readAll();
+        m_inkOnly = !m_svg.contains(Paper);
+    }
+
+    QIconEngine* clone() const override { return new ThemedIconEngine(*this); }
+    QString key() const override { return QStringLiteral("velk-themed"); }
+    QString iconName() override { return m_name; }
+    bool isNull() override { return m_svg.isEmpty(); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // QIcon asks with the size in device pixels already and the ratio they are for.
+    QPixmap scaledPixmap(const QSize& pixels, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        if (pixels.isEmpty() || m_svg.isEmpty())
+            return QPixmap();
+        const QPalette palette = QApplication::palette();
+        const QString ink = inkFor(palette);
+        const QString cacheKey = QStringLiteral("velk-icon:%1:%2x%3:%4:%5")
+                                     .arg(m_name)
+                                     .arg(pixels.width())
+                                     .arg(pixels.height())
+                                     .arg(int(mode))
+                                     .arg(ink);
+        QPixmap picture;
+        if (!QPixmapCache::find(cacheKey, &picture)) {
+            picture = render(pixels, ink);
+            if (mode != QIcon::Normal) {
+                QStyleOption option;
+                option.palette = palette;
+                picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+            }
+            QPixmapCache::insert(cacheKey, picture);
+        }
+        picture.setDevicePixelRatio(scale);
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+    }
+
+private:
+    // Empty when the picture keeps its own inks.
+    QString inkFor(const QPalette& palette) const
+    {
+        if (!m_inkOnly || !IsDarkPalette(palette))
+            return QString();
+        return palette.color(QPalette::ButtonText).name();
+    }
+
+    QPixmap render(const QSize& pixels, const QString& ink) const
+    {
+        QByteArray svg = m_svg;
+        if (!ink.isEmpty())
+            for (const char* dark : Inks)
+                svg.replace(dark, ink.toLatin1());
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QSvgRenderer renderer(svg);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        painter.end();
+        return QPixmap::fromImage(image);
+    }
+
+    QString m_name;
+    QByteArray m_svg;
+    bool m_inkOnly = false;
+};
+
+}  // namespace
+
+QIcon ThemedIcon(const QString& name)
+{
+    return QIcon(new ThemedIconEngine(name));
+}
+
+}  // namespace velk

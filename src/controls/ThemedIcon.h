@@ -1,0 +1,14 @@
+#pragma once
+// The program's pictures (the SVGs under :/velk/icons), drawn at the size and pixel ratio
+// each use asks for, so they stay crisp on a 2x screen. A picture that is ink alone, with
+// no paper of its own (bold, italic, the alignment lines), takes its ink from the
+// palette's button text, so it stays visible on a dark bar; the others keep their colours.
+#include <QIcon>
+#include <QString>
+
+namespace velk {
+
+// The picture named name (":/velk/icons/<name>.svg").
+QIcon ThemedIcon(const QString& name);
+
+}  // namespace velk
