@@ -6,6 +6,7 @@
 #include "platform/ui/QtInteraction.h"
 #include "platform/ui/QtPrinters.h"
 #include "shell/MainAssembly.h"
+#include "shell/StartupReport.h"
 #include "shell/StartupSteps.h"
 #include "window/DiaryGlobals.h"
 
@@ -66,6 +67,7 @@ int runProgram(int argc, char** argv)
     interaction.setParent(&window.form);
 
     window.lifecycle.Form_Load(line.file);
+    WatchFirstPaintForReport(window.form);
     // However the program is asked to end, the exit steps run once.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window.lifecycle, &MainLifecycle::Form_Unload);
     return app.exec();
