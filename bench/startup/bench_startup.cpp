@@ -97,6 +97,7 @@ Start startOnce(const QString& diary, const QString& runDir)
     QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.setReadChannel(QProcess::StandardError);  // where the program reports
     QElapsedTimer clock;
     clock.start();
     program.start(QStringLiteral(VELK_PROGRAM), {});
