@@ -10,6 +10,7 @@
 #include "shell/ExportCommand.h"
 #include "shell/ImportCommand.h"
 #include "shell/MainAssembly.h"
+#include "shell/StartupReport.h"
 #include "shell/StartupSteps.h"
 #include "window/DiaryGlobals.h"
 
@@ -115,6 +116,7 @@ int runProgram(int argc, char** argv)
     ConnectProgramEnds(window.lifecycle, endSignals);
 
     window.lifecycle.Form_Load(line.file);
+    WatchFirstPaintForReport(window.form);
     return app.exec();
 }
 

@@ -181,6 +181,69 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
     }
 
+    // A diary whose header, key and schema are sound but one of whose pages is damaged
+    // opens when the full check is put off; then nothing may be written to it: every
+    // write runs the check first and is refused with NotADatabase, leaving the bytes.
+    void open_deferredCheck_damagedPageRefusesEveryWrite_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::newRow("plain") << false;
+        QTest::newRow("encrypted with the file key") << true;
+    }
+    void open_deferredCheck_damagedPageRefusesEveryWrite()
+    {
+        QFETCH(bool, encrypted);
+        const QString path = newPath(QStringLiteral("damaged"));
+        QList<test::Entry> entries;
+        for (int day = 1; day <= 28; ++day)
+            entries.append({DateKey(2003, 2, day), QString(800, QChar(u'a' + day % 26))});
+        test::makeDiary(path, entries, encrypted);
+        QByteArray bytes = test::bytesOf(path);
+        bytes.replace(bytes.size() / 2 / 4096 * 4096, 4096, QByteArray(4096, '\0'));
+        test::writeBytes(path, bytes);
+        const QByteArray before = fileChecksum(path);
+
+        std::unique_ptr<Database> db =
+            Database::OpenDatabase(path, true, false, QString(), DefaultFileKey, FullCheck::Deferred);
+        QVERIFY(!db->IntegrityVerified());
+        std::unique_ptr<Recordset> rs = db->OpenRecordset(DiaryTable);
+        const auto refused = [](auto write) { return errorNumberOf(write) == DbErr::NotADatabase; };
+        QVERIFY(refused([&] { db->Execute(QStringLiteral("CREATE TABLE Other (x)")); }));
+        QVERIFY(refused([&] {
+            rs->AddNew();
+            rs->SetField(QStringLiteral("Date"), QVariant(QStringLiteral("2099/01/01")));
+            rs->Update();
+        }));
+        rs->CancelUpdate();
+        QVERIFY(refused([&] {
+            rs->MoveFirst();
+            rs->Delete();
+        }));
+        QVERIFY(refused([&] { db->NewPassword(QString(), QStringLiteral("secret")); }));
+        QVERIFY(refused([&] { db->VerifyIntegrity(); }));
+        QVERIFY(!db->IntegrityVerified());
+        rs.reset();
+        db.reset();
+        QCOMPARE(fileChecksum(path), before);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".velk-rekey")));
+    }
+
+    void open_deferredCheck_soundDiaryChecksOnceThenWrites()
+    {
+        const QString path = sampleDiary(true);
+        std::unique_ptr<Database> db =
+            Database::OpenDatabase(path, true, false, QString(), DefaultFileKey, FullCheck::Deferred);
+        QVERIFY(!db->IntegrityVerified());
+        std::unique_ptr<Recordset> rs = db->OpenRecordset(DiaryTable);
+        rs->AddNew();
+        rs->SetField(QStringLiteral("Date"), QVariant(QStringLiteral("1997/03/07")));
+        rs->Update();
+        QVERIFY(db->IntegrityVerified());
+        db->VerifyIntegrity();
+        QCOMPARE(rs->RecordCount(), 3);
+    }
+
     void open_isExclusive_secondOpenerRefused()
     {
         const QString path = sampleDiary(true);

@@ -32,10 +32,11 @@ OpenedDiary OpenDiaryFile(const QString& path, const QString& password, const QS
     return opened;
 }
 
-std::unique_ptr<Database> OpenDiaryDatabase(const QString& path, const QString& password, const QString& fileKey)
+std::unique_ptr<Database> OpenDiaryDatabase(const QString& path, const QString& password, const QString& fileKey,
+                                            FullCheck check)
 {
     const QString connect = password.isEmpty() ? QString() : QStringLiteral(";PWD=") + password;
-    return Database::OpenDatabase(path, true, false, connect, fileKey);
+    return Database::OpenDatabase(path, true, false, connect, fileKey, check);
 }
 
 OpenedDiary OpenDiaryTable(Database& database)

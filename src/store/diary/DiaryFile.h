@@ -38,11 +38,13 @@ OpenedDiary OpenDiaryFile(const QString& path, const QString& password,
                           const QString& fileKey = DefaultFileKey);
 
 // The two halves of OpenDiaryFile, for an opening that asks for the password between
-// them. The first opens the database exclusively (throws NotValidPassword as above); the
+// them. The first opens the database exclusively (throws NotValidPassword as above;
+// check as Database::OpenDatabase takes it); the
 // second refuses a Diary table without Text and Date, upgrades the two-column layout in
 // one transaction and returns the Diary recordset (database stays unset in the result).
 std::unique_ptr<Database> OpenDiaryDatabase(const QString& path, const QString& password,
-                                            const QString& fileKey = DefaultFileKey);
+                                            const QString& fileKey = DefaultFileKey,
+                                            FullCheck check = FullCheck::AtOpen);
 OpenedDiary OpenDiaryTable(Database& database);
 
 // Every non-Null Date of the Diary table in DateIndex order, without reading the

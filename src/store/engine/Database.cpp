@@ -97,7 +97,8 @@ std::unique_ptr<Database> Database::CreateDatabase(const QString& path, const QS
 }
 
 std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclusive, bool readOnly,
-                                                 const QString& connect, const QString& fileKey)
+                                                 const QString& connect, const QString& fileKey,
+                                                 FullCheck check)
 {
     const detail::FileLook look = detail::lookAtFile(path);
     if (!look.isFile)
@@ -106,7 +107,7 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
     if (look.size == 0)
         throw DbError(DbErr::NotADatabase, QStringLiteral("The file is empty: %1").arg(path));
 
-    const OpenMode mode{exclusive, readOnly};
+    const OpenMode mode{exclusive, readOnly, check == FullCheck::Deferred};
     const QString password = detail::passwordFromConnect(connect);
     auto opened = [&](Connection c, const CipherKey& key) {
         auto impl = std::make_unique<Impl>();
@@ -115,6 +116,7 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
         impl->session.key = key;
         impl->session.fileKey = fileKey;
         impl->session.mode = mode;
+        impl->session.fullCheckPending = mode.deferFullCheck;
         return std::unique_ptr<Database>(new Database(std::move(impl)));
     };
 
@@ -172,6 +174,7 @@ void Database::Execute(const QString& statement)
 {
     if (!d->session.isOpen())
         throw closedError();
+    d->session.checkBeforeWrite();
     d->session.connection.exec(statement);
 }
 
@@ -191,6 +194,8 @@ void Database::NewPassword(const QString& oldPassword, const QString& newPasswor
         throw DbError(DbErr::NotSupported, QStringLiteral("The database is open read-only"));
     if (oldPassword != s.key.password())
         throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
+    // The copy is made from this file's pages: a damaged one must not be carried over.
+    s.checkBeforeWrite();
 
     // Removing the password keeps the file encrypted, with the FileKey; a plain file
     // without a password has nothing to remove.
@@ -230,6 +235,15 @@ void Database::NewPassword(const QString& oldPassword, const QString& newPasswor
                           .arg(QString::fromStdString(e.what())));
     }
 }
+
+void Database::VerifyIntegrity()
+{
+    if (!d->session.isOpen())
+        throw closedError();
+    d->session.checkBeforeWrite();
+}
+
+bool Database::IntegrityVerified() const { return !d->session.fullCheckPending; }
 
 bool Database::IsEncrypted() const { return d->session.key.encrypted(); }
 

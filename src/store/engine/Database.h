@@ -26,6 +26,11 @@ inline const QString DiaryLocale = QStringLiteral(";LANGID=0x0409;CP=1252;COUNTR
 // other programs.
 inline const QString DefaultFileKey = QStringLiteral("Velk Diary");
 
+// When the check of every page runs. Opening always checks the header, the page count,
+// the key and the schema; AtOpen also reads every page before the open returns, Deferred
+// leaves that to VerifyIntegrity or, at the latest, to the first write.
+enum class FullCheck { AtOpen, Deferred };
+
 class Database {
 public:
     ~Database();
@@ -46,9 +51,14 @@ public:
     // file CannotOpen; a file open elsewhere (this process or another) ExclusiveLock.
     // While open, read the file only through this engine: closing any other descriptor
     // of it would drop the process's lock (POSIX).
+    // With FullCheck::Deferred a damaged page of a file whose header, key and schema are
+    // sound shows only when it is read, when VerifyIntegrity runs or when something is
+    // about to be written: every write (Execute, Update, Delete, NewPassword) runs the
+    // check first and throws NotADatabase, writing nothing, on a damaged file.
     static std::unique_ptr<Database> OpenDatabase(const QString& path, bool exclusive, bool readOnly,
                                                   const QString& connect,
-                                                  const QString& fileKey = DefaultFileKey);
+                                                  const QString& fileKey = DefaultFileKey,
+                                                  FullCheck check = FullCheck::AtOpen);
 
     // Writes a compacted copy of the closed database at source to destination
     // (which must not exist: FileExists). options: Version30 | Encrypt (the copy is
@@ -70,6 +80,11 @@ public:
     // cannot be opened again does the error (ChangedNotReopened) come after the change:
     // the file then has the new password and the database is closed.
     void NewPassword(const QString& oldPassword, const QString& newPassword);
+
+    // Runs the check of every page if it was deferred and has not passed yet (it then
+    // costs nothing). Throws NotADatabase when a page is damaged.
+    void VerifyIntegrity();
+    bool IntegrityVerified() const;
 
     bool IsEncrypted() const;
     QString path() const;

@@ -8,6 +8,12 @@ namespace velk::store::detail {
 
 namespace {
 
+// Room for a whole diary's pages (twenty years of entries are about 20 MB): walks, finds
+// and prints then find them decrypted. SQLite takes the memory only as pages come in.
+constexpr qint64 OpenCacheKiB = 65536;
+// The full check reads every page once and needs none of them again.
+constexpr qint64 CheckCacheKiB = 2048;
+
 // A file cut short (a partial copy, a full disk) or one whose pages no longer add up is
 // refused here, before anything could write to it.
 void checkPages(const Connection& c, const QString& path)
@@ -17,23 +23,6 @@ void checkPages(const Connection& c, const QString& path)
     const qint64 size = QFileInfo(path).size();
     if (pageSize <= 0 || size % pageSize != 0 || pageCount * pageSize > size)
         throw DbError(DbErr::NotADatabase, QStringLiteral("The database file is cut short: %1").arg(path));
-}
-
-// Reads every page once: a damaged page (a failed HMAC on an encrypted file, a broken
-// b-tree on a plain one) shows now rather than in the middle of a later save.
-void checkIntegrity(const Connection& c, const QString& path)
-{
-    const DbError damaged(DbErr::NotADatabase, QStringLiteral("The database file is damaged: %1").arg(path));
-    FieldValue result;
-    try {
-        result = c.scalar(QStringLiteral("PRAGMA quick_check(1)"));
-    } catch (const DbError& e) {
-        if (e.number() == DbErr::ExclusiveLock)
-            throw;
-        throw damaged;
-    }
-    if (!result || result->toString() != QLatin1String("ok"))
-        throw damaged;
 }
 
 // The first read of a keyed connection. SQLCipher answers a wrong key with SQLITE_NOTADB
@@ -60,15 +49,36 @@ void firstRead(const Connection& c, const CipherKey& key, const QString& path)
 
 }  // namespace
 
+// Reads every page once: a damaged page (a failed HMAC on an encrypted file, a broken
+// b-tree on a plain one) shows then rather than in the middle of a save. The pages go
+// through a small cache of their own, so the check leaves no copy of the whole diary
+// in memory.
+void checkIntegrity(Connection& c, const QString& path)
+{
+    const DbError damaged(DbErr::NotADatabase, QStringLiteral("The database file is damaged: %1").arg(path));
+    const qint64 cacheSize = c.scalar(QStringLiteral("PRAGMA cache_size")).value_or(-OpenCacheKiB).toLongLong();
+    const auto setCache = [&c](qint64 size) { c.exec(QStringLiteral("PRAGMA cache_size = %1").arg(size)); };
+    setCache(-CheckCacheKiB);
+    FieldValue result;
+    try {
+        result = c.scalar(QStringLiteral("PRAGMA quick_check(1)"));
+    } catch (const DbError& e) {
+        setCache(cacheSize);
+        if (e.number() == DbErr::ExclusiveLock)
+            throw;
+        throw damaged;
+    }
+    setCache(cacheSize);
+    if (!result || result->toString() != QLatin1String("ok"))
+        throw damaged;
+}
+
 Connection openKeyed(const QString& path, const CipherKey& key, OpenMode mode)
 {
     Connection c = Connection::openExisting(path, mode.readOnly);
     applyKey(c, key);
     firstRead(c, key, path);  // before any pragma that reads the schema
-    // Room for a whole diary's pages (twenty years of entries are about 20 MB): the
-    // check below reads and decrypts every page once, and walks, finds and prints then
-    // find them decrypted. SQLite takes the memory only as pages come in.
-    c.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    c.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(OpenCacheKiB));
     checkPages(c, path);
     if (mode.exclusive) {
         c.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
@@ -79,7 +89,8 @@ Connection openKeyed(const QString& path, const CipherKey& key, OpenMode mode)
         else
             c.exec(QStringLiteral("BEGIN EXCLUSIVE; COMMIT"));
     }
-    checkIntegrity(c, path);
+    if (!mode.deferFullCheck)
+        checkIntegrity(c, path);
     if (!mode.readOnly) {
         c.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         // A rollback journal, so a diary at rest is one file. A file some other program

@@ -130,6 +130,7 @@ void Recordset::Update()
         throw DbError(DbErr::NullKey, QStringLiteral("Index or primary key cannot contain a Null value"));
     // One statement in autocommit: one atomic transaction, synced before it returns.
     // A refused write keeps the pending values, so the caller can correct or cancel.
+    d->session->checkBeforeWrite();
     if (d->mode == Impl::Mode::Adding) {
         d->insertBuffer();
         d->mode = Impl::Mode::None;  // the record current before AddNew stays current
@@ -154,6 +155,7 @@ void Recordset::Delete()
     d->cancelPending();
     if (d->pos != Impl::Pos::OnRecord)
         throw noCurrentRecord();
+    d->session->checkBeforeWrite();
     detail::Statement& q = d->statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(d->quotedTable));
     q.bindInt(1, d->rowid);
     q.run();

@@ -23,6 +23,9 @@ public:
 struct OpenMode {
     bool exclusive = true;
     bool readOnly = false;
+    // The full check of every page runs before the first write instead of at open
+    // (header, page count and schema are checked at open either way).
+    bool deferFullCheck = false;
 };
 
 // Opens path with key and checks that the key reads it and that its pages add up;
@@ -32,6 +35,9 @@ struct OpenMode {
 // NotADatabase when the bytes are no (or a damaged) database, ExclusiveLock, CannotOpen.
 Connection openKeyed(const QString& path, const CipherKey& key, OpenMode mode);
 
+// Reads every page once; throws NotADatabase when one is damaged (ExclusiveLock as is).
+void checkIntegrity(Connection& c, const QString& path);
+
 struct Session {
     Connection connection;
     QString path;
@@ -39,8 +45,19 @@ struct Session {
     QString fileKey;
     OpenMode mode;
     std::vector<SessionClient*> clients;
+    bool fullCheckPending = false;
 
     bool isOpen() const { return connection.isOpen(); }
+    // Every write comes here first: a file whose full check was put off is checked now,
+    // so a damaged diary is refused before anything is written to it. A failed check
+    // stays pending, and so refuses every later write too.
+    void checkBeforeWrite()
+    {
+        if (!fullCheckPending)
+            return;
+        checkIntegrity(connection, path);
+        fullCheckPending = false;
+    }
     void attach(SessionClient* c) { clients.push_back(c); }
     void detach(SessionClient* c) { clients.erase(std::remove(clients.begin(), clients.end(), c), clients.end()); }
     void releaseStatements()

@@ -91,6 +91,10 @@ void DiaryGlobals::OfferRecovery()
     }
     if (found.kind == store::RecoveryFound::Kind::None)
         return;
+    // The question waits on the user while the window paints; the diary is checked whole
+    // before it, so the check put off until after the first paint cannot close it under
+    // the answer. A damaged diary fails the open here.
+    DiaryDatabase->VerifyIntegrity();
     if (found.kind == store::RecoveryFound::Kind::Damaged) {
         // Never lost without a word: the user hears of it, and the record is moved where
         // later writes cannot replace it (or, when that fails, left alone for this run).

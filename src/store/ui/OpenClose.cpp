@@ -6,11 +6,41 @@
 #include "store/ui/FileCommands.h"
 #include "store/ui/frmPass.h"
 #include "window/DiaryGlobals.h"
+#include "window/AfterFirstPaint.h"
 #include "window/frmMain.h"
 
 #include <QAction>
 
 namespace velk {
+
+namespace {
+
+// The check of every page is put off at open so that the window shows the diary at once;
+// it runs as soon as the window has painted. A damaged diary is then closed as a failed
+// open leaves it. Nothing was written to it meanwhile: every write runs the check first.
+void checkDiaryAfterPaint(DiaryGlobals& g)
+{
+    store::Database* opened = g.DiaryDatabase.get();
+    if (!g.main) {
+        if (opened)
+            opened->VerifyIntegrity();  // a failure is the open's own
+        return;
+    }
+    RunAfterFirstPaint(*g.main, [&g, opened] {
+        if (!opened || g.DiaryDatabase.get() != opened)
+            return;  // closed, or another diary opened, in the meantime
+        try {
+            opened->VerifyIntegrity();
+        } catch (const std::exception&) {
+            g.EntryChanged = false;
+            CloseDiaryDatabase(g);
+            g.msg(QStringLiteral("Error Opening Database"));
+            g.SetCommandState(0);
+        }
+    });
+}
+
+}  // namespace
 
 void CloseDiaryDatabase(DiaryGlobals& g)
 {
@@ -36,9 +66,18 @@ void DiaryGlobals::MakeBackup(const QString& nextPath)
     // The entry on show belongs to this diary: it was written now or the user declined
     // it. Nothing of it may reach the next diary's first save.
     EntryChanged = false;
+    // A diary closed before its put-off check has run is checked now: a damaged file
+    // must not take the place of the last good backup copy.
+    bool damaged = false;
+    try {
+        if (DiaryDatabase)
+            DiaryDatabase->VerifyIntegrity();
+    } catch (const store::DbError&) {
+        damaged = true;
+    }
     // A normal close leaves no recovery record; an unattended end keeps the one of an
     // entry it could not save.
-    if (!Unattended)
+    if (!Unattended && !damaged)
         DiscardRecovery();
     CloseDiaryDatabase(*this);
     if (Backup != 1)
@@ -47,6 +86,10 @@ void DiaryGlobals::MakeBackup(const QString& nextPath)
     // The user is about to open the copy to go back to it: it keeps what it holds.
     if (!nextPath.isEmpty() && store::SamePath(nextPath, backupName))
         return;
+    if (damaged) {
+        msg(QStringLiteral("An error occured making Backup file"));
+        return;
+    }
     try {
         store::CopyFileSafely(DiaryPath, backupName);
     } catch (const store::FileOpError&) {
@@ -67,7 +110,7 @@ void DiaryGlobals::OpenDiary()
         CloseDiaryDatabase(*this);
         // Every diary, with a password or without, opens through these two steps.
         const auto openDatabase = [this](const QString& password) {
-            DiaryDatabase = store::OpenDiaryDatabase(DiaryPath, password, FileKey);
+            DiaryDatabase = store::OpenDiaryDatabase(DiaryPath, password, FileKey, store::FullCheck::Deferred);
             DiaryPassword = password;
         };
         try {
@@ -99,6 +142,7 @@ void DiaryGlobals::OpenDiary()
         // declined then); this diary starts clean.
         EntryChanged = false;
         RefreshCalendar();
+        checkDiaryAfterPaint(*this);
         // After a crash the diary holds the text that was not saved.
         OfferRecovery();
     } catch (const std::exception&) {

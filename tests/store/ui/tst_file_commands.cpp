@@ -427,6 +427,47 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(file), bytes);
     }
 
+    // A damaged page the first screen does not read is found by the check of every page
+    // that runs once the window is up: the diary is closed as a failed open leaves it,
+    // and nothing was written to it.
+    void open_damagedPage_closedOnceWindowIsUp_bytesKept_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::newRow("plain") << false;
+        QTest::newRow("encrypted with the file key") << true;
+    }
+    void open_damagedPage_closedOnceWindowIsUp_bytesKept()
+    {
+        QFETCH(bool, encrypted);
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("damaged.mdb"));
+        QList<SeedEntry> entries;
+        for (int day = 1; day <= 28; ++day)
+            entries.append({QStringLiteral("2003/02/%1").arg(day, 2, 10, QLatin1Char('0')), QString(800, u'w')});
+        makeDiary(diary, entries, encrypted);
+        QByteArray bytes = bytesOf(diary);
+        bytes.replace(bytes.size() / 2 / 4096 * 4096, 4096, QByteArray(4096, '\0'));
+        writeBytes(diary, bytes);
+
+        w.open(diary);
+        QTRY_COMPARE(w.ui.lastMessage(), QStringLiteral("Error Opening Database"));
+        QVERIFY(w.inStateZero());
+        QCOMPARE(bytesOf(diary), bytes);
+        QVERIFY(!QFile::exists(diary + QStringLiteral("-journal")));
+    }
+
+    void open_soundDiary_checkedOnceWindowIsUp()
+    {
+        FilesWorld w;
+        const QString diary = w.path(QStringLiteral("sound.mdb"));
+        makeDiary(diary, {{Today, QStringLiteral("words")}}, true);
+        w.open(diary);
+        QVERIFY(w.isOpen());
+        QTRY_VERIFY(w.g.DiaryDatabase && w.g.DiaryDatabase->IntegrityVerified());
+        QVERIFY(w.isOpen());
+        QVERIFY(w.ui.lastMessage().isEmpty());
+    }
+
     void open_diaryHeldByAnotherProgram_reportsAndChangesNothing()
     {
         FilesWorld w;
