@@ -174,6 +174,8 @@ private:
             if (raw && b == ';')
                 commitColour();
             return;
+        case Dest::FieldInst:
+            break;
         default:
             return;
         }
@@ -272,6 +274,9 @@ private:
         } else if (cur_.dest == Dest::FontTable) {
             if (fontOpen_ && fontName_.size() < 256)
                 fontName_.append(QChar(u));
+        } else if (cur_.dest == Dest::FieldInst) {
+            if (fieldInst_.size() < MaxFieldInstruction)
+                fieldInst_.append(QChar(u));
         }
     }
 
@@ -303,6 +308,10 @@ private:
     {
         if (cur_.dest != Dest::Text)
             return;
+        if (cur_.ch.footnote) {  // a footnote's paragraphs run on inline
+            emitUnit(u' ');
+            return;
+        }
         flushHigh();
         contentStarts();
         sink_.paragraph();
@@ -357,6 +366,8 @@ private:
             commitFont();
         if (leaving == Dest::ColorTable && cur_.dest != Dest::ColorTable && !colourDraft_.automatic)
             commitColour();
+        if (leaving == Dest::FieldInst && cur_.dest != Dest::FieldInst)
+            commitField();
         sink_.formatChanged();
     }
 
@@ -496,6 +507,9 @@ private:
     void word(Kw kw, bool hasParam, long long param);
     void setBulletOfParagraph(bool on);
     void setDocumentCodePage(int number);
+    void setPnStyle(ListStyle style);
+    void setUnderline(Underline kind, bool hasParam, long long param);
+    void commitField();
     void commitFont();
     void commitColour();
     const CodePage& codePage();
@@ -532,6 +546,11 @@ private:
     int fontCodePage_ = 0;
     QString fontName_;
     ColorEntry colourDraft_;
+
+    QString fieldInst_;
+    int footnotes_ = 0;
+    int listLevel_ = -1;
+    int overrideListId_ = 0;
 
     const CodePage* cp_ = nullptr;
     int cpFont_ = INT_MIN;
