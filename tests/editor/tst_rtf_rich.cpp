@@ -3,7 +3,12 @@
 // fonts. Each is read, kept in the plain text as the document has it, and written back
 // so that it reads the same again.
 #include "TestEnv.h"
+#include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextImageFormat>
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -82,6 +87,32 @@ const QByteArray kLists =
       "\\ls1\\ilvl2 heading\\par"
       "\\pard{\\listtext\\'95\\tab}\\ls2 dot\\par"
       "\\pard plain\\par}";
+
+QByteArray pngBytes(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The image formats of the document's pictures, in order.
+QList<QTextImageFormat> picturesOf(const QTextDocument& doc)
+{
+    QList<QTextImageFormat> found;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat()) {
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    found << it.fragment().charFormat().toImageFormat();
+            }
+        }
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -220,6 +251,64 @@ private slots:
         QCOMPARE(formatAt(*doc, 17).fontPointSize(), 12.0);  // the text after the note
     }
 
+    void pictures_data()
+    {
+        QTest::addColumn<QByteArray>("kindWords");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("binary");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("png, hex") << QByteArray("\\pngblip") << pngBytes(40, 20) << false << "pngblip";
+        QTest::newRow("png, binary") << QByteArray("\\pngblip") << pngBytes(40, 20) << true << "pngblip";
+        QTest::newRow("wmf kept as it is") << QByteArray("\\wmetafile8") << QByteArray("\x01\x00\x09\x00\x00\x03{}\\", 9)
+                                           << false << "wmetafile8";
+        QTest::newRow("emf, binary") << QByteArray("\\emfblip") << QByteArray("\x00\x7b\x7d\x5c\xff", 5) << true
+                                     << "emfblip";
+        QTest::newRow("undecodable png shows a placeholder") << QByteArray("\\pngblip") << QByteArray("nonsense")
+                                                             << false << "pngblip";
+    }
+
+    // Read at the goal size scaled, one object character, the bytes kept through a
+    // round trip.
+    void pictures()
+    {
+        QFETCH(QByteArray, kindWords);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, binary);
+        QFETCH(QString, kind);
+        const QByteArray data = binary ? "\\bin" + QByteArray::number(bytes.size()) + " " + bytes : bytes.toHex() + "\r\n";
+        const QByteArray rtf = kHeader + "a{\\*\\shppict{\\pict" + kindWords
+                               + "\\picw40\\pich20\\picwgoal600\\pichgoal300\\picscalex50\\picscaley200{\\*\\blipuid 0a}\r\n"
+                               + data + "}}{\\nonshppict{\\pict\\wmetafile8 00ff}}b\\par}";
+        const auto doc = readChecked(rtf);
+        QCOMPARE(doc->toPlainText(), QStringLiteral("a\uFFFCb"));
+        QCOMPARE(velk::rtf::plainText(rtf), doc->toPlainText());
+        QList<QTextImageFormat> read = picturesOf(*doc);
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read[0].width(), 20.0);   // 600 twips at 50%
+        QCOMPARE(read[0].height(), 40.0);  // 300 twips at 200%
+        QCOMPARE(read[0].property(velk::rtf::PictureBytesProperty).toByteArray(), bytes);
+        QCOMPARE(read[0].property(velk::rtf::PictureKindProperty).toString(), kind);
+        QVERIFY(doc->resource(QTextDocument::ImageResource, QUrl(read[0].name())).isValid());
+
+        const QString written = velk::rtf::write(*doc);
+        QTextDocument again;
+        velk::rtf::read(again, written);
+        QCOMPARE(again.toPlainText(), doc->toPlainText());
+        const QList<QTextImageFormat> back = picturesOf(again);
+        QCOMPARE(back.size(), 1);
+        QCOMPARE(back[0].property(velk::rtf::PictureBytesProperty).toByteArray(), bytes);
+        QCOMPARE(back[0].property(velk::rtf::PictureKindProperty).toString(), kind);
+        QCOMPARE(back[0].width(), 20.0);
+        QCOMPARE(back[0].height(), 40.0);
+        QCOMPARE(velk::rtf::write(again), written);
+    }
+
+    void pictureWithoutKindOrDataIsLeftOut()
+    {
+        const auto doc = readChecked(kHeader + "a{\\pict\\picw4 0011}{\\pict\\pngblip}b}");
+        QCOMPARE(doc->toPlainText(), QStringLiteral("ab"));
+    }
+
     void plainTextMatchesTheDocument_data()
     {
         QTest::addColumn<QByteArray>("rtf");
@@ -227,6 +316,9 @@ private slots:
         QTest::newRow("link with nested groups")
             << kHeader + "{\\field{\\*\\fldinst{\\rtlch HYPERLINK }{ \"http://x\"}}{\\fldrslt{a}{b}}}c}";
         QTest::newRow("unterminated field") << kHeader + "{\\field{\\*\\fldinst HYPERLINK \"http://x";
+        QTest::newRow("picture in a link") << kHeader + "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt a{\\pict\\pngblip 00}}}}";
+        QTest::newRow("picture cut short") << kHeader + "{\\pict\\pngblip 0011";
+        QTest::newRow("binary picture cut short") << kHeader + "{\\pict\\jpegblip\\bin999 ab";
         QTest::newRow("footnote in a table") << kHeader + "a\\cell{\\footnote b\\par c}\\cell\\row}";
     }
 

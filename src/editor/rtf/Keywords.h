@@ -15,6 +15,7 @@ enum class Kw : std::uint8_t {
     // destinations with text we keep or mark
     Pn, PnLevelContinue, PnText, ListText, Bin,
     FieldInst, Footnote, FootnoteMark, ListTable, ListOverrideTable, List, ListId, ListLevel, LevelNfc,
+    Pict, ShpPict, PictKind, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
     PnBullet, PnDecimal, PnUpperRoman, PnLowerRoman, PnUpperAlpha, PnLowerAlpha, PnLevel,
     // character
     Plain, Bold, Italic, Underline, UnderlineNone, Strike, StrikeDouble, Font, FontSize,

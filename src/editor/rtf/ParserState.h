@@ -5,6 +5,7 @@
 #include "editor/rtf/CodePage.h"
 #include "editor/rtf/Rtf.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -23,6 +24,17 @@ enum class Dest : std::uint8_t {
     FieldInst,   // a field's instruction: gathered, a HYPERLINK gives the result its target
     ListTable,   // list definitions: the number format of each level
     ListOverrides,  // which list each \ls number stands for
+    Picture,     // \pict: its kind, sizes and data
+};
+
+// A picture as \pict gives it.
+struct PictureData {
+    QByteArray kind;  // the kind word with its number: "pngblip", "wmetafile8", ...
+    QByteArray bytes;
+    int width = 0, height = 0;          // \picw, \pich
+    int goalWidth = 0, goalHeight = 0;  // \picwgoal, \pichgoal (twips)
+    int scaleX = 100, scaleY = 100;     // \picscalex, \picscaley (per cent)
+    bool tooLarge = false;
 };
 
 // How a list level labels its paragraphs (\levelnfc and \pn numbers).

@@ -33,7 +33,7 @@ void Parser<Unit, Sink>::word(Kw kw, bool hasParam, long long param)
     }
     if (star_) {
         star_ = false;
-        if (kw != Kw::Pn && kw != Kw::FieldInst && kw != Kw::Footnote && kw != Kw::ListTable
+        if (kw != Kw::Pn && kw != Kw::FieldInst && kw != Kw::ShpPict && kw != Kw::Footnote && kw != Kw::ListTable
             && kw != Kw::ListOverrideTable) {  // an optional destination this reader does not know
             enterSkip();
             return;
@@ -51,8 +51,32 @@ void Parser<Unit, Sink>::word(Kw kw, bool hasParam, long long param)
         enterSkip();
         break;
     case Kw::Bin:
-        skipBinary(param);
+        if (g.dest == Dest::Picture)
+            pictureBinary(param);
+        else
+            skipBinary(param);
         break;
+    case Kw::ShpPict: break;  // its \pict is read; the \nonshppict beside it is left out
+    case Kw::Pict:
+        if (g.dest == Dest::Text) {
+            g.dest = Dest::Picture;
+            picture_ = PictureData();
+            hasNibble_ = false;
+        }
+        break;
+    case Kw::PictKind:
+        if (g.dest == Dest::Picture) {
+            picture_.kind = QByteArray(lastWord_.data(), qsizetype(lastWord_.size()));
+            if (hasParam)
+                picture_.kind += QByteArray::number(n);
+        }
+        break;
+    case Kw::PicW: if (g.dest == Dest::Picture) picture_.width = std::clamp(n, 0, 1 << 20); break;
+    case Kw::PicH: if (g.dest == Dest::Picture) picture_.height = std::clamp(n, 0, 1 << 20); break;
+    case Kw::PicWGoal: if (g.dest == Dest::Picture) picture_.goalWidth = std::clamp(n, 0, 1 << 22); break;
+    case Kw::PicHGoal: if (g.dest == Dest::Picture) picture_.goalHeight = std::clamp(n, 0, 1 << 22); break;
+    case Kw::PicScaleX: if (g.dest == Dest::Picture) picture_.scaleX = std::clamp(n, 1, 10000); break;
+    case Kw::PicScaleY: if (g.dest == Dest::Picture) picture_.scaleY = std::clamp(n, 1, 10000); break;
     case Kw::Ansi: setDocumentCodePage(1252); break;
     case Kw::Mac: setDocumentCodePage(10000); break;
     case Kw::Pc: setDocumentCodePage(437); break;

@@ -1,11 +1,13 @@
 // Reading RTF into a QTextDocument: the parser's stream, formatted from its state.
 #include "editor/rtf/Parser.h"
+#include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPointer>
+#include <QTextImageFormat>
 #include <QTextList>
 
 #include <map>
@@ -94,6 +96,28 @@ public:
     }
 
     void formatChanged() { formatDirty_ = true; }
+
+    // A picture at its \picwgoal/\pichgoal size scaled by \picscalex/\picscaley, its
+    // bytes kept for the writer (the images of one read share a budget; past it a
+    // picture is a placeholder that keeps its bytes all the same).
+    void picture(const PictureData& p)
+    {
+        beforeText(false);
+        flush();
+        QSizeF size;
+        if (p.goalWidth > 0 && p.goalHeight > 0)
+            size = QSizeF(twipsToLayout(p.goalWidth) * p.scaleX / 100.0, twipsToLayout(p.goalHeight) * p.scaleY / 100.0);
+        QTextImageFormat format =
+            pictureFormat(*cursor_.document(), p.kind, p.bytes, size, QSize(p.width, p.height));
+        const QTextCharFormat& text = charFormat(bufferState_, false);
+        if (text.isAnchor()) {
+            format.setAnchor(true);
+            format.setAnchorHref(text.anchorHref());
+        }
+        cursor_.insertImage(format);
+        lastTextState_ = bufferState_;
+        blockHasText_ = true;
+    }
 
     void paragraph()
     {

@@ -3,9 +3,15 @@
 // the difference from the one before, and \par at the end of each paragraph.
 #include "editor/rtf/CodePage.h"
 #include "editor/rtf/ParserState.h"
+#include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -194,6 +200,11 @@ private:
             const int b = std::min(fs + fragment.length(), end);
             if (a >= b)
                 continue;
+            if (fragment.charFormat().isImageFormat()) {
+                for (int i = a; i < b; ++i)
+                    writePicture(fragment.charFormat().toImageFormat());
+                continue;
+            }
             switchTo(resolve(fragment.charFormat()));
             appendEscaped(body_, QStringView(fragment.text()).mid(a - fs, b - a), needDelimiter_, false);
         }
@@ -204,6 +215,52 @@ private:
             body_ += QLatin1String("\\par\r\n");
             needDelimiter_ = false;
         }
+    }
+
+    // A picture as \pict with the bytes it was read with; an image that came without
+    // them (from the clipboard as HTML) is written as PNG.
+    void writePicture(const QTextImageFormat& f)
+    {
+        QByteArray bytes = f.property(PictureBytesProperty).toByteArray();
+        QByteArray kind = f.property(PictureKindProperty).toString().toLatin1();
+        QSize pixels(f.intProperty(PictureSourceWidthProperty), f.intProperty(PictureSourceHeightProperty));
+        if (bytes.isEmpty() || kind.isEmpty()) {
+            const QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(f.name()));
+            QImage image;
+            if (resource.typeId() == QMetaType::QImage)
+                image = resource.value<QImage>();
+            else if (resource.typeId() == QMetaType::QPixmap)
+                image = resource.value<QPixmap>().toImage();
+            else if (resource.typeId() == QMetaType::QByteArray)
+                image = QImage::fromData(resource.toByteArray());
+            if (image.isNull())
+                return;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            kind = "pngblip";
+            pixels = image.size();
+        }
+        if (pixels.isEmpty())
+            pixels = QImage::fromData(bytes).size();
+        const int w = twips(f.width() > 0 ? f.width() : pixels.width());
+        const int h = twips(f.height() > 0 ? f.height() : pixels.height());
+        body_ += QLatin1String("{\\pict\\") + QLatin1String(kind);
+        body_ += QLatin1String("\\picw") + QString::number(pixels.width()) + QLatin1String("\\pich")
+                 + QString::number(pixels.height());
+        body_ += QLatin1String("\\picwgoal") + QString::number(w) + QLatin1String("\\pichgoal") + QString::number(h);
+        body_ += QLatin1String("\r\n");
+        static constexpr char kHex[] = "0123456789abcdef";
+        body_.reserve(body_.size() + bytes.size() * 2 + bytes.size() / 32 + 4);
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto b = std::uint8_t(bytes[i]);
+            body_ += QLatin1Char(kHex[b >> 4]);
+            body_ += QLatin1Char(kHex[b & 15]);
+            if (i % 64 == 63)
+                body_ += QLatin1String("\r\n");
+        }
+        body_ += QLatin1Char('}');
+        needDelimiter_ = false;
     }
 
     QTextCharFormat formatAt(const QTextBlock& block, int position) const
