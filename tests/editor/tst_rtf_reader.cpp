@@ -161,7 +161,7 @@ void RtfReader::text_decodesEscapesAndCodePages_data()
     row("known destinations skipped",
         "{\\rtf1\\ansi{\\info{\\title T}{\\author A}}{\\stylesheet{\\s0 Normal;}}{\\header H}a"
         "{\\pict\\wmetafile8 0123{\\*\\blipuid 00}abcd}b}",
-        QStringLiteral("ab"));
+        QStringLiteral("a\uFFFCb"));  // the picture is kept, as one object character
     row("binary data skipped", "{\\rtf1\\ansi a{\\pict\\bin5 }}{{{}b}", QStringLiteral("ab"));
     row("binary data in text", "{\\rtf1\\ansi a\\bin3 {x}b}", QStringLiteral("ab"));
     row("field result kept", "{\\rtf1\\ansi see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt link}}.}",
