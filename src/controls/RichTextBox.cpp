@@ -4,7 +4,13 @@
 #include "editor/richtext/OleColor.h"
 #include "editor/richtext/ParagraphUnits.h"
 #include "editor/richtext/TextSearch.h"
+#include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QUrl>
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -294,7 +300,64 @@ void RichTextBox::clear()
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
 {
-    return source->hasText() || source->hasHtml() || !rtfFrom(source).isEmpty();
+    return source->hasText() || source->hasHtml() || source->hasImage() || !rtfFrom(source).isEmpty();
+}
+
+RichTextBox::PictureResult RichTextBox::insertPicture(const QByteArray& data)
+{
+    if (data.size() > rtf::MaxPictureBytes)
+        return PictureResult::TooLarge;
+    QByteArray bytes = data;
+    QByteArray kind = rtf::pictureKindOf(bytes);
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull())
+        return PictureResult::NotAPicture;
+    if (kind.isEmpty()) {  // GIF, BMP ...: kept as PNG, which other programs read too
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        kind = "pngblip";
+        if (bytes.size() > rtf::MaxPictureBytes)
+            return PictureResult::TooLarge;
+    }
+    if (rtf::pictureBytesIn(*document()) + bytes.size() > rtf::MaxEntryPictureBytes)
+        return PictureResult::EntryFull;
+    QSizeF size = image.size();
+    const qreal room = std::max<qreal>(viewport()->width() - 2 * document()->documentMargin() - 4, 16);
+    if (size.width() > room)
+        size = QSizeF(room, size.height() * room / size.width());
+    QTextCursor cursor = textCursor();
+    cursor.insertImage(rtf::pictureFormat(*document(), kind, bytes, size, image.size()));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return PictureResult::Inserted;
+}
+
+// The bytes of the image on the clipboard or in a drop: an image file's own bytes when
+// one local picture file is given, else the image encoded as PNG.
+static QByteArray pictureBytesFrom(const QMimeData* source)
+{
+    const QList<QUrl> urls = source->urls();
+    if (urls.size() == 1 && urls[0].isLocalFile()) {
+        QFile file(urls[0].toLocalFile());
+        if (file.size() > rtf::MaxPictureBytes)
+            return QByteArray(rtf::MaxPictureBytes + 1, 0);  // refused as too large
+        if (file.open(QIODevice::ReadOnly)) {
+            QByteArray bytes = file.readAll();
+            if (!QImage::fromData(bytes).isNull())
+                return bytes;
+        }
+        return {};
+    }
+    if (!source->hasImage())
+        return {};
+    const QImage image = qvariant_cast<QImage>(source->imageData());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source)
@@ -304,6 +367,13 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
     Quiet quiet(*this);
     QTextCursor cursor = textCursor();
     const QByteArray rtfData = rtfFrom(source);
+    const QByteArray picture = rtfData.isEmpty() ? pictureBytesFrom(source) : QByteArray();
+    if (!picture.isEmpty()) {
+        const PictureResult result = insertPicture(picture);
+        if (result != PictureResult::Inserted)
+            emit PictureRefused(int(result));
+        return;
+    }
     if (!rtfData.isEmpty()) {
         cursor.beginEditBlock();
         cursor.removeSelectedText();
@@ -410,6 +480,11 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
     QTextEdit::mouseReleaseEvent(event);
     const QPoint pos = event->position().toPoint();
     emit MouseUp(event->button(), event->modifiers(), pos.x(), pos.y());
+    if (event->button() == Qt::LeftButton && event->modifiers() == Qt::ControlModifier) {
+        const QString target = anchorAt(pos);
+        if (!target.isEmpty())
+            emit LinkClicked(target);
+    }
 }
 
 // A drop the program handles itself rather than as text: an item of a view (a node of

@@ -80,6 +80,19 @@ public:
     void setSelItalic(int value);
     int SelUnderline() const;
     void setSelUnderline(int value);
+    // Superscript (1), subscript (-1) or neither (0) throughout the selection, or Mixed.
+    int SelScript() const;
+    void setSelScript(int value);
+    // The target of the link the caret is in (the character after it, else the one
+    // before); empty when it is in none.
+    QString linkAtCaret() const;
+
+    // Inserts a picture (PNG and JPEG kept as they are, other images Qt reads as PNG) at
+    // the caret, replacing the selection, no wider than the editor. A picture over
+    // rtf::MaxPictureBytes, or one that takes the entry's pictures over
+    // rtf::MaxEntryPictureBytes, is refused.
+    enum class PictureResult { Inserted, TooLarge, EntryFull, NotAPicture };
+    PictureResult insertPicture(const QByteArray& bytes);
 
     // Paragraph attributes of the paragraphs the selection touches.
     int SelBullet() const;
@@ -141,6 +154,10 @@ Q_SIGNALS:
     // Positions in pixels of the visible text area.
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // A Ctrl+click on the text of a link.
+    void LinkClicked(const QString& target);
+    // A pasted or dropped picture was not inserted (a PictureResult).
+    void PictureRefused(int result);
     // Something the control does not take as text was dropped on it: an item of a view
     // (a node of the entry tree), or data without text from this program. `source` is the
     // widget the drag started from (null when unknown).

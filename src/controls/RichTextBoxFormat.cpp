@@ -263,6 +263,43 @@ void RichTextBox::setSelItalic(int value)
     mergeChars(format);
 }
 
+int RichTextBox::SelScript() const
+{
+    return readChars<int>(
+        [](const QTextCharFormat& f) {
+            switch (f.verticalAlignment()) {
+            case QTextCharFormat::AlignSuperScript: return 1;
+            case QTextCharFormat::AlignSubScript: return -1;
+            default: return 0;
+            }
+        },
+        Mixed);
+}
+
+void RichTextBox::setSelScript(int value)
+{
+    if (value == Mixed)
+        return;
+    QTextCharFormat format;
+    format.setVerticalAlignment(value > 0   ? QTextCharFormat::AlignSuperScript
+                                : value < 0 ? QTextCharFormat::AlignSubScript
+                                            : QTextCharFormat::AlignNormal);
+    mergeChars(format);
+}
+
+QString RichTextBox::linkAtCaret() const
+{
+    QTextCursor after = textCursor();
+    after.clearSelection();
+    if (!after.atBlockEnd()) {
+        after.movePosition(QTextCursor::NextCharacter);
+        if (after.charFormat().isAnchor())
+            return after.charFormat().anchorHref();
+    }
+    const QTextCharFormat before = textCursor().charFormat();
+    return before.isAnchor() ? before.anchorHref() : QString();
+}
+
 void RichTextBox::setSelUnderline(int value)
 {
     if (value == Mixed)

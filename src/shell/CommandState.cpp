@@ -17,8 +17,9 @@ constexpr int FileItems[] = {FileItem::Close, FileItem::Save, FileItem::SaveAs, 
 constexpr int EditItems[] = {EditItem::Find};
 constexpr int NavItems[] = {NavItem::NotePad, NavItem::Calendar, NavItem::TreeView};
 constexpr int ViewItems[] = {ViewItem::Calendar, ViewItem::TreeView};
-constexpr int InsertItems[] = {InsertItem::Time, InsertItem::TextFile};
-constexpr int FormatItems[] = {FormatItem::Font, FormatItem::BulletStyle, FormatItem::Paragraph, FormatItem::Tabs};
+constexpr int InsertItems[] = {InsertItem::Time, InsertItem::TextFile, InsertItem::Picture};
+constexpr int FormatItems[] = {FormatItem::Font,      FormatItem::BulletStyle, FormatItem::Paragraph,
+                               FormatItem::Tabs,      FormatItem::Superscript, FormatItem::Subscript};
 const char* const Toolbar1Keys[] = {"save", "print", "find", "first", "previous", "next", "last", "time"};
 const char* const Toolbar2Keys[] = {"bold", "italic", "underline", "color", "left", "center", "right", "bullet"};
 const char* const Toolbar3Keys[] = {"rr", "prev", "today", "next", "ff", "notes", "calendar", "viewtree"};

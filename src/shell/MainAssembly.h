@@ -7,6 +7,7 @@
 #include "editor/ui/FormKeyHandler.h"
 #include "editor/ui/FormatCommands.h"
 #include "editor/ui/InsertCommands.h"
+#include "editor/ui/LinkCommands.h"
 #include "editor/ui/StatusBarCommands.h"
 #include "export/ui/ExportCommands.h"
 #include "import/ui/ImportCommands.h"
@@ -57,6 +58,7 @@ public:
     EditCommands edit{form, g, insert, keys, search};
     FormatCommands format{form, g, edit};
     FormKeyHandler keys{form, g, edit, format};
+    LinkCommands links{form, g};
     StatusBarCommands status{form, g};
     OptionsCommand options{form, g};
     TrayAndLock tray{form, g};

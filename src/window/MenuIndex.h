@@ -35,6 +35,7 @@ inline constexpr int SelectAll = 6;
 inline constexpr int Find = 8;
 inline constexpr int FindNext = 9;
 inline constexpr int Replace = 10;
+inline constexpr int OpenLink = 12;  // enabled when the caret is in a link
 }  // namespace EditItem
 
 namespace NavItem {
@@ -71,6 +72,7 @@ inline constexpr int Options = 7;
 namespace InsertItem {
 inline constexpr int Time = 0;
 inline constexpr int TextFile = 1;
+inline constexpr int Picture = 2;
 }  // namespace InsertItem
 
 namespace FormatItem {
@@ -78,6 +80,8 @@ inline constexpr int Font = 0;
 inline constexpr int BulletStyle = 1;
 inline constexpr int Paragraph = 2;
 inline constexpr int Tabs = 3;
+inline constexpr int Superscript = 5;
+inline constexpr int Subscript = 6;
 }  // namespace FormatItem
 
 namespace HelpItem {

@@ -132,7 +132,9 @@ void frmMain::buildMenus()
                             {"-"},
                             {"&Find...", QKeySequence(Qt::CTRL | Qt::Key_F), false},
                             {"Find &Next", QKeySequence(Qt::Key_F3), false},
-                            {"R&eplace...", QKeySequence(Qt::CTRL | Qt::Key_H), false}});
+                            {"R&eplace...", QKeySequence(Qt::CTRL | Qt::Key_H), false},
+                            {"-"},
+                            {"Open &Link", {}, false}});
 
     mnuNav = bar->addMenu(QStringLiteral("&Navigation"));
     mnuNav->setObjectName(QStringLiteral("mnuNav"));
@@ -171,7 +173,8 @@ void frmMain::buildMenus()
     mnuInsert->setObjectName(QStringLiteral("mnuInsert"));
     mnuInsertItem = addItems(mnuInsert, QStringLiteral("mnuInsertItem"),
                              {{"&Time", QKeySequence(Qt::CTRL | Qt::Key_D), false},
-                              {"Text &File...", {}, false}});
+                              {"Text &File...", {}, false},
+                              {"&Picture...", {}, false}});
 
     mnuFormat = bar->addMenu(QStringLiteral("F&ormat"));
     mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
@@ -179,7 +182,12 @@ void frmMain::buildMenus()
                              {{"&Font...", {}, false},
                               {"&Bullet Style", {}, false},
                               {"&Paragraph...", {}, false},
-                              {"&Tabs...", {}, false}});
+                              {"&Tabs...", {}, false},
+                              {"-"},
+                              {"Supe&rscript", {}, false},
+                              {"Subs&cript", {}, false}});
+    mnuFormatItem[FormatItem::Superscript]->setCheckable(true);
+    mnuFormatItem[FormatItem::Subscript]->setCheckable(true);
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));

@@ -75,7 +75,7 @@ void RtfFiles::wordPadFile_givesTextBulletsAndFormats()
     readAndCheck(fixture(QStringLiteral("wordpad.rtf")), doc);
     QCOMPARE(paragraphs(doc), (QStringList{"Shopping list", "Milk", "Café au lait – 2½ litres", "Centred red italic",
                                            "Blue underlined\tand\ttabbed", "Highlighted then Times 10.5",
-                                           "second line", ""}));
+                                           "second line", "\uFFFC"}));  // the closing picture, kept
     QCOMPARE(doc.blockCount(), 7);  // the line break is inside a paragraph
 
     const QTextCharFormat title = formatOf(doc, QStringLiteral("Shopping"));

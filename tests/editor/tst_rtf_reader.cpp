@@ -160,8 +160,8 @@ void RtfReader::text_decodesEscapesAndCodePages_data()
     row("unknown optional destination skipped", "{\\rtf1\\ansi a{\\*\\foo {b} c}d}", QStringLiteral("ad"));
     row("known destinations skipped",
         "{\\rtf1\\ansi{\\info{\\title T}{\\author A}}{\\stylesheet{\\s0 Normal;}}{\\header H}a"
-        "{\\footnote F}{\\pict\\wmetafile8 0123{\\*\\blipuid 00}abcd}b}",
-        QStringLiteral("ab"));
+        "{\\pict\\wmetafile8 0123{\\*\\blipuid 00}abcd}b}",
+        QStringLiteral("a\uFFFCb"));  // the picture is kept, as one object character
     row("binary data skipped", "{\\rtf1\\ansi a{\\pict\\bin5 }}{{{}b}", QStringLiteral("ab"));
     row("binary data in text", "{\\rtf1\\ansi a\\bin3 {x}b}", QStringLiteral("ab"));
     row("field result kept", "{\\rtf1\\ansi see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt link}}.}",

@@ -6,12 +6,23 @@
 #include "ScriptedInteraction.h"
 #include "platform/Platform.h"
 
+#include <QStringList>
+
 namespace velk::test {
 
 class QuietDesktop final : public Desktop {
 public:
-    bool openUrl(const QString&) override { return true; }
-    bool openMail(const QString&) override { return true; }
+    bool openUrl(const QString& url) override
+    {
+        opened << url;
+        return true;
+    }
+    bool openMail(const QString& address) override
+    {
+        opened << QStringLiteral("mail:") + address;
+        return true;
+    }
+    QStringList opened;  // every address handed over, mail ones as "mail:<address>"
     bool showHelp(const QString&) override { return true; }
 };
 

@@ -168,13 +168,13 @@ void tst_frmmain::menuArrays_nameEveryElement_data()
     QTest::newRow("File") << "mnuFileItem" << 13 << QList<int>{3, 7, 9};
     QTest::newRow("recent") << "RecentFile" << 5 << QList<int>{0};
     QTest::newRow("exit") << "mnuExitItem" << 2 << QList<int>{0};
-    QTest::newRow("Edit") << "mnuEditItem" << 11 << QList<int>{1, 7};
+    QTest::newRow("Edit") << "mnuEditItem" << 13 << QList<int>{1, 7, 11};
     QTest::newRow("Navigation") << "mnuNavItem" << 4 << QList<int>{1};
     QTest::newRow("calendar steps") << "mnuNavCalItem" << 5 << QList<int>{};
     QTest::newRow("entry steps") << "mnuNavTreeItem" << 4 << QList<int>{};
     QTest::newRow("View") << "mnuViewItem" << 8 << QList<int>{6};
-    QTest::newRow("Insert") << "mnuInsertItem" << 2 << QList<int>{};
-    QTest::newRow("Format") << "mnuFormatItem" << 4 << QList<int>{};
+    QTest::newRow("Insert") << "mnuInsertItem" << 3 << QList<int>{};
+    QTest::newRow("Format") << "mnuFormatItem" << 7 << QList<int>{4};
     QTest::newRow("Help") << "mnuHelpItem" << 4 << QList<int>{2};
     QTest::newRow("tray") << "mnuSysTrayItem" << 3 << QList<int>{1};
 }

@@ -14,12 +14,18 @@ enum class Kw : std::uint8_t {
     FontTable, ColorTable, FontCharset, CodePageOfFont, Red, Green, Blue,
     // destinations with text we keep or mark
     Pn, PnLevelContinue, PnText, ListText, Bin,
+    FieldInst, Footnote, FootnoteMark, ListTable, ListOverrideTable, List, ListId, ListLevel, LevelNfc,
+    Pict, ShpPict, PictKind, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
+    PnBullet, PnDecimal, PnUpperRoman, PnLowerRoman, PnUpperAlpha, PnLowerAlpha, PnLevel,
     // character
     Plain, Bold, Italic, Underline, UnderlineNone, Strike, StrikeDouble, Font, FontSize,
     Foreground, Background, Highlight, Hidden, UnicodeSkip, Unicode,
+    UnderlineDouble, UnderlineWords, UnderlineDotted, UnderlineDash, UnderlineWave, UnderlineThick,
+    Super, Sub, NoSuperSub, Up, Down, Loch, Hich, Dbch, AssocFont, AssocSize, AssocBold,
     // paragraph
     Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent,
-    FirstIndent, TabStop, TabRight, TabCenter, TabDecimal, BarTab, ListOverride,
+    FirstIndent, TabStop, TabRight, TabCenter, TabDecimal, BarTab, ListOverride, ListLevelNumber,
+    SpaceBefore, SpaceAfter, LineSpacing, LineMultiple,
     // breaks and characters
     Par, Line, Tab, Cell, Row, Page,
     EmDash, EnDash, LQuote, RQuote, LDblQuote, RDblQuote, Bullet, EmSpace, EnSpace,

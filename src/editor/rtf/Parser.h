@@ -8,10 +8,12 @@
 //   void ascii(const Unit* s, qsizetype n);  // printable ASCII text
 //   void unit(char16_t u);                   // one UTF-16 unit (pairs come one after the other)
 //   void paragraph();                        // a paragraph ends (\par, \row, ...)
+//   void picture(const PictureData&);        // a picture: one object character
 //   void formatChanged();                    // the character state may have changed
 //   void finish();                           // the document ends
 #include "editor/rtf/Keywords.h"
 #include "editor/rtf/ParserState.h"
+#include "editor/rtf/Pictures.h"
 
 #include <QChar>
 
@@ -174,6 +176,12 @@ private:
             if (raw && b == ';')
                 commitColour();
             return;
+        case Dest::FieldInst:
+            break;
+        case Dest::Picture:
+            if (raw)
+                pictureNibble(b);
+            return;
         default:
             return;
         }
@@ -272,6 +280,9 @@ private:
         } else if (cur_.dest == Dest::FontTable) {
             if (fontOpen_ && fontName_.size() < 256)
                 fontName_.append(QChar(u));
+        } else if (cur_.dest == Dest::FieldInst) {
+            if (fieldInst_.size() < MaxFieldInstruction)
+                fieldInst_.append(QChar(u));
         }
     }
 
@@ -303,6 +314,10 @@ private:
     {
         if (cur_.dest != Dest::Text)
             return;
+        if (cur_.ch.footnote) {  // a footnote's paragraphs run on inline
+            emitUnit(u' ');
+            return;
+        }
         flushHigh();
         contentStarts();
         sink_.paragraph();
@@ -357,6 +372,10 @@ private:
             commitFont();
         if (leaving == Dest::ColorTable && cur_.dest != Dest::ColorTable && !colourDraft_.automatic)
             commitColour();
+        if (leaving == Dest::FieldInst && cur_.dest != Dest::FieldInst)
+            commitField();
+        if (leaving == Dest::Picture && cur_.dest != Dest::Picture)
+            commitPicture();
         sink_.formatChanged();
     }
 
@@ -390,6 +409,53 @@ private:
                 }
             }
         }
+    }
+
+    void pictureNibble(std::uint8_t c)
+    {
+        const int d = hexValue(c);
+        if (d < 0)
+            return;
+        if (!hasNibble_) {
+            nibble_ = std::uint8_t(d);
+            hasNibble_ = true;
+            return;
+        }
+        hasNibble_ = false;
+        appendPictureByte(char((nibble_ << 4) | d));
+    }
+
+    void appendPictureByte(char b)
+    {
+        if (picture_.bytes.size() >= MaxPictureBytes) {
+            picture_.tooLarge = true;
+            return;
+        }
+        picture_.bytes.append(b);
+    }
+
+    // \bin data of a picture: taken as it stands.
+    void pictureBinary(long long n)
+    {
+        if (n <= 0)
+            return;
+        const long long take = std::min<long long>(n, end_ - p_);
+        for (long long i = 0; i < take; ++i)
+            appendPictureByte(char(unsigned(p_[i]) & 0xFF));
+        p_ += take;
+    }
+
+    void commitPicture()
+    {
+        hasNibble_ = false;
+        PictureData picture = std::move(picture_);
+        picture_ = PictureData();
+        if (picture.kind.isEmpty() || picture.bytes.isEmpty() || picture.tooLarge || cur_.dest != Dest::Text
+            || cur_.ch.hidden)
+            return;
+        flushHigh();
+        contentStarts();
+        sink_.picture(picture);
     }
 
     void skipBinary(long long n)
@@ -435,6 +501,7 @@ private:
         const unsigned c = unsigned(*p_);
         if (isLetter(c)) {
             const Word w = parseWord();
+            lastWord_ = w.name;
             word(w.name.empty() ? Kw::Unknown : lookupKeyword(w.name), w.hasParam, w.param);
             return;
         }
@@ -496,6 +563,9 @@ private:
     void word(Kw kw, bool hasParam, long long param);
     void setBulletOfParagraph(bool on);
     void setDocumentCodePage(int number);
+    void setPnStyle(ListStyle style);
+    void setUnderline(Underline kind, bool hasParam, long long param);
+    void commitField();
     void commitFont();
     void commitColour();
     const CodePage& codePage();
@@ -525,6 +595,7 @@ private:
     bool pendingCell_ = false;
     bool done_ = false;
     char name_[32] = {};
+    std::string_view lastWord_;  // the name of the control word being acted on
 
     bool fontOpen_ = false;
     int fontNumber_ = 0;
@@ -532,6 +603,14 @@ private:
     int fontCodePage_ = 0;
     QString fontName_;
     ColorEntry colourDraft_;
+
+    QString fieldInst_;
+    PictureData picture_;
+    std::uint8_t nibble_ = 0;
+    bool hasNibble_ = false;
+    int footnotes_ = 0;
+    int listLevel_ = -1;
+    int overrideListId_ = 0;
 
     const CodePage* cp_ = nullptr;
     int cpFont_ = INT_MIN;

@@ -5,6 +5,7 @@
 #include "editor/rtf/CodePage.h"
 #include "editor/rtf/Rtf.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -19,8 +20,28 @@ enum class Dest : std::uint8_t {
     Skip,        // a destination left out whole
     FontTable,
     ColorTable,
-    Pn,          // paragraph numbering: marks the paragraph as bulleted, its text is left out
+    Pn,          // paragraph numbering: marks the paragraph as a list item, its text is left out
+    FieldInst,   // a field's instruction: gathered, a HYPERLINK gives the result its target
+    ListTable,   // list definitions: the number format of each level
+    ListOverrides,  // which list each \ls number stands for
+    Picture,     // \pict: its kind, sizes and data
 };
+
+// A picture as \pict gives it.
+struct PictureData {
+    QByteArray kind;  // the kind word with its number: "pngblip", "wmetafile8", ...
+    QByteArray bytes;
+    int width = 0, height = 0;          // \picw, \pich
+    int goalWidth = 0, goalHeight = 0;  // \picwgoal, \pichgoal (twips)
+    int scaleX = 100, scaleY = 100;     // \picscalex, \picscaley (per cent)
+    bool tooLarge = false;
+};
+
+// How a list level labels its paragraphs (\levelnfc and \pn numbers).
+enum class ListStyle : std::uint8_t { None, Bullet, Decimal, UpperRoman, LowerRoman, UpperAlpha, LowerAlpha, NoLabel };
+
+// Underlines as RTF names them; Qt draws the ones it lacks as a single line.
+enum class Underline : std::uint8_t { None, Single, Double, Words, Dotted, Dash, Wave, Thick };
 
 // Limits that keep memory and time bounded on any input.
 inline constexpr int MaxGroupDepth = 1000;     // deeper groups are read but not saved
@@ -28,6 +49,9 @@ inline constexpr int MaxIndentTwips = 1 << 22; // about 2900 inches
 inline constexpr int MinHalfPoints = 2;
 inline constexpr int MaxHalfPoints = 3276;
 inline constexpr int DefaultHalfPoints = 24;
+inline constexpr int MaxLinks = 1 << 16;
+inline constexpr int MaxLists = 1024;
+inline constexpr int MaxFieldInstruction = 4096;
 
 inline int clampTwips(long long v)
 {
@@ -41,9 +65,17 @@ struct CharState {
     int background = -1;  // colour table index; -1 is none
     bool bold = false;
     bool italic = false;
-    bool underline = false;
+    Underline underline = Underline::None;
     bool strike = false;
     bool hidden = false;
+    std::int8_t script = 0;  // 1 superscript, -1 subscript
+    int offset = 0;          // \up (positive) or \dn (negative), half points
+    int link = -1;           // index of the link target
+    bool footnote = false;   // text of a footnote, kept inline after its mark
+    bool eastAsian = false;  // \dbch is the last of \loch, \hich, \dbch: \af, \afs, \ab are its
+    int eastFont = -2;       // \af of East Asian text; -2 none
+    int eastHalfPoints = 0;  // 0: as \fs
+    std::int8_t eastBold = -1;  // -1: as \b
     friend bool operator==(const CharState&, const CharState&) = default;
 };
 
@@ -59,7 +91,14 @@ struct ParaState {
     int left = 0;   // twips
     int right = 0;
     int first = 0;
-    bool bullet = false;
+    bool bullet = false;  // a list item (of any style)
+    ListStyle pnStyle = ListStyle::Bullet;  // the style \pn gives when no \ls does
+    int listOverride = 0;  // \ls
+    int level = 0;         // \ilvl
+    int spaceBefore = 0;   // twips
+    int spaceAfter = 0;
+    int lineSpacing = 0;   // \sl: 0 single, > 0 at least, < 0 exactly (twips) or 240ths of a line
+    bool lineMultiple = false;  // \slmult1
     TabType nextTabType = TabType::Left;
     int tabCount = 0;
     TabStop tabs[MaxTabStops];
@@ -82,6 +121,9 @@ struct ColorEntry {
     std::uint8_t red = 0, green = 0, blue = 0;
 };
 
+// The target of a HYPERLINK field instruction; empty for any other field.
+QString hyperlinkTarget(const QString& instruction);
+
 class ParserState {
 public:
     const GroupState& current() const { return cur_; }
@@ -91,6 +133,10 @@ public:
     const FontEntry* resolveFont(int number) const;
     // The colour of a colour table index; nothing for "auto" or a missing entry.
     std::optional<ColorEntry> colour(int index) const;
+    // The target of a link index.
+    QString link(int index) const { return index >= 0 && index < int(links_.size()) ? links_[index] : QString(); }
+    // The label style of a list paragraph; None for a paragraph in no list.
+    ListStyle listStyle(const ParaState& para) const;
 
 protected:
     GroupState cur_;
@@ -99,6 +145,13 @@ protected:
     int firstFont_ = -1;
     QHash<int, FontEntry> fonts_;
     std::vector<ColorEntry> colours_;
+    std::vector<QString> links_;
+    struct ListDefinition {
+        int id = 0;
+        ListStyle levels[9] = {};
+    };
+    std::vector<ListDefinition> lists_;
+    QHash<int, int> overrides_;  // \ls number to \listid
 };
 
 }  // namespace velk::rtf::detail

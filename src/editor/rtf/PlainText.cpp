@@ -39,6 +39,13 @@ public:
         pendingBreak_ = true;
     }
 
+    // As QTextDocument gives an image: one object replacement character.
+    void picture(const detail::PictureData&)
+    {
+        breakIfPending();
+        text_.append(QChar(0xFFFC));
+    }
+
     void formatChanged() {}
     void finish() {}
 

@@ -1,11 +1,16 @@
 // Reading RTF into a QTextDocument: the parser's stream, formatted from its state.
 #include "editor/rtf/Parser.h"
+#include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPointer>
+#include <QTextImageFormat>
 #include <QTextList>
+
+#include <map>
 
 namespace velk::rtf {
 
@@ -19,6 +24,41 @@ QTextListFormat bulletListFormat()
 namespace {
 
 using namespace detail;
+
+// The list format of a paragraph in a list of the style at the level.
+QTextListFormat listFormat(ListStyle style, int level)
+{
+    QTextListFormat format;
+    static constexpr QTextListFormat::Style kBullets[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle,
+                                                          QTextListFormat::ListSquare};
+    switch (style) {
+    case ListStyle::Decimal: format.setStyle(QTextListFormat::ListDecimal); break;
+    case ListStyle::UpperRoman: format.setStyle(QTextListFormat::ListUpperRoman); break;
+    case ListStyle::LowerRoman: format.setStyle(QTextListFormat::ListLowerRoman); break;
+    case ListStyle::UpperAlpha: format.setStyle(QTextListFormat::ListUpperAlpha); break;
+    case ListStyle::LowerAlpha: format.setStyle(QTextListFormat::ListLowerAlpha); break;
+    default: format.setStyle(kBullets[level % 3]); break;
+    }
+    format.setIndent(level + 1);
+    return format;
+}
+
+bool sameList(const QTextListFormat& a, const QTextListFormat& b)
+{
+    return a.style() == b.style() && a.indent() == b.indent();
+}
+
+// Characters East Asian fonts are for: the CJK blocks, kana, hangul and full-width forms.
+bool isEastAsian(char16_t u)
+{
+    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0xF900 && u <= 0xFAFF)
+           || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+bool hasEastAsianFormat(const CharState& ch)
+{
+    return ch.eastFont != -2 || ch.eastHalfPoints > 0 || ch.eastBold >= 0;
+}
 
 
 enum class Mode {
@@ -40,7 +80,7 @@ public:
     template <typename Unit>
     void ascii(const Unit* s, qsizetype n)
     {
-        beforeText();
+        beforeText(false);
         if constexpr (sizeof(Unit) == 1)
             buffer_.append(QLatin1StringView(reinterpret_cast<const char*>(s), n));
         else
@@ -49,11 +89,35 @@ public:
 
     void unit(char16_t u)
     {
-        beforeText();
+        // A surrogate stays with the run it is in, so that a pair is never split.
+        const bool east = QChar::isSurrogate(u) ? bufferEast_ : isEastAsian(u);
+        beforeText(east);
         buffer_.append(QChar(u));
     }
 
     void formatChanged() { formatDirty_ = true; }
+
+    // A picture at its \picwgoal/\pichgoal size scaled by \picscalex/\picscaley, its
+    // bytes kept for the writer (the images of one read share a budget; past it a
+    // picture is a placeholder that keeps its bytes all the same).
+    void picture(const PictureData& p)
+    {
+        beforeText(false);
+        flush();
+        QSizeF size;
+        if (p.goalWidth > 0 && p.goalHeight > 0)
+            size = QSizeF(twipsToLayout(p.goalWidth) * p.scaleX / 100.0, twipsToLayout(p.goalHeight) * p.scaleY / 100.0);
+        QTextImageFormat format =
+            pictureFormat(*cursor_.document(), p.kind, p.bytes, size, QSize(p.width, p.height));
+        const QTextCharFormat& text = charFormat(bufferState_, false);
+        if (text.isAnchor()) {
+            format.setAnchor(true);
+            format.setAnchorHref(text.anchorHref());
+        }
+        cursor_.insertImage(format);
+        lastTextState_ = bufferState_;
+        blockHasText_ = true;
+    }
 
     void paragraph()
     {
@@ -84,7 +148,7 @@ public:
     }
 
 private:
-    void beforeText()
+    void beforeText(bool eastAsian)
     {
         if (pendingSplit_)
             split();
@@ -96,13 +160,18 @@ private:
                 bufferState_ = now;
             }
         }
+        const bool east = eastAsian && hasEastAsianFormat(bufferState_);
+        if (east != bufferEast_) {
+            flush();
+            bufferEast_ = east;
+        }
     }
 
     void flush()
     {
         if (buffer_.isEmpty())
             return;
-        cursor_.insertText(buffer_, charFormat(bufferState_));
+        cursor_.insertText(buffer_, charFormat(bufferState_, bufferEast_));
         buffer_.clear();
         lastTextState_ = bufferState_;
         blockHasText_ = true;
@@ -117,20 +186,50 @@ private:
     void applyParagraph(const ParaState& para, const CharState& mark)
     {
         const QTextBlock block = cursor_.block();
+        const ListStyle style = state_->listStyle(para);
+        const bool inList = style != ListStyle::None && style != ListStyle::NoLabel;
+        const QTextListFormat wanted = inList ? listFormat(style, para.level) : QTextListFormat();
         QTextList* list = block.textList();
-        if (list && !para.bullet)
+        if (list && (!inList || !sameList(list->format(), wanted))) {
             list->remove(block);
+            list = nullptr;
+        }
         cursor_.setBlockFormat(blockFormat(para));  // keeps the block's list
-        if (para.bullet && !list) {
+        if (inList && !list)
+            joinList(block, wanted);
+        else if (!inList)
+            openLists_.clear();
+        cursor_.setBlockCharFormat(charFormat(mark, false));
+    }
+
+    // A list paragraph joins the list of its style and level that the paragraphs before
+    // it are in (so numbers run on past a nested level), or starts one.
+    void joinList(const QTextBlock& block, const QTextListFormat& wanted)
+    {
+        const int indent = wanted.indent();
+        openLists_.erase(openLists_.upper_bound(indent), openLists_.end());  // deeper levels end
+        const int cap = wanted.style() == QTextListFormat::ListDisc || wanted.style() == QTextListFormat::ListCircle
+                                || wanted.style() == QTextListFormat::ListSquare
+                            ? MaxListItems
+                            : MaxNumberedItems;
+        QTextList* open = nullptr;
+        const auto it = openLists_.find(indent);
+        if (it != openLists_.end() && it->second && sameList(it->second->format(), wanted))
+            open = it->second;
+        if (!open) {
             const QTextBlock previous = block.previous();
             QTextList* previousList = previous.isValid() ? previous.textList() : nullptr;
-            if (previousList && previousList->format().style() == QTextListFormat::ListDisc
-                && previousList->count() < MaxListItems)
-                previousList->add(block);
-            else
-                cursor_.createList(bulletListFormat());
+            if (previousList && sameList(previousList->format(), wanted))
+                open = previousList;
         }
-        cursor_.setBlockCharFormat(charFormat(mark));
+        if (open && open->count() < cap) {
+            open->add(block);
+            openLists_[indent] = open;
+        } else {
+            openLists_[indent] = cursor_.createList(indent == 1 && wanted.style() == QTextListFormat::ListDisc
+                                                        ? bulletListFormat()
+                                                        : wanted);
+        }
     }
 
     static QTextBlockFormat blockFormat(const ParaState& para)
@@ -148,6 +247,16 @@ private:
             f.setRightMargin(twipsToLayout(para.right));
         if (para.first)
             f.setTextIndent(twipsToLayout(para.first));
+        if (para.spaceBefore)
+            f.setTopMargin(twipsToLayout(para.spaceBefore));
+        if (para.spaceAfter)
+            f.setBottomMargin(twipsToLayout(para.spaceAfter));
+        if (para.lineSpacing > 0 && para.lineMultiple)
+            f.setLineHeight(para.lineSpacing * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+        else if (para.lineSpacing > 0)
+            f.setLineHeight(twipsToLayout(para.lineSpacing), QTextBlockFormat::MinimumHeight);
+        else if (para.lineSpacing < 0)
+            f.setLineHeight(twipsToLayout(-para.lineSpacing), QTextBlockFormat::FixedHeight);
         if (para.tabCount) {
             QList<QTextOption::Tab> tabs;
             tabs.reserve(para.tabCount);
@@ -168,27 +277,59 @@ private:
         return f;
     }
 
-    const QTextCharFormat& charFormat(const CharState& ch)
+    const QTextCharFormat& charFormat(const CharState& ch, bool eastAsian)
     {
-        if (formatCacheValid_ && ch == formatCacheState_)
+        if (formatCacheValid_ && ch == formatCacheState_ && eastAsian == formatCacheEast_)
             return formatCache_;
         QTextCharFormat f;
-        const FontEntry* font = state_->resolveFont(ch.font);
+        const FontEntry* font = state_->resolveFont(eastAsian && ch.eastFont != -2 ? ch.eastFont : ch.font);
         if (font && !font->name.isEmpty())
             f.setFontFamilies(QStringList{font->name});
-        f.setFontPointSize(ch.halfPoints / 2.0);
-        f.setFontWeight(ch.bold ? QFont::Bold : QFont::Normal);
+        int half = eastAsian && ch.eastHalfPoints > 0 ? ch.eastHalfPoints : ch.halfPoints;
+        if (ch.footnote)
+            half = std::max(MinHalfPoints, (half * 2 + 1) / 3);
+        f.setFontPointSize(half / 2.0);
+        f.setFontWeight((eastAsian && ch.eastBold >= 0 ? ch.eastBold == 1 : ch.bold) ? QFont::Bold : QFont::Normal);
         f.setFontItalic(ch.italic);
-        f.setFontUnderline(ch.underline);
+        setUnderline(f, ch.underline);
         f.setFontStrikeOut(ch.strike);
+        if (ch.script)
+            f.setVerticalAlignment(ch.script > 0 ? QTextCharFormat::AlignSuperScript
+                                                 : QTextCharFormat::AlignSubScript);
+        if (ch.offset) {
+            f.setProperty(RaiseProperty, ch.offset);
+            f.setBaselineOffset(100.0 * ch.offset / std::max(ch.halfPoints, 1));
+        }
+        if (ch.link >= 0) {
+            f.setAnchor(true);
+            f.setAnchorHref(state_->link(ch.link));
+        }
         if (const auto c = state_->colour(ch.foreground))
             f.setForeground(QColor(c->red, c->green, c->blue));
         if (const auto c = state_->colour(ch.background))
             f.setBackground(QColor(c->red, c->green, c->blue));
         formatCache_ = f;
         formatCacheState_ = ch;
+        formatCacheEast_ = eastAsian;
         formatCacheValid_ = true;
         return formatCache_;
+    }
+
+    static void setUnderline(QTextCharFormat& f, Underline kind)
+    {
+        switch (kind) {
+        case Underline::None: f.setFontUnderline(false); return;
+        case Underline::Dotted: f.setUnderlineStyle(QTextCharFormat::DotLine); return;
+        case Underline::Dash: f.setUnderlineStyle(QTextCharFormat::DashUnderline); return;
+        case Underline::Wave: f.setUnderlineStyle(QTextCharFormat::WaveUnderline); return;
+        case Underline::Single: f.setFontUnderline(true); return;
+        case Underline::Double:
+        case Underline::Words:
+        case Underline::Thick:
+            f.setFontUnderline(true);
+            f.setProperty(UnderlineKindProperty, int(kind));
+            return;
+        }
     }
 
     const ParserState* state_ = nullptr;
@@ -197,6 +338,7 @@ private:
 
     QString buffer_;
     CharState bufferState_;
+    bool bufferEast_ = false;
     bool formatDirty_ = true;
     CharState lastTextState_;
     bool blockHasText_ = false;
@@ -207,7 +349,10 @@ private:
 
     QTextCharFormat formatCache_;
     CharState formatCacheState_;
+    bool formatCacheEast_ = false;
     bool formatCacheValid_ = false;
+
+    std::map<int, QPointer<QTextList>> openLists_;  // by indent
 };
 
 template <typename Unit>

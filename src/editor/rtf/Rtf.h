@@ -18,8 +18,22 @@
 //   (10.5 points survives). The writer rounds any other size to the nearest half point
 //   (halfPoints), and sizes are kept within 1 to 1638 points.
 // - Alignment: \ql \qc \qr \qj are Qt::AlignLeft, AlignHCenter, AlignRight, AlignJustify.
-// - A bulleted paragraph is a block in a QTextList; the reader makes lists with
-//   bulletListFormat(), and the writer writes a block of any list as a bulleted one.
+// - A list paragraph is a block in a QTextList whose indent is its level + 1 (\ilvl);
+//   bullets are discs (bulletListFormat() at the first level), numbers decimal, roman or
+//   alphabetic as \levelnfc or \pn says. A level that shows no label is no list. The
+//   writer writes \pn with the style and \ilvl, and the label as \pntext.
+// - Space before and after a paragraph (\sb, \sa) are the block's top and bottom
+//   margins; \sl with \slmult1 is a proportional line height (240 = 100%), otherwise a
+//   minimum (positive) or fixed (negative) height in twips.
+// - Superscript and subscript are the vertical alignment; \up and \dn are kept in
+//   RaiseProperty (half points) and shown as a baseline offset. Double, word, thick,
+//   dotted, dashed and wavy underlines are kept in UnderlineKindProperty and shown as
+//   Qt can. \chcbpat is the background, as \highlight and \cb are.
+// - A HYPERLINK field's result is anchor text with the field's target as its href; the
+//   writer gives every run with an href back as such a field.
+// - A footnote's text runs on inline after its mark (\chftn gives the footnote's number)
+//   at two thirds of its size.
+// - East Asian text takes the font, size and bold given after \dbch (\af, \afs, \ab).
 // - \line is U+2028 in the block text, \tab is "\t", \~ is U+00A0.
 // - Colours: "auto" (the colour table's empty entry) leaves the foreground unset;
 //   \highlight and \cb are the character background.
@@ -31,6 +45,7 @@
 //   the \par that ends it; it is what the editor types with in an empty paragraph.
 #include <QByteArray>
 #include <QString>
+#include <QTextFormat>
 #include <QtGlobal>
 
 class QTextCursor;
@@ -45,6 +60,12 @@ inline constexpr int MaxTabStops = 32;
 // so a long run of bulleted paragraphs is spread over several lists of at most this many
 // items: a disc bullet looks the same in any of them, and the work stays linear.
 inline constexpr int MaxListItems = 64;
+// Numbered lists are longer before they restart, so that their numbers run on.
+inline constexpr int MaxNumberedItems = 256;
+
+// Character properties the editor has no control for, kept for the writer.
+inline constexpr int UnderlineKindProperty = QTextFormat::UserProperty + 0x5201;
+inline constexpr int RaiseProperty = QTextFormat::UserProperty + 0x5202;
 
 constexpr qreal twipsToLayout(int twips) { return twips / 15.0; }
 constexpr int layoutToTwips(qreal units) { return int(units * 15 + (units >= 0 ? 0.5 : -0.5)); }

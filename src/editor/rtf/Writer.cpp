@@ -3,9 +3,15 @@
 // the difference from the one before, and \par at the end of each paragraph.
 #include "editor/rtf/CodePage.h"
 #include "editor/rtf/ParserState.h"
+#include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -44,10 +50,13 @@ struct RunFormat {
     int half = DefaultHalfPoints;
     bool bold = false;
     bool italic = false;
-    bool underline = false;
+    Underline underline = Underline::None;
     bool strike = false;
+    int script = 0;  // 1 superscript, -1 subscript
+    int raise = 0;   // half points
     std::optional<QRgb> foreground;
     std::optional<QRgb> background;
+    QString link;
     bool operator==(const RunFormat&) const = default;
 };
 
@@ -57,9 +66,34 @@ struct ParaFormat {
     int right = 0;
     int first = 0;
     bool bullet = false;
+    QTextListFormat::Style listStyle = QTextListFormat::ListStyleUndefined;
+    int level = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int lineSpacing = 0;  // as \sl
+    bool lineMultiple = false;
     QList<std::pair<int, int>> tabs;  // twips, 0 left 1 centre 2 right 3 decimal
     bool operator==(const ParaFormat&) const = default;
 };
+
+bool isBulletStyle(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+           || style == QTextListFormat::ListSquare;
+}
+
+// The \pn words of a list style: the level kind, then the number format.
+QLatin1StringView pnStyleWords(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListDecimal: return QLatin1StringView("\\pnlvlbody\\pndec");
+    case QTextListFormat::ListUpperRoman: return QLatin1StringView("\\pnlvlbody\\pnucrm");
+    case QTextListFormat::ListLowerRoman: return QLatin1StringView("\\pnlvlbody\\pnlcrm");
+    case QTextListFormat::ListUpperAlpha: return QLatin1StringView("\\pnlvlbody\\pnucltr");
+    case QTextListFormat::ListLowerAlpha: return QLatin1StringView("\\pnlvlbody\\pnlcltr");
+    default: return QLatin1StringView("\\pnlvlblt");
+    }
+}
 
 std::optional<QRgb> colourOf(const QBrush& brush)
 {
@@ -136,12 +170,15 @@ public:
         const QTextBlock first = document_.findBlock(start);
         fontIndex(resolve(formatAt(first, start)).family);  // \deff0 is the first text's font
         if (start >= end) {  // no text: the paragraph and format at the position only
-            paragraphStart(paragraphOf(first));
-            switchTo(resolve(formatAt(first, start)));
+            paragraphStart(paragraphOf(first), first);
+            RunFormat r = resolve(formatAt(first, start));
+            r.link.clear();
+            switchTo(r);
         } else {
             for (QTextBlock block = first; block.isValid() && block.position() < end; block = block.next())
                 writeBlock(block, start, end);
         }
+        closeLink();
         return assemble();
     }
 
@@ -150,9 +187,9 @@ private:
     {
         const ParaFormat para = paragraphOf(block);
         if (!paraWritten_ || !(para == para_)) {
-            paragraphStart(para);
+            paragraphStart(para, block);
         } else if (para.bullet) {
-            bulletText();
+            labelText(block);
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -163,14 +200,67 @@ private:
             const int b = std::min(fs + fragment.length(), end);
             if (a >= b)
                 continue;
+            if (fragment.charFormat().isImageFormat()) {
+                for (int i = a; i < b; ++i)
+                    writePicture(fragment.charFormat().toImageFormat());
+                continue;
+            }
             switchTo(resolve(fragment.charFormat()));
             appendEscaped(body_, QStringView(fragment.text()).mid(a - fs, b - a), needDelimiter_, false);
         }
         if (block.position() + block.length() - 1 < end) {
-            switchTo(resolve(block.charFormat()));
+            RunFormat mark = resolve(block.charFormat());
+            mark.link.clear();  // a paragraph end is in no link
+            switchTo(mark);
             body_ += QLatin1String("\\par\r\n");
             needDelimiter_ = false;
         }
+    }
+
+    // A picture as \pict with the bytes it was read with; an image that came without
+    // them (from the clipboard as HTML) is written as PNG.
+    void writePicture(const QTextImageFormat& f)
+    {
+        QByteArray bytes = f.property(PictureBytesProperty).toByteArray();
+        QByteArray kind = f.property(PictureKindProperty).toString().toLatin1();
+        QSize pixels(f.intProperty(PictureSourceWidthProperty), f.intProperty(PictureSourceHeightProperty));
+        if (bytes.isEmpty() || kind.isEmpty()) {
+            const QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(f.name()));
+            QImage image;
+            if (resource.typeId() == QMetaType::QImage)
+                image = resource.value<QImage>();
+            else if (resource.typeId() == QMetaType::QPixmap)
+                image = resource.value<QPixmap>().toImage();
+            else if (resource.typeId() == QMetaType::QByteArray)
+                image = QImage::fromData(resource.toByteArray());
+            if (image.isNull())
+                return;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            kind = "pngblip";
+            pixels = image.size();
+        }
+        if (pixels.isEmpty())
+            pixels = QImage::fromData(bytes).size();
+        const int w = twips(f.width() > 0 ? f.width() : pixels.width());
+        const int h = twips(f.height() > 0 ? f.height() : pixels.height());
+        body_ += QLatin1String("{\\pict\\") + QLatin1String(kind);
+        body_ += QLatin1String("\\picw") + QString::number(pixels.width()) + QLatin1String("\\pich")
+                 + QString::number(pixels.height());
+        body_ += QLatin1String("\\picwgoal") + QString::number(w) + QLatin1String("\\pichgoal") + QString::number(h);
+        body_ += QLatin1String("\r\n");
+        static constexpr char kHex[] = "0123456789abcdef";
+        body_.reserve(body_.size() + bytes.size() * 2 + bytes.size() / 32 + 4);
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto b = std::uint8_t(bytes[i]);
+            body_ += QLatin1Char(kHex[b >> 4]);
+            body_ += QLatin1Char(kHex[b & 15]);
+            if (i % 64 == 63)
+                body_ += QLatin1String("\r\n");
+        }
+        body_ += QLatin1Char('}');
+        needDelimiter_ = false;
     }
 
     QTextCharFormat formatAt(const QTextBlock& block, int position) const
@@ -206,15 +296,43 @@ private:
         const int weight = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() : int(base_.weight());
         r.bold = weight > QFont::Medium;
         r.italic = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : base_.italic();
-        if (f.hasProperty(QTextFormat::TextUnderlineStyle))
-            r.underline = f.underlineStyle() != QTextCharFormat::NoUnderline;
-        else
-            r.underline = f.hasProperty(QTextFormat::FontUnderline) ? f.boolProperty(QTextFormat::FontUnderline)
-                                                                    : base_.underline();
+        r.underline = underlineOf(f);
         r.strike = f.hasProperty(QTextFormat::FontStrikeOut) ? f.fontStrikeOut() : base_.strikeOut();
+        const int vertical = f.intProperty(QTextFormat::TextVerticalAlignment);
+        r.script = vertical == QTextCharFormat::AlignSuperScript ? 1
+                   : vertical == QTextCharFormat::AlignSubScript ? -1
+                                                                 : 0;
+        r.raise = std::clamp(f.intProperty(RaiseProperty), -MaxHalfPoints, MaxHalfPoints);
+        if (f.isAnchor())
+            r.link = f.anchorHref();
         r.foreground = colourOf(f.foreground());
         r.background = colourOf(f.background());
         return r;
+    }
+
+    Underline underlineOf(const QTextCharFormat& f) const
+    {
+        bool on;
+        if (f.hasProperty(QTextFormat::TextUnderlineStyle))
+            on = f.underlineStyle() != QTextCharFormat::NoUnderline;
+        else
+            on = f.hasProperty(QTextFormat::FontUnderline) ? f.boolProperty(QTextFormat::FontUnderline)
+                                                           : base_.underline();
+        if (!on)
+            return Underline::None;
+        switch (f.underlineStyle()) {
+        case QTextCharFormat::DotLine: return Underline::Dotted;
+        case QTextCharFormat::DashUnderline:
+        case QTextCharFormat::DashDotLine:
+        case QTextCharFormat::DashDotDotLine: return Underline::Dash;
+        case QTextCharFormat::WaveUnderline:
+        case QTextCharFormat::SpellCheckUnderline: return Underline::Wave;
+        default: break;
+        }
+        const int kind = f.intProperty(UnderlineKindProperty);
+        if (kind == int(Underline::Double) || kind == int(Underline::Words) || kind == int(Underline::Thick))
+            return Underline(kind);
+        return Underline::Single;
     }
 
     static ParaFormat paragraphOf(const QTextBlock& block)
@@ -226,7 +344,24 @@ private:
         p.left = twips(f.leftMargin());
         p.right = twips(f.rightMargin());
         p.first = twips(f.textIndent());
-        p.bullet = block.textList() != nullptr;
+        if (const QTextList* list = block.textList()) {
+            p.bullet = true;
+            p.listStyle = list->format().style();
+            p.level = std::clamp(list->format().indent() - 1, 0, 8);
+        }
+        p.spaceBefore = std::max(0, twips(f.topMargin()));
+        p.spaceAfter = std::max(0, twips(f.bottomMargin()));
+        if (f.hasProperty(QTextFormat::LineHeight) && f.lineHeight() > 0) {
+            switch (f.lineHeightType()) {
+            case QTextBlockFormat::ProportionalHeight:
+                p.lineSpacing = int(std::clamp(std::round(f.lineHeight() * 2.4), 1.0, 24000.0));
+                p.lineMultiple = true;
+                break;
+            case QTextBlockFormat::MinimumHeight: p.lineSpacing = std::max(1, twips(f.lineHeight())); break;
+            case QTextBlockFormat::FixedHeight: p.lineSpacing = -std::max(1, twips(f.lineHeight())); break;
+            default: break;
+            }
+        }
         const QList<QTextOption::Tab> tabs = f.tabPositions();
         for (const QTextOption::Tab& t : tabs) {
             if (p.tabs.size() == MaxTabStops)
@@ -253,13 +388,28 @@ private:
         body_ += QString::number(n);
     }
 
-    void paragraphStart(const ParaFormat& p)
+    void paragraphStart(const ParaFormat& p, const QTextBlock& block)
     {
+        closeLink();
         word(QLatin1StringView("pard"));
-        if (p.bullet) {
-            bulletText();
-            body_ += QLatin1String("{\\*\\pn\\pnlvlblt\\pnf") + QString::number(symbolFont())
-                     + QLatin1String("\\pnindent0{\\pntxtb\\'B7}}");
+        if (p.bullet && isBulletStyle(p.listStyle)) {
+            labelText(block);
+            body_ += QLatin1String("{\\*\\pn") + pnStyleWords(p.listStyle) + QLatin1String("\\pnf")
+                     + QString::number(symbolFont()) + QLatin1String("\\pnindent0{\\pntxtb\\'B7}}");
+        } else if (p.bullet) {
+            labelText(block);
+            body_ += QLatin1String("{\\*\\pn") + pnStyleWords(p.listStyle)
+                     + QLatin1String("\\pnindent0{\\pntxta.}}");
+        }
+        if (p.level)
+            word(QLatin1StringView("ilvl"), p.level);
+        if (p.spaceBefore)
+            word(QLatin1StringView("sb"), p.spaceBefore);
+        if (p.spaceAfter)
+            word(QLatin1StringView("sa"), p.spaceAfter);
+        if (p.lineSpacing) {
+            word(QLatin1StringView("sl"), p.lineSpacing);
+            word(QLatin1StringView("slmult"), p.lineMultiple ? 1 : 0);
         }
         if (p.first)
             word(QLatin1StringView("fi"), p.first);
@@ -280,15 +430,57 @@ private:
         paraWritten_ = true;
     }
 
-    // The bullet as text, for readers that do not know \pn (and as the control writes it).
-    void bulletText()
+    // The label as text, for readers that do not know \pn (and as the control writes it).
+    void labelText(const QTextBlock& block)
     {
-        body_ += QLatin1String("{\\pntext\\f") + QString::number(symbolFont()) + QLatin1String("\\'B7\\tab}");
+        closeLink();
+        const QTextList* list = block.textList();
+        if (!list || isBulletStyle(list->format().style())) {
+            body_ += QLatin1String("{\\pntext\\f") + QString::number(symbolFont()) + QLatin1String("\\'B7\\tab}");
+        } else {
+            body_ += QLatin1String("{\\pntext ");
+            bool delimiter = false;
+            appendEscaped(body_, list->itemText(block), delimiter, false);
+            body_ += QLatin1String("\\tab}");
+        }
         needDelimiter_ = false;
+    }
+
+    // A run with a link target sits in a HYPERLINK field; the formats written inside
+    // the field's group end with it.
+    void openLink(const QString& target)
+    {
+        body_ += QLatin1String("{\\field{\\*\\fldinst{HYPERLINK \"");
+        bool delimiter = false;
+        QString quoted = target;
+        quoted.replace(QLatin1Char('"'), QLatin1String("%22"));
+        appendEscaped(body_, quoted, delimiter, false);
+        body_ += QLatin1String("\"}}{\\fldrslt{");
+        needDelimiter_ = false;
+        linkOuterRun_ = run_;
+        linkOuterWritten_ = runWritten_;
+        linkOpen_ = true;
+    }
+
+    void closeLink()
+    {
+        if (!linkOpen_)
+            return;
+        body_ += QLatin1String("}}}");
+        needDelimiter_ = false;
+        run_ = linkOuterRun_;
+        runWritten_ = linkOuterWritten_;
+        linkOpen_ = false;
     }
 
     void switchTo(const RunFormat& r)
     {
+        if (linkOpen_ && r.link != run_.link)
+            closeLink();
+        if (!linkOpen_ && !r.link.isEmpty()) {
+            openLink(r.link);
+            run_.link = r.link;
+        }
         const bool all = !runWritten_;
         if (all || r.family != run_.family)
             word(QLatin1StringView("f"), fontIndex(r.family));
@@ -296,16 +488,27 @@ private:
             word(QLatin1StringView("fs"), r.half);
         if ((all && r.foreground) || (!all && r.foreground != run_.foreground))
             word(QLatin1StringView("cf"), r.foreground ? colourIndex(*r.foreground) : 0);
-        if ((all && r.background) || (!all && r.background != run_.background))
-            word(QLatin1StringView("highlight"), r.background ? colourIndex(*r.background) : 0);
+        if ((all && r.background) || (!all && r.background != run_.background)) {
+            // \\highlight for the rich edit control, \\chcbpat (shading) for word processors,
+            // which take \\highlight only in their few marker colours.
+            const int colour = r.background ? colourIndex(*r.background) : 0;
+            word(QLatin1StringView("highlight"), colour);
+            word(QLatin1StringView("chcbpat"), colour);
+        }
         if ((all && r.bold) || (!all && r.bold != run_.bold))
             word(QLatin1StringView(r.bold ? "b" : "b0"));
         if ((all && r.italic) || (!all && r.italic != run_.italic))
             word(QLatin1StringView(r.italic ? "i" : "i0"));
-        if ((all && r.underline) || (!all && r.underline != run_.underline))
-            word(QLatin1StringView(r.underline ? "ul" : "ulnone"));
+        if ((all && r.underline != Underline::None) || (!all && r.underline != run_.underline)) {
+            static constexpr const char* kUnderline[] = {"ulnone", "ul", "uldb", "ulw", "uld", "uldash", "ulwave", "ulth"};
+            word(QLatin1StringView(kUnderline[int(r.underline)]));
+        }
         if ((all && r.strike) || (!all && r.strike != run_.strike))
             word(QLatin1StringView(r.strike ? "strike" : "strike0"));
+        if ((all && r.script) || (!all && r.script != run_.script))
+            word(QLatin1StringView(r.script > 0 ? "super" : r.script < 0 ? "sub" : "nosupersub"));
+        if ((all && r.raise) || (!all && r.raise != run_.raise))
+            word(QLatin1StringView(r.raise < 0 ? "dn" : "up"), std::abs(r.raise));
         run_ = r;
         runWritten_ = true;
     }
@@ -382,6 +585,9 @@ private:
 
     RunFormat run_;
     bool runWritten_ = false;
+    bool linkOpen_ = false;
+    RunFormat linkOuterRun_;
+    bool linkOuterWritten_ = false;
     ParaFormat para_;
     bool paraWritten_ = false;
 };

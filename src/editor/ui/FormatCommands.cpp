@@ -9,6 +9,7 @@
 #include "editor/ui/frmTabs.h"
 #include "editor/richtext/OleColor.h"
 #include "window/DiaryGlobals.h"
+#include "window/MenuIndex.h"
 #include "window/frmMain.h"
 
 #include <QAction>
@@ -93,6 +94,14 @@ void FormatCommands::mnuFormatItem_Click(int index)
         g.ui.exec(dialog);
         break;
     }
+    case FormatItem::Superscript:
+    case FormatItem::Subscript: {
+        // The item of the script the selection is in already turns it back to normal.
+        const int script = index == FormatItem::Superscript ? 1 : -1;
+        text.setSelScript(text.SelScript() == script ? 0 : script);
+        edit.MainText1_SelChange();
+        break;
+    }
     default: return;
     }
     UpdateFormatButtons();
@@ -172,6 +181,9 @@ void ShowSelectionFormat(frmMain& m)
     showButtonState(*m.Toolbar2, "italic", text.SelItalic());
     showButtonState(*m.Toolbar2, "underline", text.SelUnderline());
     showButtonState(*m.Toolbar2, "bullet", text.SelBullet());
+    const int script = text.SelScript();
+    m.mnuFormatItem[FormatItem::Superscript]->setChecked(script == 1);
+    m.mnuFormatItem[FormatItem::Subscript]->setChecked(script == -1);
 }
 
 void DiaryGlobals::UpdateFormatButtons()

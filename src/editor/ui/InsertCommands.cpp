@@ -3,7 +3,11 @@
 #include "controls/RichTextBox.h"
 #include "editor/logic/TextFileReader.h"
 #include "window/DiaryGlobals.h"
+#include "editor/rtf/Pictures.h"
+#include "window/MenuIndex.h"
 #include "window/frmMain.h"
+
+#include <QFile>
 
 namespace velk {
 
@@ -12,6 +16,7 @@ InsertCommands::InsertCommands(frmMain& window, DiaryGlobals& globals) : m(windo
     setObjectName(QStringLiteral("InsertCommands"));
     for (int i = 0; i < m.mnuInsertItem.size(); ++i)
         frmMain::onClick(m.mnuInsertItem[i], this, [this, i] { mnuInsertItem_Click(i); });
+    connect(m.MainText1, &RichTextBox::PictureRefused, this, &InsertCommands::pictureRefused);
 }
 
 void InsertCommands::mnuInsertItem_Click(int index)
@@ -20,6 +25,8 @@ void InsertCommands::mnuInsertItem_Click(int index)
         m.MainText1->setSelText(g.clock.timeText(g.clock.timeOfDay()));
     else if (index == 1)
         InsertTextFile();
+    else if (index == InsertItem::Picture)
+        InsertPicture();
     m.MainText1->setFocus();
 }
 
@@ -44,6 +51,55 @@ void InsertCommands::InsertTextFile()
         return;
     }
     m.MainText1->setSelText(*text);
+}
+
+void InsertCommands::InsertPicture()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Insert Picture");
+    request.filter = QStringLiteral("Pictures (*.png;*.jpg;*.jpeg;*.gif;*.bmp)|")
+                     + AnyCaseWildcard(QStringLiteral("*.png")) + QLatin1Char(';')
+                     + AnyCaseWildcard(QStringLiteral("*.jpg")) + QLatin1Char(';')
+                     + AnyCaseWildcard(QStringLiteral("*.jpeg")) + QLatin1Char(';')
+                     + AnyCaseWildcard(QStringLiteral("*.gif")) + QLatin1Char(';')
+                     + AnyCaseWildcard(QStringLiteral("*.bmp")) + QStringLiteral("|All File (*.*)|*");
+    request.filterIndex = 1;
+    request.fileMustExist = true;
+    const std::optional<QString> chosen = g.ui.openFile(request);
+    if (!chosen || chosen->trimmed().isEmpty())
+        return;
+    QFile file(chosen->trimmed());
+    // The size is checked before the file is read: a huge file is never loaded.
+    if (file.size() > rtf::MaxPictureBytes) {
+        pictureRefused(int(RichTextBox::PictureResult::TooLarge));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        g.msg(QStringLiteral("Error inserting file, please retry."), MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    const RichTextBox::PictureResult result = m.MainText1->insertPicture(file.readAll());
+    if (result != RichTextBox::PictureResult::Inserted)
+        pictureRefused(int(result));
+}
+
+void InsertCommands::pictureRefused(int result)
+{
+    switch (RichTextBox::PictureResult(result)) {
+    case RichTextBox::PictureResult::TooLarge:
+        g.msg(QStringLiteral("This picture is too large for an entry: a picture can hold at most 20 MB."),
+              MsgButtons::Ok, MsgIcon::Exclamation);
+        break;
+    case RichTextBox::PictureResult::EntryFull:
+        g.msg(QStringLiteral("This entry has no room for another picture: the pictures of one entry can hold "
+                             "at most 60 MB together."),
+              MsgButtons::Ok, MsgIcon::Exclamation);
+        break;
+    case RichTextBox::PictureResult::NotAPicture:
+        g.msg(QStringLiteral("This file is not a picture that can be shown."), MsgButtons::Ok, MsgIcon::Exclamation);
+        break;
+    case RichTextBox::PictureResult::Inserted: break;
+    }
 }
 
 }  // namespace velk

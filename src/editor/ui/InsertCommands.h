@@ -17,6 +17,10 @@ public:
     void mnuInsertItem_Click(int index);
     // Asks for a file and inserts its text, replacing the selection.
     void InsertTextFile();
+    // Asks for a picture file and inserts the picture, replacing the selection.
+    void InsertPicture();
+    // Says why a picture was not inserted (a RichTextBox::PictureResult).
+    void pictureRefused(int result);
 
 private:
     frmMain& m;
