@@ -2,13 +2,20 @@
 // entry is its date heading and the entry's body as the rich text document writes it
 // (fonts, sizes, bold, italic, underline, colours, alignment, indents and bullets as
 // inline styles), so any browser shows the entry as the editor did.
+#include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
 #include "export/ExportWriter.h"
 #include "printing/PrintPlan.h"
 
+#include <QBuffer>
+#include <QHash>
 #include <QIODevice>
+#include <QImage>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QVariant>
 
 namespace velk::exporting {
 
@@ -22,6 +29,42 @@ struct BodyHtml {
     QString style;
     QString inner;
 };
+
+// Pictures go into the page as data: addresses, so the page needs no file beside it.
+// PNG and JPEG keep the bytes the entry holds; a picture the browser cannot draw (a
+// metafile) shows as the box the editor shows.
+QString dataAddress(const QTextDocument& doc, const QTextImageFormat& image)
+{
+    const QByteArray kind = image.property(rtf::PictureKindProperty).toByteArray();
+    const QByteArray bytes = image.property(rtf::PictureBytesProperty).toByteArray();
+    if (kind == "pngblip" || kind == "jpegblip")
+        return QStringLiteral("data:image/%1;base64,").arg(kind == "pngblip" ? QStringLiteral("png") : QStringLiteral("jpeg"))
+               + QString::fromLatin1(bytes.toBase64());
+    const QImage drawn = doc.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+    if (drawn.isNull())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    drawn.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+void embedPictures(const QTextDocument& doc, QString& html)
+{
+    QHash<QString, QString> addresses;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QTextImageFormat image = format.toImageFormat();
+            if (!addresses.contains(image.name()))
+                addresses.insert(image.name(), dataAddress(doc, image));
+        }
+    for (auto it = addresses.cbegin(); it != addresses.cend(); ++it)
+        html.replace(QStringLiteral("src=\"%1\"").arg(it.key().toHtmlEscaped()), QStringLiteral("src=\"%1\"").arg(it.value()));
+}
 
 BodyHtml bodyOf(const QTextDocument& doc)
 {
@@ -40,6 +83,7 @@ BodyHtml bodyOf(const QTextDocument& doc)
     }
     body.inner = html.mid(open + 1, close - open - 1);
     body.inner.remove(QLatin1Char('\n'));
+    embedPictures(doc, body.inner);
     // A list item is written with two style attributes, its font's and its paragraph's;
     // a browser reads only the first, so the second goes. Its margin and hanging indent
     // are the bullet's own room, which the browser's list gives anyway.

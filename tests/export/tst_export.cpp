@@ -17,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QBuffer>
+#include <QImage>
 #include <QTextList>
 
 using namespace velk;
@@ -147,6 +149,26 @@ private slots:
         const QTextBlock first = blockOf(doc, QStringLiteral("first"));
         QVERIFY(first.textList());
         QCOMPARE(blockOf(doc, QStringLiteral("second")).textList(), first.textList());
+    }
+
+    void html_carriesPicturesInsideThePage()
+    {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        const QString entry = QStringLiteral("{\\rtf1\\ansi Before {\\pict\\pngblip\\picwgoal60\\pichgoal45 %1} after\\par}")
+                                  .arg(QString::fromLatin1(png.toHex()));
+        World w({{QStringLiteral("2001/12/31"), entry}});
+        const ExportRequest r = w.request(ExportFormat::Html, QStringLiteral("out.html"));
+        QCOMPARE(w.run(r).outcome, ExportOutcome::Written);
+        const QString html = readText(r.target);
+        // The entry's own bytes, not a name of a resource only the editor knows.
+        QCOMPARE(html.count(QLatin1String("src=")), 1);
+        QVERIFY(html.contains(QLatin1String("src=\"data:image/png;base64,") + QString::fromLatin1(png.toBase64()) + '"'));
+        QVERIFY(!html.contains(QLatin1String("velk-picture:")));
     }
 
     void markdown_keepsHeadingsEmphasisAndBullets()
