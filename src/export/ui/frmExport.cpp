@@ -3,6 +3,7 @@
 #include "controls/CentreOnScreen.h"
 #include "controls/RichTextBox.h"
 #include "printing/PrintPlan.h"
+#include "printing/ui/RangeDateBox.h"
 #include "store/diary/DiaryFile.h"
 #include "store/engine/DbError.h"
 #include "window/DiaryGlobals.h"
@@ -33,16 +34,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
-// The sunken box a range date is shown in, as in the print dialog.
-QLabel* dateBox(QWidget* parent, int index)
-{
-    auto* box = new QLabel(parent);
-    box->setObjectName(QStringLiteral("Label3_%1").arg(index));
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setAlignment(Qt::AlignCenter);
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 16);
-    return box;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text)
 {
@@ -89,7 +80,7 @@ void frmExport::buildControls()
     Label5 = label(Frame2, "Label5", QStringLiteral("&from:"));
     Label4 = label(Frame2, "Label4", QStringLiteral("&to:"));
     for (int i = 0; i < 2; ++i) {
-        Label3[size_t(i)] = dateBox(Frame2, i);
+        Label3[size_t(i)] = RangeDateBox(Frame2, i);
         auto* bar = new QScrollBar(Qt::Horizontal, Frame2);
         bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
         bar->setMinimumWidth(120);

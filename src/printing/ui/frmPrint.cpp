@@ -6,6 +6,7 @@
 #include "controls/RichTextBox.h"
 #include "printing/PrintPlan.h"
 #include "printing/ui/PrintDevice.h"
+#include "printing/ui/RangeDateBox.h"
 #include "printing/ui/frmPageSetup.h"
 #include "store/diary/DiaryEntries.h"
 #include "window/DiaryGlobals.h"
@@ -33,20 +34,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
-// The sunken box a range date is shown in.
-QLabel* dateBox(QWidget* parent, int index)
-{
-    auto* box = new QLabel(parent);
-    box->setObjectName(QStringLiteral("Label3_%1").arg(index));
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // The colours of a text box in the desktop's theme: white and black on a light one.
-    box->setAutoFillBackground(true);
-    box->setBackgroundRole(QPalette::Base);
-    box->setForegroundRole(QPalette::Text);
-    box->setAlignment(Qt::AlignCenter);
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 16);
-    return box;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text)
 {
@@ -128,7 +115,7 @@ void frmPrint::buildControls()
     Label5 = label(Frame1, "Label5", QStringLiteral("&from:"));
     Label4 = label(Frame1, "Label4", QStringLiteral("&to:"));
     for (int i = 0; i < 2; ++i) {
-        Label3[size_t(i)] = dateBox(Frame1, i);
+        Label3[size_t(i)] = RangeDateBox(Frame1, i);
         auto* bar = new QScrollBar(Qt::Horizontal, Frame1);
         bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
         bar->setMinimumWidth(120);
