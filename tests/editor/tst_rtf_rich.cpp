@@ -339,6 +339,10 @@ private slots:
                                              << QStringLiteral("\uFFFC\n\uFFFC\nb") << QStringList{"one", "two"};
         QTest::newRow("in a link") << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt a{\\v h}b}}")
                                    << QStringLiteral("a\uFFFCb") << QStringList{"h"};
+        QTest::newRow("two groups side by side") << QByteArray("a{\\v x}{\\v y}b") << QStringLiteral("a\uFFFC\uFFFCb")
+                                                 << QStringList{"x", "y"};
+        QTest::newRow("formats inside one run") << QByteArray("a{\\v x{\\b y}z}b") << QStringLiteral("a\uFFFCb")
+                                                << QStringList{"xyz"};
         QTest::newRow("empty hidden group adds nothing") << QByteArray("a{\\v}b") << QStringLiteral("ab") << QStringList{};
     }
 

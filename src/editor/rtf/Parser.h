@@ -298,8 +298,8 @@ private:
         flushHidden();
     }
 
-    // A run of hidden text ends where visible text, a picture or a paragraph or cell end
-    // comes (or the document ends).
+    // A run of hidden text ends where hidden is switched off, and where a paragraph or
+    // cell ends (or the document ends).
     void flushHidden()
     {
         if (hiddenText_.isEmpty())
@@ -390,7 +390,7 @@ private:
             commitField();
         if (leaving == Dest::Picture && cur_.dest != Dest::Picture)
             commitPicture();
-        sink_.formatChanged();
+        changed();
     }
 
     void enterSkip()
@@ -571,7 +571,14 @@ private:
         }
     }
 
-    void changed() { sink_.formatChanged(); }
+    // A run of hidden text also ends where hidden is switched off, so that two hidden
+    // groups side by side stay two runs, as the writer gives them back.
+    void changed()
+    {
+        if (!cur_.ch.hidden)
+            flushHidden();
+        sink_.formatChanged();
+    }
 
     // What each control word does (ParserWords.h).
     void word(Kw kw, bool hasParam, long long param);
