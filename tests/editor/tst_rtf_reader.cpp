@@ -173,7 +173,9 @@ void RtfReader::text_decodesEscapesAndCodePages_data()
         "{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\pard\\intbl A1\\cell B1\\cell\\row"
         "\\trowd\\cellx1000\\cellx2000\\pard\\intbl A2\\cell\\cell\\row\\pard After\\par}",
         QStringLiteral("A1\tB1\nA2\t\nAfter"));
-    row("hidden text left out", "{\\rtf1\\ansi a{\\v hidden}b\\v c\\v0 d}", QStringLiteral("abd"));
+    // Each run of hidden text is one object character that shows nothing.
+    row("hidden text is one object character", "{\\rtf1\\ansi a{\\v hidden}b\\v c\\v0 d}",
+        QStringLiteral("a\uFFFCb\uFFFCd"));
     row("text after the document ignored", "{\\rtf1\\ansi a}b{c}", QStringLiteral("a"));
     row("unbalanced close ends the document", "{\\rtf1\\ansi a}}b", QStringLiteral("a"));
     row("unclosed groups", "{\\rtf1\\ansi a{\\b b{\\i c", QStringLiteral("abc"));

@@ -114,6 +114,22 @@ QList<QTextImageFormat> picturesOf(const QTextDocument& doc)
     return found;
 }
 
+// The texts of the document's hidden runs, in order.
+QStringList hiddenTextsOf(const QTextDocument& doc)
+{
+    QStringList found;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.objectType() == velk::rtf::HiddenTextObject) {
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    found << f.property(velk::rtf::HiddenTextProperty).toString();
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 class RtfRich : public QObject {
@@ -309,6 +325,50 @@ private slots:
         QCOMPARE(doc->toPlainText(), QStringLiteral("ab"));
     }
 
+    void hiddenText_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("in a group") << QByteArray("a{\\v secret}b") << QStringLiteral("a\uFFFCb") << QStringList{"secret"};
+        QTest::newRow("switched on and off") << QByteArray("a\\v x\\v0 b\\v y") << QStringLiteral("a\uFFFCb\uFFFC")
+                                             << QStringList{"x", "y"};
+        QTest::newRow("escapes and formats inside") << QByteArray("{\\v\\b caf\\'e9\\u8364?\\{\\tab}z")
+                                                    << QStringLiteral("\uFFFCz") << QStringList{"café€{\t"};
+        QTest::newRow("ends at a paragraph") << QByteArray("{\\v one\\par two}\\par b")
+                                             << QStringLiteral("\uFFFC\n\uFFFC\nb") << QStringList{"one", "two"};
+        QTest::newRow("in a link") << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt a{\\v h}b}}")
+                                   << QStringLiteral("a\uFFFCb") << QStringList{"h"};
+        QTest::newRow("two groups side by side") << QByteArray("a{\\v x}{\\v y}b") << QStringLiteral("a\uFFFC\uFFFCb")
+                                                 << QStringList{"x", "y"};
+        QTest::newRow("formats inside one run") << QByteArray("a{\\v x{\\b y}z}b") << QStringLiteral("a\uFFFCb")
+                                                << QStringList{"xyz"};
+        QTest::newRow("empty hidden group adds nothing") << QByteArray("a{\\v}b") << QStringLiteral("ab") << QStringList{};
+    }
+
+    // Hidden text is kept as one object character that takes no room, counted the same in
+    // the plain text as in the document, and written back as hidden text.
+    void hiddenText()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        QFETCH(QStringList, hidden);
+        const QByteArray rtf = kHeader + body + "}";
+        const auto doc = readChecked(rtf);
+        QCOMPARE(doc->toPlainText(), text);
+        QCOMPARE(velk::rtf::plainText(rtf), text);
+        QCOMPARE(hiddenTextsOf(*doc), hidden);
+
+        const QString written = velk::rtf::write(*doc);
+        QCOMPARE(written.count(QLatin1String("{\\v")), hidden.size());
+        QTextDocument again;
+        velk::rtf::read(again, written);
+        QCOMPARE(again.toPlainText(), text);
+        QCOMPARE(hiddenTextsOf(again), hidden);
+        QCOMPARE(velk::rtf::write(again), written);
+        QCOMPARE(velk::rtf::plainText(written), text);
+    }
+
     void plainTextMatchesTheDocument_data()
     {
         QTest::addColumn<QByteArray>("rtf");
@@ -319,6 +379,8 @@ private slots:
         QTest::newRow("picture in a link") << kHeader + "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt a{\\pict\\pngblip 00}}}}";
         QTest::newRow("picture cut short") << kHeader + "{\\pict\\pngblip 0011";
         QTest::newRow("binary picture cut short") << kHeader + "{\\pict\\jpegblip\\bin999 ab";
+        QTest::newRow("hidden text in a table") << kHeader + "a{\\v h}\\cell{\\v i}\\cell\\row{\\v j}";
+        QTest::newRow("hidden text cut short") << kHeader + "a{\\v hid";
         QTest::newRow("footnote in a table") << kHeader + "a\\cell{\\footnote b\\par c}\\cell\\row}";
     }
 

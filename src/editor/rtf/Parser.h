@@ -9,6 +9,7 @@
 //   void unit(char16_t u);                   // one UTF-16 unit (pairs come one after the other)
 //   void paragraph();                        // a paragraph ends (\par, \row, ...)
 //   void picture(const PictureData&);        // a picture: one object character
+//   void hidden(const QString&);             // a run of hidden text: one object character
 //   void formatChanged();                    // the character state may have changed
 //   void finish();                           // the document ends
 #include "editor/rtf/Keywords.h"
@@ -273,8 +274,10 @@ private:
     void out(char16_t u)
     {
         if (cur_.dest == Dest::Text) {
-            if (cur_.ch.hidden)
+            if (cur_.ch.hidden) {
+                hiddenText_.append(QChar(u));
                 return;
+            }
             contentStarts();
             sink_.unit(u);
         } else if (cur_.dest == Dest::FontTable) {
@@ -292,6 +295,17 @@ private:
             pendingCell_ = false;
             sink_.unit(u'\t');
         }
+        flushHidden();
+    }
+
+    // A run of hidden text ends where hidden is switched off, and where a paragraph or
+    // cell ends (or the document ends).
+    void flushHidden()
+    {
+        if (hiddenText_.isEmpty())
+            return;
+        sink_.hidden(hiddenText_);
+        hiddenText_.clear();
     }
 
     void flushHigh()
@@ -376,7 +390,7 @@ private:
             commitField();
         if (leaving == Dest::Picture && cur_.dest != Dest::Picture)
             commitPicture();
-        sink_.formatChanged();
+        changed();
     }
 
     void enterSkip()
@@ -557,7 +571,14 @@ private:
         }
     }
 
-    void changed() { sink_.formatChanged(); }
+    // A run of hidden text also ends where hidden is switched off, so that two hidden
+    // groups side by side stay two runs, as the writer gives them back.
+    void changed()
+    {
+        if (!cur_.ch.hidden)
+            flushHidden();
+        sink_.formatChanged();
+    }
 
     // What each control word does (ParserWords.h).
     void word(Kw kw, bool hasParam, long long param);
@@ -577,6 +598,7 @@ private:
         flushLead();
         flushHigh();
         pendingCell_ = false;
+        flushHidden();
         done_ = true;
         sink_.finish();
     }
@@ -605,6 +627,7 @@ private:
     ColorEntry colourDraft_;
 
     QString fieldInst_;
+    QString hiddenText_;
     PictureData picture_;
     std::uint8_t nibble_ = 0;
     bool hasNibble_ = false;

@@ -46,6 +46,13 @@ public:
         text_.append(QChar(0xFFFC));
     }
 
+    // Hidden text is one object character in the document, shown as nothing.
+    void hidden(const QString&)
+    {
+        breakIfPending();
+        text_.append(QChar(0xFFFC));
+    }
+
     void formatChanged() {}
     void finish() {}
 

@@ -119,6 +119,19 @@ public:
         blockHasText_ = true;
     }
 
+    // Hidden text as an object no handler draws, in the format of the text around it.
+    void hidden(const QString& text)
+    {
+        beforeText(false);
+        flush();
+        QTextCharFormat format = charFormat(bufferState_, false);
+        format.setObjectType(HiddenTextObject);
+        format.setProperty(HiddenTextProperty, text);
+        cursor_.insertText(QString(QChar::ObjectReplacementCharacter), format);
+        lastTextState_ = bufferState_;
+        blockHasText_ = true;
+    }
+
     void paragraph()
     {
         flush();

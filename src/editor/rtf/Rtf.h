@@ -34,6 +34,9 @@
 // - A footnote's text runs on inline after its mark (\chftn gives the footnote's number)
 //   at two thirds of its size.
 // - East Asian text takes the font, size and bold given after \dbch (\af, \afs, \ab).
+// - Hidden text (\v) is one object character of type HiddenTextObject whose
+//   HiddenTextProperty holds the text: it takes no room and draws nothing, counts as one
+//   character as a picture does (in plainText() too), and is written back as {\v text}.
 // - \line is U+2028 in the block text, \tab is "\t", \~ is U+00A0.
 // - Colours: "auto" (the colour table's empty entry) leaves the foreground unset;
 //   \highlight and \cb are the character background.
@@ -66,6 +69,9 @@ inline constexpr int MaxNumberedItems = 256;
 // Character properties the editor has no control for, kept for the writer.
 inline constexpr int UnderlineKindProperty = QTextFormat::UserProperty + 0x5201;
 inline constexpr int RaiseProperty = QTextFormat::UserProperty + 0x5202;
+// Hidden text: an object no layout handler draws, carrying the text it stands for.
+inline constexpr int HiddenTextObject = QTextFormat::UserObject + 0x52;
+inline constexpr int HiddenTextProperty = QTextFormat::UserProperty + 0x5203;
 
 constexpr qreal twipsToLayout(int twips) { return twips / 15.0; }
 constexpr int layoutToTwips(qreal units) { return int(units * 15 + (units >= 0 ? 0.5 : -0.5)); }

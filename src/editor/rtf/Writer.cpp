@@ -205,6 +205,11 @@ private:
                     writePicture(fragment.charFormat().toImageFormat());
                 continue;
             }
+            if (fragment.charFormat().objectType() == HiddenTextObject) {
+                for (int i = a; i < b; ++i)
+                    writeHidden(fragment.charFormat());
+                continue;
+            }
             switchTo(resolve(fragment.charFormat()));
             appendEscaped(body_, QStringView(fragment.text()).mid(a - fs, b - a), needDelimiter_, false);
         }
@@ -215,6 +220,17 @@ private:
             body_ += QLatin1String("\\par\r\n");
             needDelimiter_ = false;
         }
+    }
+
+    // Hidden text in its own group, in the format of its object.
+    void writeHidden(const QTextCharFormat& f)
+    {
+        switchTo(resolve(f));
+        body_ += QLatin1String("{\\v");
+        needDelimiter_ = true;
+        appendEscaped(body_, f.property(HiddenTextProperty).toString(), needDelimiter_, false);
+        body_ += QLatin1Char('}');
+        needDelimiter_ = false;
     }
 
     // A picture as \pict with the bytes it was read with; an image that came without

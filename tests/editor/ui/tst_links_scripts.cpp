@@ -97,6 +97,24 @@ private Q_SLOTS:
         QVERIFY(!f.text().TextRTF().contains(QLatin1String("HYPERLINK")));
     }
 
+    // Hidden text shows nothing in the editor: the caret does not move over it, and the
+    // entry written back still holds it.
+    void hiddenTextTakesNoRoom()
+    {
+        test::EditingFixture f;
+        f.openDiary();
+        RichTextBox& text = f.text();
+        text.setTextRTF(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ab{\\v a long hidden remark}cd\\par}"));
+        f.f->show();
+        QCOMPARE(text.Text(), QStringLiteral("ab\uFFFCcd"));
+        QTextCursor before(text.document()), after(text.document());
+        before.setPosition(2);
+        after.setPosition(3);
+        QVERIFY(qAbs(text.cursorRect(after).x() - text.cursorRect(before).x()) <= 1);  // caret rounding
+        QVERIFY(text.cursorRect(before).x() > text.cursorRect(QTextCursor(text.document())).x());
+        QVERIFY(text.TextRTF().contains(QLatin1String("ab{\\v a long hidden remark}cd")));
+    }
+
     void scriptItemsToggle()
     {
         test::EditingFixture f;
