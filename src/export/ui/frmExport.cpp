@@ -109,6 +109,12 @@ void frmExport::buildControls()
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    // An empty bar reads as a text box with nothing to type in: it shows once an export
+    // runs, in room kept for it so the dialog does not jump.
+    QSizePolicy keepRoom = ProgressBar1->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    ProgressBar1->setSizePolicy(keepRoom);
+    ProgressBar1->hide();
 
     Command1 = button(this, "Command1", QStringLiteral("OK"));
     Command1->setDefault(true);
@@ -254,6 +260,7 @@ void frmExport::Command1_Click()
 // Shows how far the export is and lets Cancel act between entries.
 bool frmExport::progressStep(int done, int total)
 {
+    ProgressBar1->show();
     ProgressBar1->setRange(0, std::max(1, total));
     ProgressBar1->setValue(done);
     emit progressed(done, total);
