@@ -2,13 +2,12 @@
 // value when it differs) and writing them, one undo step per write.
 #include "controls/RichTextBox.h"
 
+#include "editor/richtext/BulletLists.h"
 #include "editor/richtext/OleColor.h"
 #include "editor/richtext/ParagraphUnits.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextList>
-#include <QTextListFormat>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -156,7 +155,7 @@ int RichTextBox::SelUnderline() const
 
 int RichTextBox::SelBullet() const
 {
-    return readBlocks([](const QTextBlock& b) { return onOff(b.textList() != nullptr); });
+    return readBlocks([](const QTextBlock& b) { return onOff(richtext::isBulleted(b)); });
 }
 
 int RichTextBox::SelAlignment() const
@@ -338,32 +337,7 @@ void RichTextBox::setSelBullet(int value)
     Quiet quiet(*this);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
-    if (value) {
-        QTextList* list = nullptr;
-        // Split into lists of at most MaxListItems, as the reader does.
-        for (const QTextBlock& block : blocks) {
-            if (block.textList()) {
-                list = block.textList();
-            } else if (list && list->count() < rtf::MaxListItems) {
-                list->add(block);
-            } else {
-                cursor.setPosition(block.position());
-                list = cursor.createList(rtf::bulletListFormat());
-            }
-        }
-    } else {
-        for (const QTextBlock& block : blocks) {
-            QTextList* list = block.textList();
-            if (!list)
-                continue;
-            list->remove(block);
-            // Leaving a list must not shift the paragraph: only its own indents stay.
-            QTextBlockFormat format = block.blockFormat();
-            format.clearProperty(QTextFormat::BlockIndent);
-            cursor.setPosition(block.position());
-            cursor.setBlockFormat(format);
-        }
-    }
+    richtext::setBullets(cursor, blocks, value != 0);
     cursor.endEditBlock();
 }
 

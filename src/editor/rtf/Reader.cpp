@@ -10,14 +10,20 @@
 #include <QTextImageFormat>
 #include <QTextList>
 
+#include <climits>
 #include <map>
+#include <tuple>
 
 namespace velk::rtf {
 
-QTextListFormat bulletListFormat()
+QTextListFormat bulletListFormat(int level)
 {
+    static constexpr QTextListFormat::Style kBullets[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle,
+                                                          QTextListFormat::ListSquare};
     QTextListFormat format;
-    format.setStyle(QTextListFormat::ListDisc);
+    format.setStyle(kBullets[std::max(level, 0) % 3]);
+    if (level > 0)
+        format.setIndent(level + 1);
     return format;
 }
 
@@ -28,16 +34,14 @@ using namespace detail;
 // The list format of a paragraph in a list of the style at the level.
 QTextListFormat listFormat(ListStyle style, int level)
 {
-    QTextListFormat format;
-    static constexpr QTextListFormat::Style kBullets[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle,
-                                                          QTextListFormat::ListSquare};
+    QTextListFormat format = bulletListFormat(level);
     switch (style) {
     case ListStyle::Decimal: format.setStyle(QTextListFormat::ListDecimal); break;
     case ListStyle::UpperRoman: format.setStyle(QTextListFormat::ListUpperRoman); break;
     case ListStyle::LowerRoman: format.setStyle(QTextListFormat::ListLowerRoman); break;
     case ListStyle::UpperAlpha: format.setStyle(QTextListFormat::ListUpperAlpha); break;
     case ListStyle::LowerAlpha: format.setStyle(QTextListFormat::ListLowerAlpha); break;
-    default: format.setStyle(kBullets[level % 3]); break;
+    default: break;
     }
     format.setIndent(level + 1);
     return format;
@@ -209,24 +213,37 @@ private:
         }
         cursor_.setBlockFormat(blockFormat(para));  // keeps the block's list
         if (inList && !list)
-            joinList(block, wanted);
+            joinList(block, wanted, para.listOverride);
+        else if (!inList && keptLevel(para) > 0)
+            endListsBelow(keptLevel(para) + 1);  // its level's numbers run on past it
         else if (!inList)
             openLists_.clear();
         cursor_.setBlockCharFormat(charFormat(mark, false));
     }
 
-    // A list paragraph joins the list of its style and level that the paragraphs before
-    // it are in (so numbers run on past a nested level), or starts one.
-    void joinList(const QTextBlock& block, const QTextListFormat& wanted)
+    // The level a paragraph in no list keeps for its bullet (\ilvl without a list).
+    static int keptLevel(const ParaState& para) { return para.bullet ? 0 : para.level; }
+
+    // Lists deeper than the indent end.
+    void endListsBelow(int indent)
+    {
+        openLists_.erase(openLists_.lower_bound(ListKey{indent + 1, INT_MIN, INT_MIN}), openLists_.end());
+    }
+
+    // A list paragraph joins the list of its style, level and \ls that the paragraphs
+    // before it are in (so numbers run on past a nested level, and past a list of another
+    // style at the same level), or starts one.
+    void joinList(const QTextBlock& block, const QTextListFormat& wanted, int listOverride)
     {
         const int indent = wanted.indent();
-        openLists_.erase(openLists_.upper_bound(indent), openLists_.end());  // deeper levels end
+        endListsBelow(indent);
+        const ListKey key{indent, int(wanted.style()), listOverride};
         const int cap = wanted.style() == QTextListFormat::ListDisc || wanted.style() == QTextListFormat::ListCircle
                                 || wanted.style() == QTextListFormat::ListSquare
                             ? MaxListItems
                             : MaxNumberedItems;
         QTextList* open = nullptr;
-        const auto it = openLists_.find(indent);
+        const auto it = openLists_.find(key);
         if (it != openLists_.end() && it->second && sameList(it->second->format(), wanted))
             open = it->second;
         if (!open) {
@@ -237,11 +254,11 @@ private:
         }
         if (open && open->count() < cap) {
             open->add(block);
-            openLists_[indent] = open;
+            openLists_[key] = open;
         } else {
-            openLists_[indent] = cursor_.createList(indent == 1 && wanted.style() == QTextListFormat::ListDisc
-                                                        ? bulletListFormat()
-                                                        : wanted);
+            openLists_[key] = cursor_.createList(indent == 1 && wanted.style() == QTextListFormat::ListDisc
+                                                     ? bulletListFormat()
+                                                     : wanted);
         }
     }
 
@@ -270,6 +287,10 @@ private:
             f.setLineHeight(twipsToLayout(para.lineSpacing), QTextBlockFormat::MinimumHeight);
         else if (para.lineSpacing < 0)
             f.setLineHeight(twipsToLayout(-para.lineSpacing), QTextBlockFormat::FixedHeight);
+        if (const int level = keptLevel(para); level > 0) {
+            f.setIndent(level + 1);
+            f.setProperty(ListLevelProperty, level);
+        }
         if (para.tabCount) {
             QList<QTextOption::Tab> tabs;
             tabs.reserve(para.tabCount);
@@ -365,7 +386,9 @@ private:
     bool formatCacheEast_ = false;
     bool formatCacheValid_ = false;
 
-    std::map<int, QPointer<QTextList>> openLists_;  // by indent
+    // Indent, style and \ls of the lists paragraphs may still join.
+    using ListKey = std::tuple<int, int, int>;
+    std::map<ListKey, QPointer<QTextList>> openLists_;
 };
 
 template <typename Unit>

@@ -21,7 +21,10 @@
 // - A list paragraph is a block in a QTextList whose indent is its level + 1 (\ilvl);
 //   bullets are discs (bulletListFormat() at the first level), numbers decimal, roman or
 //   alphabetic as \levelnfc or \pn says. A level that shows no label is no list. The
-//   writer writes \pn with the style and \ilvl, and the label as \pntext.
+//   writer writes \pn with the style and \ilvl, and the label as \pntext. A paragraph
+//   whose bullet was taken off at a nested level keeps the level in ListLevelProperty
+//   and shows at its indent (QTextBlockFormat::indent() = level + 1); it is written as
+//   \ilvl with no list, and \ilvl read with no list gives such a paragraph.
 // - Space before and after a paragraph (\sb, \sa) are the block's top and bottom
 //   margins; \sl with \slmult1 is a proportional line height (240 = 100%), otherwise a
 //   minimum (positive) or fixed (negative) height in twips.
@@ -72,14 +75,17 @@ inline constexpr int RaiseProperty = QTextFormat::UserProperty + 0x5202;
 // Hidden text: an object no layout handler draws, carrying the text it stands for.
 inline constexpr int HiddenTextObject = QTextFormat::UserObject + 0x52;
 inline constexpr int HiddenTextProperty = QTextFormat::UserProperty + 0x5203;
+// The list level (1 to 8) a paragraph out of any list keeps for its bullet.
+inline constexpr int ListLevelProperty = QTextFormat::UserProperty + 0x5230;
 
 constexpr qreal twipsToLayout(int twips) { return twips / 15.0; }
 constexpr int layoutToTwips(qreal units) { return int(units * 15 + (units >= 0 ? 0.5 : -0.5)); }
 // The half points the writer gives a size in points (nearest half point, within 1 to 1638 points).
 int halfPoints(qreal points);
 
-// The list format of a bulleted paragraph (a disc, Qt's default list indent).
-QTextListFormat bulletListFormat();
+// The list format of a bulleted paragraph: at the first level a disc at Qt's default
+// list indent, deeper a circle, a square, a disc again ... at the level's indent.
+QTextListFormat bulletListFormat(int level = 0);
 
 // Inserts the RTF at the cursor (replacing its selection), in one edit block, and leaves
 // the cursor after it. Each \par ends a paragraph that takes the RTF's paragraph

@@ -364,6 +364,8 @@ private:
             p.bullet = true;
             p.listStyle = list->format().style();
             p.level = std::clamp(list->format().indent() - 1, 0, 8);
+        } else {
+            p.level = std::clamp(f.intProperty(ListLevelProperty), 0, 8);  // a bullet taken off a nested level
         }
         p.spaceBefore = std::max(0, twips(f.topMargin()));
         p.spaceAfter = std::max(0, twips(f.bottomMargin()));
