@@ -246,6 +246,49 @@ private slots:
         QCOMPARE(velk::rtf::plainText(written), doc->toPlainText());
     }
 
+    // Which list a numbered paragraph continues: the one of its style, level and \ls,
+    // past a list of another style at its level, but not past a plain paragraph. A
+    // paragraph with a level and no list keeps the level and shows at its indent.
+    void listContinuation_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("paragraphs");  // label, or "-" and the level kept
+        const QByteArray num = "\\pard{\\*\\pn\\pnlvlbody\\pndec}";
+        const QByteArray dot = "\\pard{\\*\\pn\\pnlvlblt}";
+        QTest::newRow("numbers run on past a bullet at their level")
+            << num + " a\\par" + dot + " b\\par" + num + " c\\par" << QStringList{"1.", ".", "2."};
+        QTest::newRow("and past a nested paragraph that kept its level")
+            << num + " a\\par" + num + "\\ilvl1 b\\par\\pard\\ilvl1 c\\par" + num + "\\ilvl1 d\\par" + num + " e\\par"
+            << QStringList{"1.", "1.", "- 1", "2.", "2."};
+        QTest::newRow("a plain paragraph ends them")
+            << num + " a\\par\\pard b\\par" + num + " c\\par" << QStringList{"1.", "- 0", "1."};
+        const QByteArray lists =
+            "{\\*\\listtable{\\list{\\listlevel\\levelnfc0}\\listid1}{\\list{\\listlevel\\levelnfc0}\\listid2}"
+            "{\\list{\\listlevel\\levelnfc23}\\listid3}}"
+            "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}"
+            "{\\listoverride\\listid3\\ls3}}";
+        QTest::newRow("another \\ls numbers from 1")
+            << lists + "\\pard\\ls1 a\\par\\pard\\ls2 b\\par" << QStringList{"1.", "1."};
+        QTest::newRow("the same \\ls runs on past another list")
+            << lists + "\\pard\\ls1 a\\par\\pard\\ls3 b\\par\\pard\\ls1 c\\par" << QStringList{"1.", ".", "2."};
+    }
+    void listContinuation()
+    {
+        QFETCH(QByteArray, body);
+        const auto doc = readChecked(kHeader + body + "}");
+        QStringList paragraphs;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (const QTextList* list = b.textList()) {
+                paragraphs << list->itemText(b);
+                continue;
+            }
+            const int level = b.blockFormat().intProperty(velk::rtf::ListLevelProperty);
+            QCOMPARE(b.blockFormat().indent(), level ? level + 1 : 0);
+            paragraphs << QStringLiteral("- %1").arg(level);
+        }
+        QTEST(paragraphs, "paragraphs");
+    }
+
     void oldStyleNumbering()
     {
         const auto doc = readChecked(kHeader + "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart1{\\pntxta .}}"

@@ -246,7 +246,10 @@ private:
         const auto it = openLists_.find(key);
         if (it != openLists_.end() && it->second && sameList(it->second->format(), wanted))
             open = it->second;
-        if (!open) {
+        // The list of the paragraph before (where RTF is inserted into a list), unless
+        // this read has lists of its own at the level: another \ls is another list.
+        const auto atLevel = openLists_.lower_bound(ListKey{indent, INT_MIN, INT_MIN});
+        if (!open && (atLevel == openLists_.end() || std::get<0>(atLevel->first) != indent)) {
             const QTextBlock previous = block.previous();
             QTextList* previousList = previous.isValid() ? previous.textList() : nullptr;
             if (previousList && sameList(previousList->format(), wanted))
