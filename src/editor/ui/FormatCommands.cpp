@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTextCursor>
 #include <cmath>
 
 namespace velk {
@@ -69,10 +70,13 @@ void FormatCommands::Toolbar2_ButtonClick(QAction* button)
         if (const std::optional<QColor> chosen = g.ui.chooseColor(QColor(0, 0, 0)))
             text.setSelColor(oleFromColor(*chosen));
     } else if (key == QLatin1String("bullet")) {
+        QTextCursor oneUndoStep(text.document());
+        oneUndoStep.beginEditBlock();
         text.setSelBullet(toggledValue(text.SelBullet(), Mixed));
         // Bullets turned off from the bar take their hanging indent with them.
         if (text.SelBullet() == 0)
             text.setSelHangingIndent(0);
+        oneUndoStep.endEditBlock();
     }
     edit.MainText1_SelChange();
     text.setFocus();

@@ -3,12 +3,16 @@
 // and size lists taking only a choice from the list.
 #include "MainWindowFixture.h"
 #include "TestEnv.h"
+#include "editor/rtf/Rtf.h"
 #include "editor/ui/FormatCommands.h"
+#include "window/MenuIndex.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextList>
 
 using namespace velk;
 
@@ -222,6 +226,58 @@ private Q_SLOTS:
         f.window->format.mnuFormatItem_Click(0);
         QCOMPARE(f.text().SelBold(), -1);
         QCOMPARE(f.m().Combo2->currentText(), QStringLiteral("marker"));  // the bar was not refreshed
+    }
+
+    // The bullet look and command on list paragraphs of any level: a numbered paragraph
+    // shows the button released and becomes a bullet at its level; a nested bullet shows
+    // it pressed and, turned off, keeps its level. One undo takes a press back.
+    void bulletOnListLevels_data()
+    {
+        QTest::addColumn<QString>("paragraphs");
+        QTest::addColumn<int>("selected");  // paragraphs selected from the first
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<int>("lookBefore");  // 0 released, 1 pressed, 2 mixed
+        QTest::addColumn<int>("bulletAfter");
+        QTest::addColumn<int>("levelAfter");  // of the first paragraph, in a list or kept
+        QTest::addColumn<int>("hangingAfter");
+        const QString numbered = "\\pard{\\*\\pn\\pnlvlbody\\pndec}\\ilvl1\\fi-360\\li720 a\\par ";
+        const QString bullet = "\\pard{\\*\\pn\\pnlvlblt}\\ilvl1\\fi-360\\li720 a\\par ";
+        QTest::newRow("numbered, format bar") << numbered << 1 << false << 0 << -1 << 1 << 360;
+        QTest::newRow("numbered, Format menu") << numbered << 1 << true << 0 << -1 << 1 << 360;
+        QTest::newRow("nested bullet, format bar") << bullet << 1 << false << 1 << 0 << 1 << 0;
+        QTest::newRow("nested bullet, Format menu") << bullet << 1 << true << 1 << 0 << 1 << 360;
+        QTest::newRow("nested bullet and numbered") << bullet + numbered << 2 << false << 2 << Mixed << 1 << 360;
+    }
+    void bulletOnListLevels()
+    {
+        QFETCH(QString, paragraphs);
+        QFETCH(int, selected);
+        QFETCH(bool, fromMenu);
+        QFETCH(int, lookBefore);
+        test::EditingFixture f;
+        f.openDiary();
+        f.text().setTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" + paragraphs + "}");
+        const QString before = f.text().TextRTF();
+        f.select(0, selected == 1 ? 1 : 3);
+        ToolBar& bar = *f.m().Toolbar2;
+        QCOMPARE(bar.mixedState(QStringLiteral("bullet")) ? 2 : bar.value(QStringLiteral("bullet")), lookBefore);
+
+        if (fromMenu)
+            f.window->format.mnuFormatItem_Click(FormatItem::BulletStyle);
+        else
+            click(f, "bullet");
+        QTEST(f.text().SelBullet(), "bulletAfter");
+        const QTextBlock first = f.text().document()->begin();
+        const int level = first.textList() ? first.textList()->format().indent() - 1
+                                           : first.blockFormat().intProperty(rtf::ListLevelProperty);
+        QTEST(level, "levelAfter");
+        f.select(0, 0);
+        QTEST(f.text().SelHangingIndent(), "hangingAfter");
+        const int bulletAfter = f.text().SelBullet();
+        QCOMPARE(bar.value(QStringLiteral("bullet")), bulletAfter ? 1 : 0);
+
+        f.text().undo();
+        QCOMPARE(f.text().TextRTF(), before);
     }
 
     void colorButton_appliesTheChosenColour()
