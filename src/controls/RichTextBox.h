@@ -95,8 +95,13 @@ public:
     PictureResult insertPicture(const QByteArray& bytes);
 
     // Paragraph attributes of the paragraphs the selection touches.
-    int SelBullet() const;
+    int SelBullet() const;  // set for bulleted paragraphs at any list level; numbered ones read clear
+    // Non-zero: a bullet on each paragraph at its list level. 0: every paragraph out of
+    // any list (numbered ones too), at its own indents.
     void setSelBullet(int value);
+    // The bullet command: bullets at each paragraph's level, or, when every paragraph has
+    // one, off, nested paragraphs staying at their level for the bullet to come back.
+    void toggleSelBullet();
     int SelAlignment() const;  // 0 left (justified reads left), 1 right, 2 center, or Mixed
     void setSelAlignment(int alignment);
     int SelIndent() const;  // first line from the left edge

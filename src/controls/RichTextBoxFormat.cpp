@@ -337,7 +337,27 @@ void RichTextBox::setSelBullet(int value)
     Quiet quiet(*this);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
-    richtext::setBullets(cursor, blocks, value != 0);
+    if (value)
+        richtext::giveBullets(cursor, blocks);
+    else
+        richtext::takeListsOff(cursor, blocks);
+    cursor.endEditBlock();
+}
+
+void RichTextBox::toggleSelBullet()
+{
+    const int value = SelBullet();
+    if (value == Mixed)
+        return;
+    if (value == 0) {
+        setSelBullet(-1);
+        return;
+    }
+    const QList<QTextBlock> blocks = selectedBlocks();
+    Quiet quiet(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    richtext::takeBulletsOff(cursor, blocks);
     cursor.endEditBlock();
 }
 

@@ -4,7 +4,6 @@
 // TextRTF and back, and each write taken back by one undo.
 #include "TestEnv.h"
 #include "controls/RichTextBox.h"
-#include "editor/logic/FormatRules.h"
 #include "editor/rtf/Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -21,8 +20,9 @@ using namespace velk;
 
 namespace {
 
-// Paragraphs given as "kind level text", kind b (bullet), n (numbered) or p (plain):
-// "n1 two" is a numbered paragraph "two" at the second level.
+// Paragraphs given as "kind level text", kind b (bullet), n (numbered), k (in no list,
+// keeping a level) or p (plain, no level): "n1 two" is a numbered paragraph "two" at the
+// second level.
 QString listRtf(const QString& items)
 {
     QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Sans;}}\\f0\\fs20 ");
@@ -34,7 +34,7 @@ QString listRtf(const QString& items)
         else if (kind == u'n')
             rtf += QStringLiteral("{\\*\\pn\\pnlvlbody\\pndec}");
         if (kind != u'p')
-            rtf += QStringLiteral("\\ilvl") + item.at(1);
+            rtf += QStringLiteral("\\ilvl") + item.at(1);  // with no list for k
         rtf += QLatin1Char(' ') + item.section(QLatin1Char(' '), 1) + QStringLiteral("\\par ");
     }
     return rtf + QLatin1Char('}');
@@ -101,8 +101,7 @@ class tst_richtextlists : public QObject {
 private Q_SLOTS:
     void initTestCase() { test::enterTestMode(); }
 
-    // Paragraphs first..last selected and the bullet toggled `presses` times, as the
-    // format bar and the Format menu toggle it.
+    // Paragraphs first..last selected and the bullet command run `presses` times.
     void toggle_keepsEachParagraphsLevel_data()
     {
         QTest::addColumn<QString>("items");
@@ -134,6 +133,8 @@ private Q_SLOTS:
         QTest::newRow("three levels off") << "b0 a|b1 b|b2 c" << 0 << 2 << -1 << 1 << "p|p1|p2" << 0 << "0|2|3";
         QTest::newRow("three levels off and on again")
             << "b0 a|b1 b|b2 c" << 0 << 2 << -1 << 2 << "b0#1|b1#2|b2#3" << -1 << "1|2|3";
+        QTest::newRow("paragraph that kept its level, read from RTF")
+            << "b0 a|k1 b" << 1 << 1 << 0 << 1 << "b0#1|b1#2" << -1 << "1|2";
         QTest::newRow("plain paragraph: a first-level bullet")
             << "p a|b1 b" << 0 << 0 << 0 << 1 << "b0#1|b1#2" << -1 << "1|2";
         QTest::newRow("plain paragraph after first-level bullets joins them")
@@ -157,7 +158,7 @@ private Q_SLOTS:
         QTEST(box.SelBullet(), "before");
 
         for (int i = 0; i < presses; ++i)
-            box.setSelBullet(toggledValue(box.SelBullet(), Mixed));
+            box.toggleSelBullet();
         QTEST(listDump(*box.document()), "after");
         QTEST(box.SelBullet(), "bulletAfter");
         QTEST(textIndents(*box.document()), "indents");
@@ -178,20 +179,46 @@ private Q_SLOTS:
         QCOMPARE(box.TextRTF(), originalRtf);
     }
 
+    // Written directly (as a new entry or a printed heading resets the paragraph), 0
+    // leaves plain paragraphs at their own indents and non-zero bullets at each level.
+    void write_plainOrBulletsAtEachLevel_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("indents");
+        QTest::newRow("0 on numbered and nested") << "n0 a|b1 b|n2 c" << 0 << "p|p|p" << "0|0|0";
+        QTest::newRow("0 on a paragraph that kept its level") << "k1 a|b0 b" << 0 << "p|p" << "0|0";
+        QTest::newRow("-1 on numbered, kept and plain") << "n0 a|k2 b|p c" << -1 << "b0#1|b2#2|b0#3" << "1|3|1";
+        QTest::newRow("1 sets as -1 does") << "n1 a" << 1 << "b1#1" << "2";
+    }
+    void write_plainOrBulletsAtEachLevel()
+    {
+        QFETCH(QString, items);
+        QFETCH(int, value);
+        RichTextBox box;
+        box.setTextRTF(listRtf(items));
+        selectParagraphs(box, 0, box.document()->blockCount() - 1);
+        box.setSelBullet(value);
+        QTEST(listDump(*box.document()), "after");
+        QTEST(textIndents(*box.document()), "indents");
+        QCOMPARE(box.SelBullet(), value ? -1 : 0);
+    }
+
     // Enter at the end of a paragraph that kept its level opens one at the same level.
     void newParagraphAfterAKeptLevel_keepsIt()
     {
         RichTextBox box;
         box.setTextRTF(listRtf(QStringLiteral("b0 a|b1 b")));
         selectParagraphs(box, 1, 1);
-        box.setSelBullet(0);
+        box.toggleSelBullet();
         QTextCursor cursor(box.document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("c"));
         QCOMPARE(listDump(*box.document()), QStringLiteral("b0#1|p1|p1"));
         selectParagraphs(box, 2, 2);
-        box.setSelBullet(-1);
+        box.toggleSelBullet();
         QCOMPARE(listDump(*box.document()), QStringLiteral("b0#1|p1|b1#2"));
     }
 };

@@ -51,32 +51,56 @@ int bulletLevel(const QTextBlock& block)
     return std::clamp(block.blockFormat().intProperty(rtf::ListLevelProperty), 0, MaxLevel);
 }
 
-void setBullets(QTextCursor& cursor, const QList<QTextBlock>& blocks, bool on)
+namespace {
+
+// Takes the block out of its list, if any, and leaves it at `level` (kept) or, at 0, at
+// its own indents.
+void leaveList(QTextCursor& cursor, const QTextBlock& block, int level)
+{
+    // Leaving a list adds the list's indent to the block's own: set it here instead.
+    if (QTextList* list = block.textList())
+        list->remove(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.clearProperty(QTextFormat::BlockIndent);
+    format.clearProperty(rtf::ListLevelProperty);
+    if (level > 0) {
+        // The text stays where it was, among the other paragraphs of its level.
+        format.setIndent(level + 1);
+        format.setProperty(rtf::ListLevelProperty, level);
+    }
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(format);
+}
+
+}  // namespace
+
+void giveBullets(QTextCursor& cursor, const QList<QTextBlock>& blocks)
 {
     for (const QTextBlock& block : blocks) {
-        if (isBulleted(block) == on)
+        if (isBulleted(block))
             continue;
         const int level = bulletLevel(block);
-        // Leaving a list adds the list's indent to the block's own: set it here instead.
-        if (QTextList* list = block.textList())
-            list->remove(block);
-        QTextBlockFormat format = block.blockFormat();
-        format.clearProperty(QTextFormat::BlockIndent);
-        format.clearProperty(rtf::ListLevelProperty);
-        if (!on && level > 0) {
-            // The text stays where it was, among the other paragraphs of its level.
-            format.setIndent(level + 1);
-            format.setProperty(rtf::ListLevelProperty, level);
-        }
-        // A first-level paragraph leaving its list keeps only its own indents.
-        cursor.setPosition(block.position());
-        cursor.setBlockFormat(format);
-        if (!on)
-            continue;
+        leaveList(cursor, block, 0);
         if (QTextList* list = neighbourList(block, level))
             list->add(block);
         else
             cursor.createList(rtf::bulletListFormat(level));
+    }
+}
+
+void takeBulletsOff(QTextCursor& cursor, const QList<QTextBlock>& blocks)
+{
+    for (const QTextBlock& block : blocks) {
+        if (isBulleted(block))
+            leaveList(cursor, block, bulletLevel(block));
+    }
+}
+
+void takeListsOff(QTextCursor& cursor, const QList<QTextBlock>& blocks)
+{
+    for (const QTextBlock& block : blocks) {
+        if (block.textList() || block.blockFormat().hasProperty(rtf::ListLevelProperty))
+            leaveList(cursor, block, 0);
     }
 }
 

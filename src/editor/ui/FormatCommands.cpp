@@ -72,7 +72,7 @@ void FormatCommands::Toolbar2_ButtonClick(QAction* button)
     } else if (key == QLatin1String("bullet")) {
         QTextCursor oneUndoStep(text.document());
         oneUndoStep.beginEditBlock();
-        text.setSelBullet(toggledValue(text.SelBullet(), Mixed));
+        text.toggleSelBullet();
         // Bullets turned off from the bar take their hanging indent with them.
         if (text.SelBullet() == 0)
             text.setSelHangingIndent(0);
@@ -87,7 +87,7 @@ void FormatCommands::mnuFormatItem_Click(int index)
     RichTextBox& text = *m.MainText1;
     switch (index) {
     case 0: fontDialog(); return;  // refreshes the bar itself, when confirmed
-    case 1: text.setSelBullet(toggledValue(text.SelBullet(), Mixed)); break;  // the hanging indent stays
+    case 1: text.toggleSelBullet(); break;  // the hanging indent stays
     case 2: {
         frmPara dialog(g, m);
         g.ui.exec(dialog);
