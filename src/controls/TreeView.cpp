@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <utility>
+
 namespace velk {
 
 namespace {
@@ -33,6 +35,7 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
 
 QTreeWidgetItem* TreeView::addNode(const QString& parentKey, const QString& key, const QString& text)
 {
+    fillIfPending();
     if (key.isEmpty() || m_keys.contains(key))
         return nullptr;
     QTreeWidgetItem* item = nullptr;
@@ -60,6 +63,7 @@ int TreeView::widthFor(const QString& text, int depth) const
 
 QTreeWidgetItem* TreeView::node(const QString& key) const
 {
+    fillIfPending();
     return m_keys.value(key);
 }
 
@@ -79,6 +83,7 @@ void TreeView::forget(QTreeWidgetItem* item)
 
 bool TreeView::removeNode(const QString& key)
 {
+    fillIfPending();
     QTreeWidgetItem* item = m_keys.value(key);
     if (!item)
         return false;
@@ -89,6 +94,9 @@ bool TreeView::removeNode(const QString& key)
 
 void TreeView::clearNodes()
 {
+    m_pendingFill = nullptr;
+    m_pendingCurrent.clear();
+    m_pendingHighlight.clear();
     m_keys.clear();
     m_dropHighlight = nullptr;
     clear();
@@ -96,11 +104,56 @@ void TreeView::clearNodes()
 
 int TreeView::nodeCount() const
 {
+    fillIfPending();
     return int(m_keys.size());
+}
+
+void TreeView::setPendingFill(std::function<void()> fill)
+{
+    clearNodes();
+    m_pendingFill = std::move(fill);
+}
+
+void TreeView::fillNow()
+{
+    if (!m_pendingFill)
+        return;
+    // Taken first: the fill adds its nodes through addNode, which must not start it again.
+    const std::function<void()> fill = std::exchange(m_pendingFill, nullptr);
+    const QString current = std::exchange(m_pendingCurrent, QString());
+    const QString highlight = std::exchange(m_pendingHighlight, QString());
+    fill();
+    if (QTreeWidgetItem* item = m_keys.value(current))
+        setCurrentItem(item);
+    if (QTreeWidgetItem* item = m_keys.value(highlight))
+        setDropHighlight(item);
+}
+
+bool TreeView::highlightNode(const QString& key)
+{
+    if (m_pendingFill) {
+        m_pendingCurrent = key;
+        m_pendingHighlight = key;
+        return true;
+    }
+    QTreeWidgetItem* item = m_keys.value(key);
+    if (!item)
+        return false;
+    setCurrentItem(item);
+    setDropHighlight(item);
+    return true;
+}
+
+QTreeWidgetItem* TreeView::dropHighlight() const
+{
+    fillIfPending();
+    return m_dropHighlight;
 }
 
 void TreeView::setDropHighlight(QTreeWidgetItem* node)
 {
+    // A node can only be had once the fill has run; clearing may wait for it.
+    m_pendingHighlight.clear();
     if (m_dropHighlight) {
         m_dropHighlight->setData(0, Qt::BackgroundRole, QVariant());
         m_dropHighlight->setData(0, Qt::ForegroundRole, QVariant());
@@ -117,6 +170,12 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event)
     QTreeWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton)
         emit RightMouseUp(event->globalPosition().toPoint());
+}
+
+void TreeView::showEvent(QShowEvent* event)
+{
+    fillNow();  // a tree on screen shows every node
+    QTreeWidget::showEvent(event);
 }
 
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event)

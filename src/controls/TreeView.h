@@ -4,6 +4,8 @@
 // independent highlight for a drop target (which node stands for the entry on show).
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace velk {
 
 class TreeView : public QTreeWidget {
@@ -19,9 +21,21 @@ public:
     static QString key(const QTreeWidgetItem* node);
     // Removes the node (and its children); false when there is no such node.
     bool removeNode(const QString& key);
-    // Removes every node.
+    // Removes every node (and a fill still pending).
     void clearNodes();
     int nodeCount() const;
+
+    // Nodes that may come later than they are known: every node is removed now and `fill`
+    // adds them the first time they are needed (a node is looked up, added or removed, the
+    // highlight is asked for, the tree is shown) or when fillNow() is called. A tree of
+    // thousands of nodes that nobody looks at then costs nothing while the window opens.
+    void setPendingFill(std::function<void()> fill);
+    void fillNow();
+    bool fillPending() const { return bool(m_pendingFill); }
+    // Makes the node keyed key current and gives it the drop highlight; false when there is
+    // no such node (the highlight is then left as it was). While the fill is pending this is
+    // remembered and done once the nodes are there (true).
+    bool highlightNode(const QString& key);
 
     // The width the tree needs to show text whole on a node `depth` levels below the
     // top (the root is depth 0), with its vertical scroll bar.
@@ -29,7 +43,7 @@ public:
 
     // The drop highlight: at most one node; nullptr clears it.
     void setDropHighlight(QTreeWidgetItem* node);
-    QTreeWidgetItem* dropHighlight() const { return m_dropHighlight; }
+    QTreeWidgetItem* dropHighlight() const;
 
 signals:
     // A node was clicked.
@@ -42,11 +56,17 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void forget(QTreeWidgetItem* item);
+    void fillIfPending() const { const_cast<TreeView*>(this)->fillNow(); }
     QHash<QString, QTreeWidgetItem*> m_keys;
     QTreeWidgetItem* m_dropHighlight = nullptr;
+    std::function<void()> m_pendingFill;
+    // What highlightNode and setDropHighlight asked for while the fill was pending.
+    QString m_pendingCurrent;
+    QString m_pendingHighlight;
 };
 
 }  // namespace velk

@@ -5,6 +5,7 @@
 #include "window/KeepOnScreen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -67,7 +68,10 @@ frmMain::frmMain(DiaryGlobals& globals, QWidget* parent) : QMainWindow(parent), 
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(appCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/velk/icons/velk.svg")));
+    // The program gives every window its picture once; each window drawing its own copy
+    // would draw the picture again at every size the window system asks for.
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(QIcon(QStringLiteral(":/velk/icons/velk.svg")));
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("frmMainClient"));

@@ -1,6 +1,8 @@
-// Filling the entry tree from the open diary when it is opened.
+// Filling the entry tree from the open diary when it is opened, or as soon as it is
+// needed after that.
 #include "navigation/EntryNodeKeys.h"
 #include "navigation/ui/EntryTreeNodes.h"
+#include "window/AfterFirstPaint.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 #include "store/diary/DiaryEntries.h"
@@ -45,16 +47,25 @@ void DiaryGlobals::BuildEntryTree()
     if (!main)
         return;
     TreeView& tree = *main->TreeView1;
-    tree.clearNodes();
-    QTreeWidgetItem* root = tree.addNode(QString(), RootNodeKey, DiaryFileName);
-    tree.addNode(RootNodeKey, NotePadNodeKey, NotePadNodeKey);
-    DetachedRoot detached(tree, root);  // expands the root when it goes back
-
-    if (!DiaryRecordset || !DiaryDatabase)
-        return;
-    DiaryRecordset->SetIndex(store::DateIndex);
-    for (const QString& key : store::DiaryDateKeys(*DiaryDatabase))
-        AddEntryNode(*this, key);
+    // The dates are read now, so that a diary whose entries cannot be listed fails its
+    // open as before; the nodes, most of the work, wait until the tree is first needed
+    // (the tree is hidden by default) or the window has painted.
+    QStringList keys;
+    if (DiaryRecordset && DiaryDatabase) {
+        DiaryRecordset->SetIndex(store::DateIndex);
+        keys = store::DiaryDateKeys(*DiaryDatabase);
+    }
+    tree.setPendingFill([this, &tree, name = DiaryFileName, keys = std::move(keys)] {
+        QTreeWidgetItem* root = tree.addNode(QString(), RootNodeKey, name);
+        tree.addNode(RootNodeKey, NotePadNodeKey, NotePadNodeKey);
+        DetachedRoot detached(tree, root);  // expands the root when it goes back
+        for (const QString& key : keys)
+            AddEntryNode(*this, key);
+    });
+    if (tree.isVisible())
+        tree.fillNow();
+    else
+        RunAfterFirstPaint(*main, [&tree] { tree.fillNow(); });
 }
 
 }  // namespace velk

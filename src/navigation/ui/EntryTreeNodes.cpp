@@ -37,13 +37,7 @@ bool HighlightEntryNode(DiaryGlobals& g, const QString& dateKey)
 {
     if (!g.main)
         return false;
-    TreeView* tree = g.main->TreeView1;
-    QTreeWidgetItem* node = tree->node(dateKey);
-    if (!node)
-        return false;
-    tree->setCurrentItem(node);
-    tree->setDropHighlight(node);
-    return true;
+    return g.main->TreeView1->highlightNode(dateKey);
 }
 
 void ClearEntryHighlight(DiaryGlobals& g)

@@ -1,7 +1,8 @@
 #pragma once
 // The entry tree's nodes for single entries: adding the nodes of the current record,
 // showing which node stands for the entry on display, and removing an entry's node.
-// (Building the whole tree from the diary is done when a diary is opened.)
+// (Building the whole tree from the diary is done when a diary is opened; each of these
+// fills a tree whose nodes are still to come first.)
 #include <QString>
 
 namespace velk {
@@ -16,7 +17,8 @@ void AddEntryNode(DiaryGlobals& g);
 void AddEntryNode(DiaryGlobals& g, const QString& dateKey);
 
 // Selects the day node keyed dateKey and gives it the drop highlight; false when there
-// is no such node (the highlight is then left as it was).
+// is no such node (the highlight is then left as it was). Before the tree is filled this
+// is remembered for the fill.
 bool HighlightEntryNode(DiaryGlobals& g, const QString& dateKey);
 
 // Clears the drop highlight.

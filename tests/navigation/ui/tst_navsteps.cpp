@@ -292,6 +292,7 @@ private Q_SLOTS:
         // Stored out of order: the tree follows the dates, not the order of writing.
         QVERIFY(w.open(diaryWith({ThreeEntries[2], ThreeEntries[1], ThreeEntries[0]}, "tree.mdb")));
         TreeView* tree = w.f->TreeView1;
+        QTRY_VERIFY(!tree->fillPending());  // the hidden tree is filled once the window is idle
 
         QCOMPARE(tree->topLevelItemCount(), 1);
         QTreeWidgetItem* root = tree->topLevelItem(0);
@@ -306,6 +307,46 @@ private Q_SLOTS:
         QCOMPARE(childTexts(tree->node("y1999-January")), QStringList{"2"});
         QCOMPARE(TreeView::key(tree->node("y1999-January")->child(0)), QStringLiteral("1999/01/02"));
         QCOMPARE(tree->nodeCount(), 2 + 2 + 2 + 3);
+    }
+
+    void openedDiary_treeIsFilledWhenShownOrIdle_data()
+    {
+        QTest::addColumn<bool>("treeShown");
+        QTest::newRow("tree hidden: filled once idle") << false;
+        QTest::newRow("tree shown: filled at once") << true;
+    }
+    void openedDiary_treeIsFilledWhenShownOrIdle()
+    {
+        QFETCH(bool, treeShown);
+        NavWorld w;
+        const QString file = diaryWith(ThreeEntries, treeShown ? "shown.mdb" : "hidden.mdb");
+        w.f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.f));
+        if (treeShown)
+            w.window->view.mnuViewItem_Click(ViewItem::TreeView);
+        QCOMPARE(w.f->TreeView1->isVisible(), treeShown);
+        QVERIFY(w.open(file));
+        w.go(1998, 3, 20);
+        TreeView* tree = w.f->TreeView1;
+        QCOMPARE(tree->fillPending(), !treeShown);
+        QTRY_VERIFY(!tree->fillPending());
+        // Either way the day on show is the current, highlighted node, under an expanded root.
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QVERIFY(tree->topLevelItem(0)->isExpanded());
+        QCOMPARE(TreeView::key(tree->currentItem()), QStringLiteral("1998/03/20"));
+        QCOMPARE(TreeView::key(tree->dropHighlight()), QStringLiteral("1998/03/20"));
+        QCOMPARE(tree->nodeCount(), 2 + 2 + 2 + 3);
+    }
+
+    void closingBeforeTheTreeIsFilled_leavesItEmpty()
+    {
+        NavWorld w;
+        QVERIFY(w.open(diaryWith(ThreeEntries)));
+        QVERIFY(w.f->TreeView1->fillPending());
+        w.g.SetCommandState(0);  // as closing the diary does
+        QVERIFY(!w.f->TreeView1->fillPending());
+        QCoreApplication::processEvents();
+        QCOMPARE(w.f->TreeView1->topLevelItemCount(), 0);
     }
 
     void buildEntryTree_onAnEmptyDiary_hasRootAndNotePad()
