@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 #include <algorithm>
 
 namespace velk::richtext {
@@ -45,6 +46,25 @@ void scaleParagraphs(QTextDocument& doc, double dpiX, double dpiY)
     QTextOption option = doc.defaultTextOption();
     option.setTabStopDistance(option.tabStopDistance() * tabs);
     doc.setDefaultTextOption(option);
+}
+
+// A table row that does not fit goes to the next page whole (unless it is taller than
+// a page): the page ends above the row, and the next one starts with its first cell.
+void breakBeforeRow(const QTextBlock& block, int pageStart, double pageTop, int& next, double& bottom)
+{
+    const QTextTable* table = QTextCursor(block).currentTable();
+    if (!table)
+        return;
+    const QTextTableCell cell = table->cellAt(block.position());
+    const QTextBlock first = block.document()->findBlock(table->cellAt(cell.row(), 0).firstPosition());
+    const QTextLayout* layout = first.layout();
+    if (!layout || layout->lineCount() == 0)
+        return;
+    const double rowTop = layout->position().y() + layout->lineAt(0).y();
+    if (first.position() > pageStart && rowTop > pageTop) {
+        next = first.position();
+        bottom = rowTop;
+    }
 }
 
 }  // namespace
@@ -131,10 +151,12 @@ int PageRenderer::formatRange(const QTextDocument& source, QPainter& painter, co
                 break;
             } else if (lineBottom - top > rect.height()) {
                 next = lineStart;
+                breakBeforeRow(block, from, top, next, bottom);
                 done = true;
                 break;
             }
-            bottom = lineBottom;
+            // The cells of a table row lie side by side: the page ends below the lowest.
+            bottom = std::max(bottom, lineBottom);
         }
     }
 

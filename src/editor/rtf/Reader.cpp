@@ -2,6 +2,7 @@
 #include "editor/rtf/Parser.h"
 #include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
+#include "editor/rtf/Tables.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QTextTable>
 
 #include <map>
 
@@ -72,7 +74,11 @@ enum class Mode {
 // paragraph waits until something follows, so the last \par can be dropped.
 class DocumentBuilder {
 public:
-    DocumentBuilder(QTextCursor& cursor, Mode mode) : cursor_(cursor), mode_(mode) {}
+    // Tables are not nested: RTF inserted into a cell gives its rows as text.
+    DocumentBuilder(QTextCursor& cursor, Mode mode)
+        : cursor_(cursor), mode_(mode), flatTables_(cursor.currentTable() != nullptr)
+    {
+    }
 
     // The parser whose state formats the text; it is made after its sink.
     void attach(const ParserState& state) { state_ = &state; }
@@ -134,6 +140,7 @@ public:
 
     void paragraph()
     {
+        enterContent();
         flush();
         if (pendingSplit_)
             split();
@@ -149,6 +156,9 @@ public:
     void finish()
     {
         flush();
+        if (rowOpen_)  // a row the RTF left unterminated keeps its cells
+            row();
+        closeTable(afterRow_ && mode_ == Mode::Replace);
         if (pendingSplit_) {
             if (mode_ == Mode::Insert)
                 split();
@@ -160,9 +170,146 @@ public:
             applyParagraph(state_->current().para, blockHasText_ ? lastTextState_ : state_->current().ch);
     }
 
+    // A table row: the first joins the table before it when that ended with the row
+    // before and has as many columns; otherwise a table of its own starts here.
+    void rowStarts()
+    {
+        flush();
+        rowOpen_ = true;
+        pendingCell_ = false;
+        column_ = 0;
+        if (flatTables_) {
+            flatRow_ = true;
+            return;
+        }
+        const RowDefinition& def = state_->rowDefinition();
+        const int columns = std::clamp(def.count, 1, MaxTableColumns);
+        if (table_ && afterRow_ && columns == columns_ && usedRows_ < MaxTableRows) {
+            afterRow_ = false;
+            nextRow();
+            return;
+        }
+        closeTable();
+        openTable(def, columns);
+    }
+
+    void cell()
+    {
+        resolveCell();
+        flush();
+        if (!pendingSplit_ && !flatRow_)  // the cell's last paragraph ends here
+            applyParagraph(state_->current().para, state_->current().ch);
+        pendingCell_ = true;
+    }
+
+    void row()
+    {
+        flush();
+        pendingCell_ = false;
+        rowOpen_ = false;
+        if (flatRow_ || !table_) {
+            flatRow_ = false;
+            paragraph();
+            return;
+        }
+        if (pendingSplit_)
+            split();
+        if (column_ + 1 < columns_)
+            shortRows_ = true;
+        rowCells_.append(column_ + 1);
+        // The next row's first cell: past this row's empty cells and the separator.
+        nextRowStart_ = cursor_.position() + (columns_ - 1 - column_) + 1;
+        afterRow_ = true;
+    }
+
 private:
+    // Content after a finished row (rather than a next row) comes after its table.
+    void enterContent()
+    {
+        if (afterRow_)
+            closeTable();
+        resolveCell();
+    }
+
+    // A cell's end takes effect when something follows it in the row: the cursor moves
+    // into the next cell, or past the last column a tab stands for the cell's end.
+    void resolveCell()
+    {
+        if (!pendingCell_)
+            return;
+        pendingCell_ = false;
+        flush();
+        if (pendingSplit_)
+            split();
+        if (table_ && !flatRow_ && column_ + 1 < columns_) {
+            ++column_;
+            cursor_.setPosition(cursor_.position() + 1);
+            blockHasText_ = false;
+        } else {
+            buffer_.append(QChar(u'\t'));
+        }
+    }
+
+    void openTable(const RowDefinition& def, int columns)
+    {
+        const bool breakBefore = pendingSplit_;  // the table's start is that paragraph's end
+        pendingSplit_ = false;
+        QList<qreal> widths;
+        for (int i = 0, edge = def.left; i < columns; ++i) {
+            const int right = i < def.count ? def.cellx[i] : edge;
+            widths.append(twipsToLayout(right - edge));
+            edge = std::max(edge, right);
+        }
+        QTextTableFormat format = tableFormat(widths, twipsToLayout(def.gap));
+        if (!breakBefore)
+            format.setProperty(TableJoinsTextBeforeProperty, true);
+        table_ = cursor_.insertTable(1, columns, format);
+        columns_ = columns;
+        rows_ = 1;
+        usedRows_ = 1;
+        rowCells_.clear();
+        shortRows_ = false;
+        blockHasText_ = false;
+    }
+
+    // Rows are added in growing batches (each addition costs the whole table) and the
+    // ones left over removed when the table ends.
+    void nextRow()
+    {
+        if (usedRows_ == rows_) {
+            const int more = std::min(rows_, MaxTableRows - rows_);
+            table_->appendRows(more);
+            rows_ += more;
+        }
+        ++usedRows_;
+        cursor_.setPosition(nextRowStart_);
+        blockHasText_ = false;
+    }
+
+    // endsText: the document ends with the table's last row.
+    void closeTable(bool endsText = false)
+    {
+        afterRow_ = false;
+        if (!table_)
+            return;
+        if (rows_ > usedRows_)
+            table_->removeRows(usedRows_, rows_ - usedRows_);
+        if (shortRows_ || endsText) {
+            QTextTableFormat format = table_->format();
+            if (shortRows_)
+                format.setProperty(TableRowCellsProperty, QVariant::fromValue(rowCells_));
+            if (endsText)
+                format.setProperty(TableEndsTextProperty, true);
+            table_->setFormat(format);
+        }
+        cursor_.setPosition(table_->lastPosition() + 1);
+        table_ = nullptr;
+        blockHasText_ = false;
+    }
+
     void beforeText(bool eastAsian)
     {
+        enterContent();
         if (pendingSplit_)
             split();
         if (formatDirty_) {
@@ -366,6 +513,20 @@ private:
     bool formatCacheValid_ = false;
 
     std::map<int, QPointer<QTextList>> openLists_;  // by indent
+
+    const bool flatTables_;
+    bool flatRow_ = false;  // a row given as text
+    bool rowOpen_ = false;
+    bool pendingCell_ = false;
+    bool afterRow_ = false;  // the last row ended and nothing followed yet
+    QPointer<QTextTable> table_;
+    int columns_ = 0;
+    int rows_ = 0;
+    int usedRows_ = 0;
+    int column_ = 0;
+    int nextRowStart_ = 0;
+    QList<int> rowCells_;
+    bool shortRows_ = false;
 };
 
 template <typename Unit>
