@@ -99,9 +99,9 @@ QString rowDefinition(const QTextTable& table, int row)
     const QTextTableFormat format = table.format();
     const QList<QTextLength> widths = format.columnWidthConstraints();
     QString out = QLatin1String("\\trowd\\trgaph") + QString::number(layoutToTwips(format.cellPadding()));
-    const int cells = cellsInRow(table, row);
+    // Every column, so that a row read with fewer cells goes back into the same table.
     int edge = 0;
-    for (int c = 0; c < cells; ++c) {
+    for (int c = 0; c < table.columns(); ++c) {
         const QTextLength w = c < widths.size() ? widths[c] : QTextLength();
         const int twips = w.type() == QTextLength::FixedLength ? layoutToTwips(w.rawValue()) : 1440;
         edge += std::clamp(twips, 1, 31680);

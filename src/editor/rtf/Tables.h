@@ -61,7 +61,7 @@ struct TablePlace {
 };
 TablePlace tablePlace(const QTextBlock& block);
 
-// The row definition of a row as RTF: \trowd, the gap and the right edge of each cell.
+// The row definition of a row as RTF: \trowd, the gap and the right edge of each column.
 QString rowDefinition(const QTextTable& table, int row);
 
 // The document's tables in document order (a table inside a cell after its own).
