@@ -108,7 +108,10 @@ QString rowDefinition(const QTextTable& table, int row)
         const QTextTableCell cell = table.cellAt(row, c);
         if (cell.isValid() && cell.column() + cell.columnSpan() - 1 > c)
             continue;  // a cell spanning this column ends further on
-        out += QLatin1String("\\cellx") + QString::number(edge);
+        // The grid the table is drawn with, for word processors.
+        out += QLatin1String("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
+                             "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx")
+               + QString::number(edge);
     }
     return out;
 }
