@@ -302,11 +302,16 @@ private:
             pendingCell_ = false;
             sink_.unit(u'\t');
         }
+        openRowInTable();
+        flushHidden();
+    }
+
+    void openRowInTable()
+    {
         if (!rowOpen_ && cur_.para.inTable && cur_.dest == Dest::Text) {
             rowOpen_ = true;
             sink_.rowStarts();
         }
-        flushHidden();
     }
 
     // A run of hidden text ends where hidden is switched off, and where a paragraph or
@@ -315,6 +320,7 @@ private:
     {
         if (hiddenText_.isEmpty())
             return;
+        openRowInTable();
         sink_.hidden(hiddenText_);
         hiddenText_.clear();
     }

@@ -60,7 +60,13 @@ public:
 
     // A table row is a line with its cells separated by tabs: the tab comes when
     // something follows the cell's end in the row.
-    void rowStarts() {}
+    // The line break before a row is there even when the row turns out empty, as the
+    // table's start is in the document.
+    void rowStarts()
+    {
+        cellIfPending();
+        breakIfPending();
+    }
     void cell()
     {
         cellIfPending();

@@ -156,8 +156,10 @@ public:
     void finish()
     {
         flush();
-        if (rowOpen_)  // a row the RTF left unterminated keeps its cells
+        if (rowOpen_) {  // a row the RTF left unterminated keeps its cells
+            pendingSplit_ = false;  // its last \par, like the document's, opens nothing
             row();
+        }
         closeTable(afterRow_ && mode_ == Mode::Replace);
         if (pendingSplit_) {
             if (mode_ == Mode::Insert)
@@ -193,12 +195,19 @@ public:
         openTable(def, columns);
     }
 
+    // The cell's last paragraph ends here; an empty one after a \par is made when
+    // something follows, in the state it ended in.
     void cell()
     {
         resolveCell();
         flush();
-        if (!pendingSplit_ && !flatRow_)  // the cell's last paragraph ends here
+        if (pendingSplit_) {
+            endedPara_ = state_->current().para;
+            endedMark_ = state_->current().ch;
+            endedInCell_ = true;
+        } else if (!flatRow_) {
             applyParagraph(state_->current().para, state_->current().ch);
+        }
         pendingCell_ = true;
     }
 
@@ -212,8 +221,7 @@ public:
             paragraph();
             return;
         }
-        if (pendingSplit_)
-            split();
+        splitEndedParagraph();
         if (column_ + 1 < columns_)
             shortRows_ = true;
         rowCells_.append(column_ + 1);
@@ -239,8 +247,7 @@ private:
             return;
         pendingCell_ = false;
         flush();
-        if (pendingSplit_)
-            split();
+        splitEndedParagraph();
         if (table_ && !flatRow_ && column_ + 1 < columns_) {
             ++column_;
             cursor_.setPosition(cursor_.position() + 1);
@@ -248,6 +255,19 @@ private:
         } else {
             buffer_.append(QChar(u'\t'));
         }
+    }
+
+    // The empty paragraph a \par opened just before a cell's or row's end.
+    void splitEndedParagraph()
+    {
+        if (!pendingSplit_)
+            return;
+        split();
+        if (endedInCell_)
+            applyParagraph(endedPara_, endedMark_);
+        else
+            applyParagraph(state_->current().para, state_->current().ch);
+        endedInCell_ = false;
     }
 
     void openTable(const RowDefinition& def, int columns)
@@ -527,6 +547,9 @@ private:
     int nextRowStart_ = 0;
     QList<int> rowCells_;
     bool shortRows_ = false;
+    bool endedInCell_ = false;
+    ParaState endedPara_;
+    CharState endedMark_;
 };
 
 template <typename Unit>
