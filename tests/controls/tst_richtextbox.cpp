@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -128,6 +129,38 @@ private Q_SLOTS:
         again.setTextRTF(saved);
         QCOMPARE(again.Text(), box.Text());
         QCOMPARE(again.TextRTF(), saved);
+    }
+
+    // Printing page by page: a table row that does not fit on a page starts the next
+    // one whole, and the pages are counted in the positions of Text().
+    void tables_pagesEndBetweenRows()
+    {
+        RichTextBox box;
+        QString rtf = QStringLiteral("{\\rtf1\\ansi before\\par ");
+        for (int i = 0; i < 40; ++i)
+            rtf += QStringLiteral("\\trowd\\cellx2000\\cellx4000\\intbl row%1\\cell two\\par lines\\cell\\row").arg(i);
+        rtf += QStringLiteral("\\pard end}");
+        box.setTextRTF(rtf);
+        const QString text = box.Text();
+        QImage page(600, 400, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const QRect layout(0, 0, 1440 * 5, 1440 * 3);
+        int start = 0;
+        int pages = 0;
+        while (start < text.size() && pages < 100) {
+            const int next = box.formatRange(painter, layout, start, -1, true);
+            QVERIFY(next > start);
+            if (next < text.size()) {
+                QCOMPARE(text.at(next - 1), QLatin1Char('\n'));
+                QVERIFY2(text.mid(next).startsWith(QLatin1String("row")) || text.mid(next) == QLatin1String("end"),
+                         qPrintable(text.mid(next, 12)));
+            }
+            start = next;
+            ++pages;
+        }
+        QCOMPARE(start, int(text.size()));
+        QVERIFY(pages > 2);
     }
 
     void setText_emptyEmptiesTheControl()

@@ -137,8 +137,9 @@ private slots:
         QTextDocument doc;
         velk::rtf::read(doc, kHeader + "\\trowd\\trgaph108\\cellx1440\\cellx2880\\intbl a\\cell b\\cell\\row}");
         const QString written = velk::rtf::write(doc);
-        QVERIFY2(written.contains(QLatin1String("\\trowd\\trgaph108\\cellx1440\\cellx2880\\pard\\intbl")),
-                 qPrintable(written));
+        QVERIFY2(written.contains(QLatin1String("\\trowd\\trgaph108\\clbrdrt")), qPrintable(written));
+        QVERIFY2(written.contains(QLatin1String("\\cellx1440\\clbrdrt")), qPrintable(written));
+        QVERIFY2(written.contains(QLatin1String("\\cellx2880\\pard\\intbl")), qPrintable(written));
         QVERIFY2(written.contains(QLatin1String("a\\cell b\\cell\\row")), qPrintable(written));
     }
 
