@@ -252,9 +252,17 @@ private:
             ++column_;
             cursor_.setPosition(cursor_.position() + 1);
             blockHasText_ = false;
+            listsStartHere();
         } else {
             buffer_.append(QChar(u'\t'));
         }
+    }
+
+    // A list in a table cell, or after a table, is a list of its own.
+    void listsStartHere()
+    {
+        openLists_.clear();
+        listFloor_ = cursor_.position();
     }
 
     // The empty paragraph a \par opened just before a cell's or row's end.
@@ -284,6 +292,7 @@ private:
         if (!breakBefore)
             format.setProperty(TableJoinsTextBeforeProperty, true);
         table_ = cursor_.insertTable(1, columns, format);
+        listsStartHere();
         columns_ = columns;
         rows_ = 1;
         usedRows_ = 1;
@@ -304,6 +313,7 @@ private:
         ++usedRows_;
         cursor_.setPosition(nextRowStart_);
         blockHasText_ = false;
+        listsStartHere();
     }
 
     // endsText: the document ends with the table's last row.
@@ -325,6 +335,7 @@ private:
         cursor_.setPosition(table_->lastPosition() + 1);
         table_ = nullptr;
         blockHasText_ = false;
+        listsStartHere();
     }
 
     void beforeText(bool eastAsian)
@@ -398,7 +409,8 @@ private:
             open = it->second;
         if (!open) {
             const QTextBlock previous = block.previous();
-            QTextList* previousList = previous.isValid() ? previous.textList() : nullptr;
+            QTextList* previousList =
+                previous.isValid() && previous.position() >= listFloor_ ? previous.textList() : nullptr;
             if (previousList && sameList(previousList->format(), wanted))
                 open = previousList;
         }
@@ -533,6 +545,7 @@ private:
     bool formatCacheValid_ = false;
 
     std::map<int, QPointer<QTextList>> openLists_;  // by indent
+    int listFloor_ = 0;  // lists go on from no paragraph before this (the cell's or table's start)
 
     const bool flatTables_;
     bool flatRow_ = false;  // a row given as text
