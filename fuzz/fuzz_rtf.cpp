@@ -1,7 +1,9 @@
 // libFuzzer target for the RTF reader, writer and plain-text extraction. For any input:
-// reading never crashes, the plain text straight from RTF is the document's text, and
+// reading never crashes, the plain text straight from RTF is the document's text (as
+// the editor reads it, tables as tab-separated lines), and
 // what the writer makes of the document reads back to the same text and writes back
 // to the same RTF.
+#include "editor/richtext/TextPositions.h"
 #include "editor/rtf/Rtf.h"
 
 #include <QGuiApplication>
@@ -38,20 +40,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QTextDocument doc;
     velk::rtf::read(doc, rtf);
-    const QString text = doc.toPlainText();
+    const QString text = velk::richtext::documentText(doc);
     check(velk::rtf::plainText(rtf) == text, "plainText differs from the document read");
 
     const QString written = velk::rtf::write(doc);
     QTextDocument again;
     velk::rtf::read(again, written);
-    check(again.toPlainText() == text, "written document reads back to other text");
+    check(velk::richtext::documentText(again) == text, "written document reads back to other text");
     check(velk::rtf::write(again) == written, "written document writes back to other RTF");
 
     // RTF held as text, and inserting into the middle of a paragraph.
     const QString asText = QString::fromUtf8(rtf);
     QTextDocument fromText;
     velk::rtf::read(fromText, asText);
-    check(velk::rtf::plainText(asText) == fromText.toPlainText(), "plainText of text differs");
+    check(velk::rtf::plainText(asText) == velk::richtext::documentText(fromText), "plainText of text differs");
 
     QTextDocument target;
     QTextCursor cursor(&target);

@@ -3,6 +3,7 @@
 #include "editor/richtext/ClipboardFilter.h"
 #include "editor/richtext/OleColor.h"
 #include "editor/richtext/ParagraphUnits.h"
+#include "editor/richtext/TextPositions.h"
 #include "editor/richtext/TextSearch.h"
 #include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
@@ -22,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <algorithm>
 
 namespace velk {
@@ -84,6 +86,7 @@ RichTextBox::~RichTextBox() = default;
 void RichTextBox::onContentsChange()
 {
     m_pages.invalidate();
+    m_positions.reset();
     m_contentDirty = true;
     if (m_quiet > 0) {
         m_pendingContent = true;
@@ -119,9 +122,25 @@ void RichTextBox::emitSelChange()
 
 // ---- Content ----------------------------------------------------------------------
 
+const richtext::TextPositions& RichTextBox::positions() const
+{
+    if (!m_positions || m_positionsRevision != document()->revision()) {
+        m_positionsRevision = document()->revision();
+        m_positions = document()->rootFrame()->childFrames().isEmpty()
+                          ? richtext::TextPositions()
+                          : richtext::TextPositions(*document());
+    }
+    return *m_positions;
+}
+
+int RichTextBox::textLength() const
+{
+    return positions().toText(document()->characterCount() - 1);
+}
+
 QString RichTextBox::Text() const
 {
-    return document()->toPlainText();
+    return positions().text(*document());
 }
 
 void RichTextBox::setText(const QString& text)
@@ -178,7 +197,21 @@ void RichTextBox::setSelRTF(const QString& text)
 RichTextBox::Range RichTextBox::selection() const
 {
     const QTextCursor cursor = textCursor();
-    return {cursor.selectionStart(), cursor.selectionEnd()};
+    const richtext::TextPositions& map = positions();
+    return {map.toText(cursor.selectionStart()), map.toText(cursor.selectionEnd())};
+}
+
+void RichTextBox::selectText(int start, int end)
+{
+    const richtext::TextPositions& map = positions();
+    const int from = map.toDocument(start, richtext::TextPositions::Edge::Start);
+    const int to = end > start ? std::max(from, map.toDocument(end, richtext::TextPositions::Edge::End)) : from;
+    QTextCursor cursor = textCursor();
+    if (cursor.anchor() == from && cursor.position() == to)
+        return;
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 int RichTextBox::SelStart() const
@@ -188,8 +221,7 @@ int RichTextBox::SelStart() const
 
 void RichTextBox::setSelStart(int start)
 {
-    const int length = document()->characterCount() - 1;
-    const int at = std::clamp(start, 0, length);
+    const int at = positions().toDocument(std::clamp(start, 0, textLength()), richtext::TextPositions::Edge::Start);
     QTextCursor cursor = textCursor();
     // Placing the caret where it already is keeps the format set for typing there.
     if (cursor.anchor() == at && cursor.position() == at)
@@ -207,18 +239,15 @@ int RichTextBox::SelLength() const
 void RichTextBox::setSelLength(int length)
 {
     const int start = SelStart();
-    const int end = start + std::clamp(length, 0, document()->characterCount() - 1 - start);
-    QTextCursor cursor = textCursor();
-    if (cursor.anchor() == start && cursor.position() == end)
-        return;
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    selectText(start, start + std::clamp(length, 0, textLength() - start));
 }
 
 QString RichTextBox::SelText() const
 {
-    return asPlainText(textCursor().selectedText());
+    if (positions().isIdentity())
+        return asPlainText(textCursor().selectedText());
+    const Range range = selection();
+    return Text().mid(range.start, range.end - range.start);
 }
 
 void RichTextBox::setSelText(const QString& text)
@@ -258,12 +287,8 @@ int RichTextBox::Find(const QString& what, int start, int end, int options)
             to = end;
     }
     const int at = richtext::findText(text, what, from, to, options);
-    if (at >= 0) {
-        QTextCursor cursor = textCursor();
-        cursor.setPosition(at);
-        cursor.setPosition(at + int(what.size()), QTextCursor::KeepAnchor);
-        setTextCursor(cursor);
-    }
+    if (at >= 0)
+        selectText(at, at + int(what.size()));
     return at;
 }
 
@@ -446,7 +471,10 @@ void RichTextBox::setBaseFont(const QFont& font)
 
 int RichTextBox::formatRange(QPainter& painter, const QRect& layoutTwips, int from, int to, bool render)
 {
-    return m_pages.formatRange(*document(), painter, layoutTwips, from, to, render);
+    const richtext::TextPositions& map = positions();
+    const int first = map.toDocument(std::max(0, from), richtext::TextPositions::Edge::Start);
+    const int last = to < 0 ? -1 : map.toDocument(to, richtext::TextPositions::Edge::End);
+    return map.toText(m_pages.formatRange(*document(), painter, layoutTwips, first, last, render));
 }
 
 void RichTextBox::releaseFormatRange()

@@ -4,11 +4,14 @@
 // undo and the clipboard, the wrap width, page rendering for printing) under the names
 // the rest of the program calls them by.
 //
-// Positions are 0-based characters of Text(), which is QTextDocument::toPlainText():
-// every paragraph end and line break is one character there and reads "\n". Indents
+// Positions are 0-based characters of Text(), which is QTextDocument::toPlainText() with
+// tables read as a line per row, cells separated by tabs (richtext::TextPositions), the
+// same text the search reads from a stored entry: every paragraph end and line break is
+// one character there and reads "\n". Indents
 // and tab stops are twips (1440 to the inch), font sizes points, colours 0x00BBGGRR
 // values (OleColor.h), where a value with the high bit set names a system colour.
 #include "editor/richtext/PageRenderer.h"
+#include "editor/richtext/TextPositions.h"
 
 #include <QFont>
 #include <QList>
@@ -16,6 +19,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <functional>
+#include <optional>
 
 class QMimeData;
 class QPainter;
@@ -187,7 +191,11 @@ private:
         int start;
         int end;
     };
-    Range selection() const;
+    Range selection() const;  // in Text() positions
+    // Selects [start, end) of Text() (the caret at start when they are equal).
+    void selectText(int start, int end);
+    const richtext::TextPositions& positions() const;
+    int textLength() const;
     void emitSelChange();
     void onContentsChange();
     // Holds SelChange and contentChanged back while one command makes several changes,
@@ -223,6 +231,8 @@ private:
     void applyWrap();
 
     richtext::PageRenderer m_pages;
+    mutable std::optional<richtext::TextPositions> m_positions;  // until the content changes
+    mutable int m_positionsRevision = -1;
     int m_rightMargin = 0;
     qint32 m_backColor;
     int m_lastAnchor = -1;

@@ -2,18 +2,21 @@
 // range rules, undo after a load, the clipboard filter, drops and the events.
 #include "TestEnv.h"
 #include "controls/RichTextBox.h"
+#include "editor/rtf/Rtf.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 
 using namespace velk;
 
@@ -69,6 +72,95 @@ private Q_SLOTS:
         QCOMPARE(box.SelText(), QStringLiteral("ef"));
         QCOMPARE(box.SelStart(), 7);
         QCOMPARE(box.SelLength(), 2);
+    }
+
+    // An entry with tables reads, selects and finds in the positions of the stored
+    // entry's plain text: a line per row, tabs between cells.
+    void tables_positionsAreThoseOfTheStoredText()
+    {
+        RichTextBox box;
+        const QString rtf = QStringLiteral("{\\rtf1\\ansi\\trowd\\cellx900\\cellx1800\\cellx2700\\intbl ab\\cell cd\\cell\\row"
+                                           "\\trowd\\cellx900\\cellx1800\\cellx2700\\intbl e\\cell f\\cell g\\cell\\row\\pard hi}");
+        box.setTextRTF(rtf);
+        const QString text = QStringLiteral("ab\tcd\ne\tf\tg\nhi");
+        QCOMPARE(box.Text(), text);
+        QCOMPARE(rtf::plainText(rtf), text);
+        for (int start = 0; start <= text.size(); ++start) {
+            box.setSelStart(start);
+            QCOMPARE(box.SelStart(), start);
+            for (int length = 0; start + length <= text.size(); ++length) {
+                box.setSelStart(start);
+                box.setSelLength(length);
+                // A selection across cells takes whole cells (or the whole table), as
+                // the editor selects them; within a cell or outside the table it is exact.
+                const QString wanted = text.mid(start, length);
+                if (!wanted.contains(u'\t') && !wanted.contains(u'\n')) {
+                    QCOMPARE(box.SelStart(), start);
+                    QCOMPARE(box.SelLength(), length);
+                }
+                QCOMPARE(box.SelText(), text.mid(box.SelStart(), box.SelLength()));
+            }
+        }
+        QCOMPARE(box.Find(QStringLiteral("g"), 0), 10);
+        QCOMPARE(box.textCursor().selectedText(), QStringLiteral("g"));
+        QCOMPARE(box.Find(QStringLiteral("hi"), 0), 12);
+        QCOMPARE(box.textCursor().selectedText(), QStringLiteral("hi"));
+        QCOMPARE(box.Find(QStringLiteral("ab"), 0), 0);
+        QCOMPARE(box.textCursor().selectedText(), QStringLiteral("ab"));
+    }
+
+    // Typing in a cell stays in the cell, and what is saved reads the same text.
+    void tables_typingInACellKeepsTheTable()
+    {
+        RichTextBox box;
+        box.setTextRTF(QStringLiteral("{\\rtf1\\ansi\\trowd\\cellx900\\cellx1800\\intbl ab\\cell cd\\cell\\row\\pard z}"));
+        box.setSelStart(4);  // between c and d
+        QVERIFY(box.textCursor().currentTable());
+        QTest::keyClicks(&box, QStringLiteral("XY"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClicks(&box, QStringLiteral("W"));
+        QCOMPARE(box.Text(), QStringLiteral("ab\tcXY\nWd\nz"));
+        QCOMPARE(box.SelStart(), 8);
+        QVERIFY(box.textCursor().currentTable());
+        QCOMPARE(box.textCursor().currentTable()->columns(), 2);
+        const QString saved = box.TextRTF();
+        QCOMPARE(rtf::plainText(saved), box.Text());
+        RichTextBox again;
+        again.setTextRTF(saved);
+        QCOMPARE(again.Text(), box.Text());
+        QCOMPARE(again.TextRTF(), saved);
+    }
+
+    // Printing page by page: a table row that does not fit on a page starts the next
+    // one whole, and the pages are counted in the positions of Text().
+    void tables_pagesEndBetweenRows()
+    {
+        RichTextBox box;
+        QString rtf = QStringLiteral("{\\rtf1\\ansi before\\par ");
+        for (int i = 0; i < 40; ++i)
+            rtf += QStringLiteral("\\trowd\\cellx2000\\cellx4000\\intbl row%1\\cell two\\par lines\\cell\\row").arg(i);
+        rtf += QStringLiteral("\\pard end}");
+        box.setTextRTF(rtf);
+        const QString text = box.Text();
+        QImage page(600, 400, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const QRect layout(0, 0, 1440 * 5, 1440 * 3);
+        int start = 0;
+        int pages = 0;
+        while (start < text.size() && pages < 100) {
+            const int next = box.formatRange(painter, layout, start, -1, true);
+            QVERIFY(next > start);
+            if (next < text.size()) {
+                QCOMPARE(text.at(next - 1), QLatin1Char('\n'));
+                QVERIFY2(text.mid(next).startsWith(QLatin1String("row")) || text.mid(next) == QLatin1String("end"),
+                         qPrintable(text.mid(next, 12)));
+            }
+            start = next;
+            ++pages;
+        }
+        QCOMPARE(start, int(text.size()));
+        QVERIFY(pages > 2);
     }
 
     void setText_emptyEmptiesTheControl()

@@ -3,6 +3,7 @@
 // from RTF always matches the document it builds.
 #include "DocumentDump.h"
 #include "TestEnv.h"
+#include "editor/richtext/TextPositions.h"
 #include "editor/rtf/Rtf.h"
 
 #include <QDir>
@@ -29,17 +30,17 @@ QByteArray fixture(const QString& name)
 void readAndCheck(const QByteArray& rtf, QTextDocument& doc)
 {
     velk::rtf::read(doc, rtf);
-    QCOMPARE(velk::rtf::plainText(rtf), doc.toPlainText());
+    QCOMPARE(velk::rtf::plainText(rtf), velk::richtext::documentText(doc));
     const QString written = velk::rtf::write(doc);
     QTextDocument again;
     velk::rtf::read(again, written);
-    QCOMPARE(again.toPlainText(), doc.toPlainText());
+    QCOMPARE(velk::richtext::documentText(again), velk::richtext::documentText(doc));
     QCOMPARE(velk::rtf::write(again), written);
 }
 
 QTextCharFormat formatOf(const QTextDocument& doc, const QString& text)
 {
-    const int at = int(doc.toPlainText().indexOf(text));
+    const int at = int(velk::richtext::documentText(doc).indexOf(text));
     if (at < 0)
         return {};
     QTextCursor c(const_cast<QTextDocument*>(&doc));
@@ -49,7 +50,7 @@ QTextCharFormat formatOf(const QTextDocument& doc, const QString& text)
 
 QString family(const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0); }
 
-QStringList paragraphs(const QTextDocument& doc) { return doc.toPlainText().split(QLatin1Char('\n')); }
+QStringList paragraphs(const QTextDocument& doc) { return velk::richtext::documentText(doc).split(QLatin1Char('\n')); }
 
 }  // namespace
 
@@ -193,17 +194,17 @@ void RtfFiles::hostileInput_isReadWithoutCrashOrHang()
     QFETCH(QString, text);
     QTextDocument doc;
     velk::rtf::read(doc, rtf);
-    QCOMPARE(velk::rtf::plainText(rtf), doc.toPlainText());
+    QCOMPARE(velk::rtf::plainText(rtf), velk::richtext::documentText(doc));
     if (text != QLatin1String("<any>"))
-        QCOMPARE(doc.toPlainText(), text);
+        QCOMPARE(velk::richtext::documentText(doc), text);
     // Inserted in the middle of a paragraph, the text around stays.
     QTextDocument target;
     QTextCursor c(&target);
     c.insertText(QStringLiteral("[]"));
     c.setPosition(1);
     velk::rtf::insert(c, rtf);
-    QVERIFY(target.toPlainText().startsWith(QLatin1Char('[')));
-    QVERIFY(target.toPlainText().endsWith(QLatin1Char(']')));
+    QVERIFY(velk::richtext::documentText(target).startsWith(QLatin1Char('[')));
+    QVERIFY(velk::richtext::documentText(target).endsWith(QLatin1Char(']')));
 }
 
 void RtfFiles::deepGroups_restoreTheStateOfTheShallowOnes()
@@ -214,7 +215,7 @@ void RtfFiles::deepGroups_restoreTheStateOfTheShallowOnes()
                            + "y}z}";
     QTextDocument doc;
     velk::rtf::read(doc, rtf);
-    QCOMPARE(doc.toPlainText(), QStringLiteral("xyz"));
+    QCOMPARE(velk::richtext::documentText(doc), QStringLiteral("xyz"));
     QTextCursor c(&doc);
     c.setPosition(1);
     QVERIFY(c.charFormat().fontWeight() == QFont::Bold);
@@ -268,7 +269,7 @@ void RtfFiles::fuzzCorpus_replaysCleanly()
         }
         QTextDocument fromText;
         velk::rtf::read(fromText, QString::fromUtf8(rtf));
-        QCOMPARE(velk::rtf::plainText(QString::fromUtf8(rtf)), fromText.toPlainText());
+        QCOMPARE(velk::rtf::plainText(QString::fromUtf8(rtf)), velk::richtext::documentText(fromText));
     }
 }
 

@@ -2,6 +2,7 @@
 // structure of paragraphs, and the formats a rich edit control expresses.
 #include "DocumentDump.h"
 #include "TestEnv.h"
+#include "editor/richtext/TextPositions.h"
 #include "editor/rtf/Rtf.h"
 
 #include <QTextBlock>
@@ -21,8 +22,8 @@ std::unique_ptr<QTextDocument> readChecked(const QByteArray& rtf)
     auto doc = std::make_unique<QTextDocument>();
     velk::rtf::read(*doc, rtf);
     const QString direct = velk::rtf::plainText(rtf);
-    if (direct != doc->toPlainText())
-        qWarning() << "plain text" << direct << "document" << doc->toPlainText();
+    if (direct != velk::richtext::documentText(*doc))
+        qWarning() << "plain text" << direct << "document" << velk::richtext::documentText(*doc);
     return doc;
 }
 
@@ -80,10 +81,10 @@ private slots:
 void RtfReader::welcomeEntry_givesTextAndFormats()
 {
     const auto doc = readChecked(kWelcome);
-    QCOMPARE(doc->toPlainText(), QStringLiteral("Welcome to Velk Diary v1.15 (Final Release)"));
+    QCOMPARE(velk::richtext::documentText(*doc), QStringLiteral("Welcome to Velk Diary v1.15 (Final Release)"));
     QCOMPARE(doc->blockCount(), 1);
 
-    const QString text = doc->toPlainText();
+    const QString text = velk::richtext::documentText(*doc);
     for (int i = 0; i < text.size(); ++i) {
         const QTextCharFormat f = formatAt(*doc, i);
         QCOMPARE(f.fontPointSize(), 12.0);
@@ -104,14 +105,14 @@ void RtfReader::welcomeEntry_givesTextAndFormats()
 void RtfReader::feedbackAndNotesEntries_giveTextInTimesNewRoman()
 {
     const auto feedback = readChecked(kFeedback);
-    QVERIFY(feedback->toPlainText().startsWith(QLatin1String("Please send feedback to 'support@example.com' if")));
-    QVERIFY(feedback->toPlainText().endsWith(QLatin1String("or a bug to report")));
+    QVERIFY(velk::richtext::documentText(*feedback).startsWith(QLatin1String("Please send feedback to 'support@example.com' if")));
+    QVERIFY(velk::richtext::documentText(*feedback).endsWith(QLatin1String("or a bug to report")));
     QCOMPARE(familyOf(formatAt(*feedback, 0)), QStringLiteral("Times New Roman"));
     QCOMPARE(formatAt(*feedback, 0).fontPointSize(), 11.0);
     QCOMPARE(feedback->begin().charFormat().fontPointSize(), 10.0);
 
     const auto notes = readChecked(kNotes);
-    QCOMPARE(notes->toPlainText(), QStringLiteral("This page is for Common Notes (not specific to any date)"));
+    QCOMPARE(velk::richtext::documentText(*notes), QStringLiteral("This page is for Common Notes (not specific to any date)"));
     QCOMPARE(familyOf(formatAt(*notes, 5)), QStringLiteral("Times New Roman"));
     QCOMPARE(formatAt(*notes, 5).fontPointSize(), 11.0);
     QCOMPARE(formatAt(*notes, 5).foreground().style(), Qt::NoBrush);  // \plain: the automatic colour
@@ -191,7 +192,7 @@ void RtfReader::text_decodesEscapesAndCodePages()
     QFETCH(QString, text);
     QTextDocument doc;
     velk::rtf::read(doc, rtf);
-    QCOMPARE(doc.toPlainText(), text);
+    QCOMPARE(velk::richtext::documentText(doc), text);
     QCOMPARE(velk::rtf::plainText(rtf), text);
 }
 
@@ -200,7 +201,7 @@ void RtfReader::rtfHeldAsText_takesRawCharactersAsThemselves()
     const QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1251 Ж€😀 \\'e9}");
     QTextDocument doc;
     velk::rtf::read(doc, rtf);
-    QCOMPARE(doc.toPlainText(), QStringLiteral("Ж€😀 й"));
+    QCOMPARE(velk::richtext::documentText(doc), QStringLiteral("Ж€😀 й"));
     QCOMPARE(velk::rtf::plainText(rtf), QStringLiteral("Ж€😀 й"));
 }
 
@@ -236,7 +237,7 @@ void RtfReader::characterFormats()
     QFETCH(QByteArray, rtf);
     QFETCH(QString, expected);
     const auto doc = readChecked(rtf);
-    const int at = int(doc->toPlainText().indexOf(QLatin1Char('x')));
+    const int at = int(velk::richtext::documentText(*doc).indexOf(QLatin1Char('x')));
     QVERIFY(at >= 0);
     QCOMPARE(velk::test::describeCharFormat(formatAt(*doc, at), QFont()), expected);
 }
@@ -278,7 +279,7 @@ void RtfReader::pnGroupsAndListTables_giveBulletedParagraphs()
         "{\\*\\listtable{\\list\\listid1{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}}}}"
         "\\pard\\ls1\\li720\\fi-360{\\listtext\\'b7\\tab}three\\par"
         "\\pard\\bullet  not a list\\par}");
-    QCOMPARE(doc->toPlainText(), QStringLiteral("Intro\none\ntwo\nbetween\nthree\n• not a list"));
+    QCOMPARE(velk::richtext::documentText(*doc), QStringLiteral("Intro\none\ntwo\nbetween\nthree\n• not a list"));
     QList<bool> bullets;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         bullets << (b.textList() != nullptr);
@@ -295,16 +296,16 @@ void RtfReader::lastPar_opensNoParagraphWhenReading_butSplitsWhenInserting()
     const QByteArray rtf = "{\\rtf1\\ansi one\\par two\\par}";
     QTextDocument doc;
     velk::rtf::read(doc, rtf);
-    QCOMPARE(doc.toPlainText(), QStringLiteral("one\ntwo"));
+    QCOMPARE(velk::richtext::documentText(doc), QStringLiteral("one\ntwo"));
     velk::rtf::read(doc, QByteArray("{\\rtf1\\ansi one\\par\\par}"));
-    QCOMPARE(doc.toPlainText(), QStringLiteral("one\n"));
+    QCOMPARE(velk::richtext::documentText(doc), QStringLiteral("one\n"));
 
     QTextDocument target;
     QTextCursor c(&target);
     c.insertText(QStringLiteral("AB"));
     c.setPosition(1);
     velk::rtf::insert(c, rtf);
-    QCOMPARE(target.toPlainText(), QStringLiteral("Aone\ntwo\nB"));
+    QCOMPARE(velk::richtext::documentText(target), QStringLiteral("Aone\ntwo\nB"));
     QCOMPARE(c.position(), 9);
 }
 
@@ -318,7 +319,7 @@ void RtfReader::insertIntoParagraph_keepsFormatOfTheRestOfIt()
     c.insertText(QStringLiteral("[]"));
     c.setPosition(1);
     velk::rtf::insert(c, QByteArray("{\\rtf1\\ansi\\pard\\qr right\\par\\pard\\li720 tail}"));
-    QCOMPARE(doc.toPlainText(), QStringLiteral("[right\ntail]"));
+    QCOMPARE(velk::richtext::documentText(doc), QStringLiteral("[right\ntail]"));
     QCOMPARE(doc.begin().blockFormat().alignment(), Qt::AlignRight);
     QCOMPARE(doc.lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
     QCOMPARE(doc.lastBlock().blockFormat().leftMargin(), 0.0);
@@ -327,7 +328,7 @@ void RtfReader::insertIntoParagraph_keepsFormatOfTheRestOfIt()
     c.setPosition(0);
     c.setPosition(1, QTextCursor::KeepAnchor);
     velk::rtf::insert(c, QByteArray("{\\rtf1\\ansi <}"));
-    QCOMPARE(doc.toPlainText(), QStringLiteral("<right\ntail]"));
+    QCOMPARE(velk::richtext::documentText(doc), QStringLiteral("<right\ntail]"));
 }
 
 void RtfReader::readReplacesDocument_asOneUndoStep()
@@ -336,11 +337,11 @@ void RtfReader::readReplacesDocument_asOneUndoStep()
     velk::rtf::read(doc, QByteArray("{\\rtf1\\ansi\\pard{\\*\\pn\\pnlvlblt}\\qc first\\par}"));
     QVERIFY(doc.begin().textList());
     velk::rtf::read(doc, QByteArray("{\\rtf1\\ansi second}"));
-    QCOMPARE(doc.toPlainText(), QStringLiteral("second"));
+    QCOMPARE(velk::richtext::documentText(doc), QStringLiteral("second"));
     QVERIFY(!doc.begin().textList());
     QCOMPARE(doc.begin().blockFormat().alignment(), Qt::AlignLeft);
     doc.undo();
-    QCOMPARE(doc.toPlainText(), QStringLiteral("first"));
+    QCOMPARE(velk::richtext::documentText(doc), QStringLiteral("first"));
 }
 
 QTEST_MAIN(RtfReader)

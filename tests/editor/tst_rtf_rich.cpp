@@ -4,6 +4,7 @@
 // so that it reads the same again.
 #include "TestEnv.h"
 #include "editor/rtf/Pictures.h"
+#include "editor/richtext/TextPositions.h"
 #include "editor/rtf/Rtf.h"
 
 #include <QBuffer>
@@ -25,8 +26,8 @@ std::unique_ptr<QTextDocument> readChecked(const QByteArray& rtf)
     auto doc = std::make_unique<QTextDocument>();
     velk::rtf::read(*doc, rtf);
     const QString direct = velk::rtf::plainText(rtf);
-    if (direct != doc->toPlainText())
-        qWarning() << "plain text" << direct << "document" << doc->toPlainText();
+    if (direct != velk::richtext::documentText(*doc))
+        qWarning() << "plain text" << direct << "document" << velk::richtext::documentText(*doc);
     return doc;
 }
 
@@ -189,7 +190,7 @@ private slots:
     {
         const auto doc = readChecked(kHeader + "see {\\field{\\*\\fldinst HYPERLINK \"mailto:a@b.org\"}"
                                                "{\\fldrslt{\\b mail}}} now}");
-        QCOMPARE(doc->toPlainText(), QStringLiteral("see mail now"));
+        QCOMPARE(velk::richtext::documentText(*doc), QStringLiteral("see mail now"));
         const QString written = velk::rtf::write(*doc);
         QVERIFY2(written.contains("{\\field{\\*\\fldinst{HYPERLINK \"mailto:a@b.org\"}}{\\fldrslt{\\b mail}}}"
                                   " now"),
@@ -236,14 +237,14 @@ private slots:
             "list=- sb=0",
         };
         QCOMPARE(paragraphs, expected);
-        QCOMPARE(doc->toPlainText(), QStringLiteral("one\none a\none b\ntwo\nheading\ndot\nplain"));
+        QCOMPARE(velk::richtext::documentText(*doc), QStringLiteral("one\none a\none b\ntwo\nheading\ndot\nplain"));
 
         const QString written = velk::rtf::write(*doc);
         QTextDocument again;
         velk::rtf::read(again, written);
         QCOMPARE(facts(again), facts(*doc));
         QCOMPARE(velk::rtf::write(again), written);
-        QCOMPARE(velk::rtf::plainText(written), doc->toPlainText());
+        QCOMPARE(velk::rtf::plainText(written), velk::richtext::documentText(*doc));
     }
 
     // Which list a numbered paragraph continues: the one of its style, level and \ls,
@@ -303,8 +304,8 @@ private slots:
                                + "\\fs24 word{\\super\\chftn}{\\footnote\\pard\\plain\\fs20{\\super\\chftn} The note.\\par}"
                                  " more{\\super\\chftn}{\\*\\footnote{\\super\\chftn} Two}\\par}";
         const auto doc = readChecked(rtf);
-        QCOMPARE(doc->toPlainText(), QStringLiteral("word1 The note.  more2 Two"));
-        QCOMPARE(velk::rtf::plainText(rtf), doc->toPlainText());
+        QCOMPARE(velk::richtext::documentText(*doc), QStringLiteral("word1 The note.  more2 Two"));
+        QCOMPARE(velk::rtf::plainText(rtf), velk::richtext::documentText(*doc));
         const qreal noteSize = formatAt(*doc, 7).fontPointSize();
         QVERIFY2(noteSize > 0 && noteSize < 10, qPrintable(QString::number(noteSize)));
         QCOMPARE(formatAt(*doc, 17).fontPointSize(), 12.0);  // the text after the note
@@ -339,8 +340,8 @@ private slots:
                                + "\\picw40\\pich20\\picwgoal600\\pichgoal300\\picscalex50\\picscaley200{\\*\\blipuid 0a}\r\n"
                                + data + "}}{\\nonshppict{\\pict\\wmetafile8 00ff}}b\\par}";
         const auto doc = readChecked(rtf);
-        QCOMPARE(doc->toPlainText(), QStringLiteral("a\uFFFCb"));
-        QCOMPARE(velk::rtf::plainText(rtf), doc->toPlainText());
+        QCOMPARE(velk::richtext::documentText(*doc), QStringLiteral("a\uFFFCb"));
+        QCOMPARE(velk::rtf::plainText(rtf), velk::richtext::documentText(*doc));
         QList<QTextImageFormat> read = picturesOf(*doc);
         QCOMPARE(read.size(), 1);
         QCOMPARE(read[0].width(), 20.0);   // 600 twips at 50%
@@ -352,7 +353,7 @@ private slots:
         const QString written = velk::rtf::write(*doc);
         QTextDocument again;
         velk::rtf::read(again, written);
-        QCOMPARE(again.toPlainText(), doc->toPlainText());
+        QCOMPARE(velk::richtext::documentText(again), velk::richtext::documentText(*doc));
         const QList<QTextImageFormat> back = picturesOf(again);
         QCOMPARE(back.size(), 1);
         QCOMPARE(back[0].property(velk::rtf::PictureBytesProperty).toByteArray(), bytes);
@@ -365,7 +366,7 @@ private slots:
     void pictureWithoutKindOrDataIsLeftOut()
     {
         const auto doc = readChecked(kHeader + "a{\\pict\\picw4 0011}{\\pict\\pngblip}b}");
-        QCOMPARE(doc->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(velk::richtext::documentText(*doc), QStringLiteral("ab"));
     }
 
     void hiddenText_data()
@@ -398,7 +399,7 @@ private slots:
         QFETCH(QStringList, hidden);
         const QByteArray rtf = kHeader + body + "}";
         const auto doc = readChecked(rtf);
-        QCOMPARE(doc->toPlainText(), text);
+        QCOMPARE(velk::richtext::documentText(*doc), text);
         QCOMPARE(velk::rtf::plainText(rtf), text);
         QCOMPARE(hiddenTextsOf(*doc), hidden);
 
@@ -406,7 +407,7 @@ private slots:
         QCOMPARE(written.count(QLatin1String("{\\v")), hidden.size());
         QTextDocument again;
         velk::rtf::read(again, written);
-        QCOMPARE(again.toPlainText(), text);
+        QCOMPARE(velk::richtext::documentText(again), text);
         QCOMPARE(hiddenTextsOf(again), hidden);
         QCOMPARE(velk::rtf::write(again), written);
         QCOMPARE(velk::rtf::plainText(written), text);
@@ -432,10 +433,10 @@ private slots:
         QFETCH(QByteArray, rtf);
         QTextDocument doc;
         velk::rtf::read(doc, rtf);
-        QCOMPARE(velk::rtf::plainText(rtf), doc.toPlainText());
+        QCOMPARE(velk::rtf::plainText(rtf), velk::richtext::documentText(doc));
         QTextDocument again;
         velk::rtf::read(again, velk::rtf::write(doc));
-        QCOMPARE(again.toPlainText(), doc.toPlainText());
+        QCOMPARE(velk::richtext::documentText(again), velk::richtext::documentText(doc));
     }
 };
 

@@ -2,6 +2,7 @@
 // RTF written a second time is the same to the byte.
 #include "DocumentDump.h"
 #include "TestEnv.h"
+#include "editor/richtext/TextPositions.h"
 #include "editor/rtf/Rtf.h"
 
 #include <QTextCursor>
@@ -212,11 +213,11 @@ void RtfRoundTrip::writeThenRead_keepsTextAndFormats()
 
     QTextDocument copy;
     velk::rtf::read(copy, rtf);
-    QCOMPARE(copy.toPlainText(), original.toPlainText());
+    QCOMPARE(velk::richtext::documentText(copy), velk::richtext::documentText(original));
     QCOMPARE(dump(copy), dump(original));
     QCOMPARE(velk::rtf::write(copy), rtf);
-    QCOMPARE(velk::rtf::plainText(rtf), original.toPlainText());
-    QCOMPARE(velk::rtf::plainText(rtf.toLatin1()), original.toPlainText());
+    QCOMPARE(velk::rtf::plainText(rtf), velk::richtext::documentText(original));
+    QCOMPARE(velk::rtf::plainText(rtf.toLatin1()), velk::richtext::documentText(original));
 }
 
 void RtfRoundTrip::sizeBetweenHalfPoints_isWrittenAsNearestHalfPoint()
@@ -316,7 +317,7 @@ void RtfRoundTrip::selection_insertedElsewhere_keepsTextAndFormats()
     caret.insertText(QStringLiteral("[]"), kBase);
     caret.setPosition(1);
     velk::rtf::insert(caret, rtf);
-    QCOMPARE(target.toPlainText(), expected);
+    QCOMPARE(velk::richtext::documentText(target), expected);
     QCOMPARE(caret.position(), expected.size() - 1);
 
     // Every inserted character has the format it had in the source.
@@ -350,7 +351,7 @@ void RtfRoundTrip::emptySelection_givesDocumentWithoutText()
     t.insertText(QStringLiteral("xy"));
     t.setPosition(1);
     velk::rtf::insert(t, rtf);
-    QCOMPARE(target.toPlainText(), QStringLiteral("xy"));
+    QCOMPARE(velk::richtext::documentText(target), QStringLiteral("xy"));
 }
 
 QTEST_MAIN(RtfRoundTrip)

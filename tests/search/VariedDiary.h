@@ -3,7 +3,8 @@
 // program's own writer made from documents with formatting, bullets, tabs, line breaks,
 // fixed spaces and text beyond ASCII (accents, other scripts, characters outside the
 // basic plane), entries as other word processors write RTF (escaped code-page
-// characters, \u escapes, bullet texts, a word split by a format change, raw UTF-8),
+// characters, \u escapes, bullet texts, a word split by a format change, raw UTF-8,
+// a table),
 // plain-text entries, an empty one, and planted words at the very start and end of
 // entries. The dates have gaps, so a date between two entries exists.
 #include "editor/rtf/Rtf.h"
@@ -108,9 +109,11 @@ inline QString foreignEntry(int kind, const QString& first, const QString& last)
                                      "{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li360 "
                                      "na\\u239?ve \\u-10179?\\u-8704?smile cat\\~cat ")
             + last + QStringLiteral("\\par }");
-    case 1:  // raw characters beyond ASCII in the stored text
+    case 1:  // raw characters beyond ASCII in the stored text, and a table
         return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0 ") + first
-            + QStringLiteral(" Straße Привет École 日本語 concat ") + last + QStringLiteral("\\par }");
+            + QStringLiteral(" Straße Привет École 日本語 concat\\par\\trowd\\cellx1000\\cellx2000\\cellx3000"
+                             "\\intbl garden\\cell river cat\\cell\\row\\pard ")
+            + last + QStringLiteral("\\par }");
     case 2:  // not RTF at all
         return first + QStringLiteral(" plain garden\r\ncat\tCAFÉ\r\n") + last;
     case 3:  // leading blanks before the RTF

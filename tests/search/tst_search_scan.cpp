@@ -5,6 +5,7 @@
 #include "TestEnv.h"
 #include "VariedDiary.h"
 #include "editor/richtext/ClipboardFilter.h"
+#include "editor/richtext/TextPositions.h"
 #include "editor/richtext/TextSearch.h"
 #include "search/DiaryScan.h"
 #include "store/diary/DiaryFile.h"
@@ -30,7 +31,7 @@ QString scratchEditorText(const QString& stored)
         rtf::read(doc, stored);
     else
         doc.setPlainText(richtext::cleanPlainText(stored));
-    return doc.toPlainText();
+    return richtext::documentText(doc);
 }
 
 // The whole-diary search as the dialog first did it: the Diary recordset walked on

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 #include <algorithm>
 
 namespace velk::richtext {
@@ -45,6 +46,39 @@ void scaleParagraphs(QTextDocument& doc, double dpiX, double dpiY)
     QTextOption option = doc.defaultTextOption();
     option.setTabStopDistance(option.tabStopDistance() * tabs);
     doc.setDefaultTextOption(option);
+}
+
+// The space above the first line of a table cell: its border and padding, which Qt
+// scales from 1/96 inch to the device.
+double cellSpaceAbove(const QTextBlock& block)
+{
+    const QTextTable* table = QTextCursor(block).currentTable();
+    if (!table || table->cellAt(block.position()).firstPosition() != block.position())
+        return 0;
+    const QTextTableFormat format = table->format();
+    const QPaintDevice* device = block.document()->documentLayout()->paintDevice();
+    const double scale = device ? device->logicalDpiY() / 96.0 : 1.0;
+    return (format.cellPadding() + format.border()) * scale;
+}
+
+// A table row that does not fit goes to the next page whole (unless it is taller than
+// a page): the page ends above the row, and the next one starts with its first cell.
+void breakBeforeRow(const QTextBlock& block, int pageStart, double pageTop, int& next, double& bottom)
+{
+    const QTextTable* table = QTextCursor(block).currentTable();
+    if (!table)
+        return;
+    const QTextTableCell cell = table->cellAt(block.position());
+    const QTextBlock first = block.document()->findBlock(table->cellAt(cell.row(), 0).firstPosition());
+    const QTextLayout* layout = first.layout();
+    if (!layout || layout->lineCount() == 0)
+        return;
+    const double rowTop = block.document()->documentLayout()->blockBoundingRect(first).top()
+                          + layout->lineAt(0).y() - cellSpaceAbove(first);
+    if (first.position() > pageStart && rowTop > pageTop) {
+        next = first.position();
+        bottom = rowTop;
+    }
 }
 
 }  // namespace
@@ -113,6 +147,9 @@ int PageRenderer::formatRange(const QTextDocument& source, QPainter& painter, co
         const QTextLayout* layout = block.layout();
         if (!block.isVisible() || !layout)
             continue;
+        // In the document's coordinates: a block in a table cell has its layout placed
+        // within the cell.
+        const double blockTop = m_doc->documentLayout()->blockBoundingRect(block).top();
         int line = 0;
         if (block == firstBlock) {
             const QTextLine at = layout->lineForTextPosition(from - block.position());
@@ -121,20 +158,22 @@ int PageRenderer::formatRange(const QTextDocument& source, QPainter& painter, co
         for (; line < layout->lineCount(); ++line) {
             const QTextLine textLine = layout->lineAt(line);
             const int lineStart = block.position() + textLine.textStart();
-            const double lineTop = layout->position().y() + textLine.y();
+            const double lineTop = blockTop + textLine.y();
             const double lineBottom = lineTop + textLine.height();
             if (first) {
-                top = lineTop;
+                top = line == 0 ? lineTop - cellSpaceAbove(block) : lineTop;
                 first = false;
             } else if (lineStart >= to) {
                 done = true;
                 break;
             } else if (lineBottom - top > rect.height()) {
                 next = lineStart;
+                breakBeforeRow(block, from, top, next, bottom);
                 done = true;
                 break;
             }
-            bottom = lineBottom;
+            // The cells of a table row lie side by side: the page ends below the lowest.
+            bottom = std::max(bottom, lineBottom);
         }
     }
 

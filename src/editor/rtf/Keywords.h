@@ -27,7 +27,9 @@ enum class Kw : std::uint8_t {
     FirstIndent, TabStop, TabRight, TabCenter, TabDecimal, BarTab, ListOverride, ListLevelNumber,
     SpaceBefore, SpaceAfter, LineSpacing, LineMultiple,
     // breaks and characters
-    Par, Line, Tab, Cell, Row, Page,
+    Par, Line, Tab, Cell, Row, Page, NestCell, NestRow,
+    // tables
+    RowDefaults, CellX, RowGap, RowLeft, InTable, Itap,
     EmDash, EnDash, LQuote, RQuote, LDblQuote, RDblQuote, Bullet, EmSpace, EnSpace,
     QmSpace, Zwj, Zwnj, LtrMark, RtlMark,
 };

@@ -7,11 +7,18 @@
 // A sink offers:
 //   void ascii(const Unit* s, qsizetype n);  // printable ASCII text
 //   void unit(char16_t u);                   // one UTF-16 unit (pairs come one after the other)
-//   void paragraph();                        // a paragraph ends (\par, \row, ...)
+//   void paragraph();                        // a paragraph ends (\par, ...)
 //   void picture(const PictureData&);        // a picture: one object character
 //   void hidden(const QString&);             // a run of hidden text: one object character
+//   void rowStarts();                        // a table row starts (before its content)
+//   void cell();                             // a cell of the open row ends
+//   void row();                              // the open row ends
 //   void formatChanged();                    // the character state may have changed
 //   void finish();                           // the document ends
+// A row opens at the first content of a paragraph marked \intbl, or at a \cell in
+// one; it ends at \row. Between a cell's end and the next content or cell the sink sees
+// nothing, so a \cell just before \row adds no cell. \cell and \row outside any row,
+// and the cells and rows of tables nested in a cell, are a tab and a paragraph end.
 #include "editor/rtf/Keywords.h"
 #include "editor/rtf/ParserState.h"
 #include "editor/rtf/Pictures.h"
@@ -295,7 +302,16 @@ private:
             pendingCell_ = false;
             sink_.unit(u'\t');
         }
+        openRowInTable();
         flushHidden();
+    }
+
+    void openRowInTable()
+    {
+        if (!rowOpen_ && cur_.para.inTable && cur_.dest == Dest::Text) {
+            rowOpen_ = true;
+            sink_.rowStarts();
+        }
     }
 
     // A run of hidden text ends where hidden is switched off, and where a paragraph or
@@ -304,6 +320,7 @@ private:
     {
         if (hiddenText_.isEmpty())
             return;
+        openRowInTable();
         sink_.hidden(hiddenText_);
         hiddenText_.clear();
     }
@@ -337,22 +354,32 @@ private:
         sink_.paragraph();
     }
 
-    void cell()
+    // \cell (\nestcell when nested): in a table row the cell ends; elsewhere it is a tab
+    // before whatever follows.
+    void cell(bool nested)
     {
         if (cur_.dest != Dest::Text)
             return;
         flushHigh();
         contentStarts();
-        pendingCell_ = true;
+        if (rowOpen_ && !nested)
+            sink_.cell();
+        else
+            pendingCell_ = true;
     }
 
-    void row()
+    void row(bool nested)
     {
         if (cur_.dest != Dest::Text)
             return;
         flushHigh();
         pendingCell_ = false;
-        sink_.paragraph();
+        if (rowOpen_ && !nested) {
+            rowOpen_ = false;
+            sink_.row();
+        } else {
+            sink_.paragraph();
+        }
     }
 
     void openGroup()
@@ -615,6 +642,7 @@ private:
     char16_t pendingHigh_ = 0;
     bool star_ = false;
     bool pendingCell_ = false;
+    bool rowOpen_ = false;
     bool done_ = false;
     char name_[32] = {};
     std::string_view lastWord_;  // the name of the control word being acted on

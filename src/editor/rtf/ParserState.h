@@ -4,6 +4,7 @@
 // document builder reads it to format what the parser hands over.
 #include "editor/rtf/CodePage.h"
 #include "editor/rtf/Rtf.h"
+#include "editor/rtf/Tables.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -99,9 +100,19 @@ struct ParaState {
     int spaceAfter = 0;
     int lineSpacing = 0;   // \sl: 0 single, > 0 at least, < 0 exactly (twips) or 240ths of a line
     bool lineMultiple = false;  // \slmult1
+    bool inTable = false;  // \intbl (or \itap above 0): the paragraph is in a table cell
     TabType nextTabType = TabType::Left;
     int tabCount = 0;
     TabStop tabs[MaxTabStops];
+};
+
+// The row definition \trowd starts: the right edge of each cell (\cellx, twips from the
+// row's left edge at \trleft) and half the space between cells (\trgaph).
+struct RowDefinition {
+    int left = 0;
+    int gap = 0;
+    int count = 0;
+    int cellx[MaxTableColumns] = {};
 };
 
 struct GroupState {
@@ -137,6 +148,8 @@ public:
     QString link(int index) const { return index >= 0 && index < int(links_.size()) ? links_[index] : QString(); }
     // The label style of a list paragraph; None for a paragraph in no list.
     ListStyle listStyle(const ParaState& para) const;
+    // The definition of the table row being read.
+    const RowDefinition& rowDefinition() const { return row_; }
 
 protected:
     GroupState cur_;
@@ -146,6 +159,7 @@ protected:
     QHash<int, FontEntry> fonts_;
     std::vector<ColorEntry> colours_;
     std::vector<QString> links_;
+    RowDefinition row_;
     struct ListDefinition {
         int id = 0;
         ListStyle levels[9] = {};

@@ -300,8 +300,22 @@ void Parser<Unit, Sink>::word(Kw kw, bool hasParam, long long param)
     case Kw::Page: paragraph(); break;
     case Kw::Line: emitUnit(0x2028); break;
     case Kw::Tab: emitUnit(u'\t'); break;
-    case Kw::Cell: cell(); break;
-    case Kw::Row: row(); break;
+    case Kw::Cell: cell(false); break;
+    case Kw::Row: row(false); break;
+    case Kw::NestCell: cell(true); break;
+    case Kw::NestRow: row(true); break;
+    case Kw::RowDefaults:
+        if (g.dest == Dest::Text)
+            row_ = RowDefinition();
+        break;
+    case Kw::CellX:
+        if (g.dest == Dest::Text && row_.count < MaxTableColumns)
+            row_.cellx[row_.count++] = clampTwips(param);
+        break;
+    case Kw::RowGap: if (g.dest == Dest::Text) row_.gap = std::clamp(n, 0, 14400); break;
+    case Kw::RowLeft: if (g.dest == Dest::Text) row_.left = clampTwips(param); break;
+    case Kw::InTable: g.para.inTable = true; break;
+    case Kw::Itap: g.para.inTable = n > 0; break;
     case Kw::EmDash: emitUnit(0x2014); break;
     case Kw::EnDash: emitUnit(0x2013); break;
     case Kw::LQuote: emitUnit(0x2018); break;

@@ -14,6 +14,7 @@ public:
     template <typename Unit>
     void ascii(const Unit* s, qsizetype n)
     {
+        cellIfPending();
         breakIfPending();
         if constexpr (sizeof(Unit) == 1)
             text_.append(QLatin1StringView(reinterpret_cast<const char*>(s), n));
@@ -23,6 +24,7 @@ public:
 
     void unit(char16_t u)
     {
+        cellIfPending();
         breakIfPending();
         if (u == 0x2028)
             u = u'\n';
@@ -35,6 +37,7 @@ public:
     // last paragraph opens no new one.
     void paragraph()
     {
+        cellIfPending();
         breakIfPending();
         pendingBreak_ = true;
     }
@@ -42,6 +45,7 @@ public:
     // As QTextDocument gives an image: one object replacement character.
     void picture(const detail::PictureData&)
     {
+        cellIfPending();
         breakIfPending();
         text_.append(QChar(0xFFFC));
     }
@@ -49,8 +53,29 @@ public:
     // Hidden text is one object character in the document, shown as nothing.
     void hidden(const QString&)
     {
+        cellIfPending();
         breakIfPending();
         text_.append(QChar(0xFFFC));
+    }
+
+    // A table row is a line with its cells separated by tabs: the tab comes when
+    // something follows the cell's end in the row.
+    // The line break before a row is there even when the row turns out empty, as the
+    // table's start is in the document.
+    void rowStarts()
+    {
+        cellIfPending();
+        breakIfPending();
+    }
+    void cell()
+    {
+        cellIfPending();
+        pendingCell_ = true;
+    }
+    void row()
+    {
+        pendingCell_ = false;
+        paragraph();
     }
 
     void formatChanged() {}
@@ -59,6 +84,15 @@ public:
     QString take() { return std::move(text_); }
 
 private:
+    void cellIfPending()
+    {
+        if (pendingCell_) {
+            pendingCell_ = false;
+            breakIfPending();
+            text_.append(QChar(u'\t'));
+        }
+    }
+
     void breakIfPending()
     {
         if (pendingBreak_) {
@@ -69,6 +103,7 @@ private:
 
     QString text_;
     bool pendingBreak_ = false;
+    bool pendingCell_ = false;
 };
 
 template <typename Unit>

@@ -2,6 +2,7 @@
 #include "editor/rtf/Parser.h"
 #include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
+#include "editor/rtf/Tables.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QTextTable>
 
 #include <climits>
 #include <map>
@@ -76,7 +78,11 @@ enum class Mode {
 // paragraph waits until something follows, so the last \par can be dropped.
 class DocumentBuilder {
 public:
-    DocumentBuilder(QTextCursor& cursor, Mode mode) : cursor_(cursor), mode_(mode) {}
+    // Tables are not nested: RTF inserted into a cell gives its rows as text.
+    DocumentBuilder(QTextCursor& cursor, Mode mode)
+        : cursor_(cursor), mode_(mode), flatTables_(cursor.currentTable() != nullptr)
+    {
+    }
 
     // The parser whose state formats the text; it is made after its sink.
     void attach(const ParserState& state) { state_ = &state; }
@@ -138,6 +144,7 @@ public:
 
     void paragraph()
     {
+        enterContent();
         flush();
         if (pendingSplit_)
             split();
@@ -153,6 +160,11 @@ public:
     void finish()
     {
         flush();
+        if (rowOpen_) {  // a row the RTF left unterminated keeps its cells
+            pendingSplit_ = false;  // its last \par, like the document's, opens nothing
+            row();
+        }
+        closeTable(afterRow_ && mode_ == Mode::Replace);
         if (pendingSplit_) {
             if (mode_ == Mode::Insert)
                 split();
@@ -164,9 +176,175 @@ public:
             applyParagraph(state_->current().para, blockHasText_ ? lastTextState_ : state_->current().ch);
     }
 
+    // A table row: the first joins the table before it when that ended with the row
+    // before and has as many columns; otherwise a table of its own starts here.
+    void rowStarts()
+    {
+        flush();
+        rowOpen_ = true;
+        pendingCell_ = false;
+        column_ = 0;
+        if (flatTables_) {
+            flatRow_ = true;
+            return;
+        }
+        const RowDefinition& def = state_->rowDefinition();
+        const int columns = std::clamp(def.count, 1, MaxTableColumns);
+        if (table_ && afterRow_ && columns == columns_ && usedRows_ < MaxTableRows) {
+            afterRow_ = false;
+            nextRow();
+            return;
+        }
+        closeTable();
+        openTable(def, columns);
+    }
+
+    // The cell's last paragraph ends here; an empty one after a \par is made when
+    // something follows, in the state it ended in.
+    void cell()
+    {
+        resolveCell();
+        flush();
+        if (pendingSplit_) {
+            endedPara_ = state_->current().para;
+            endedMark_ = state_->current().ch;
+            endedInCell_ = true;
+        } else if (!flatRow_) {
+            applyParagraph(state_->current().para, state_->current().ch);
+        }
+        pendingCell_ = true;
+    }
+
+    void row()
+    {
+        flush();
+        pendingCell_ = false;
+        rowOpen_ = false;
+        if (flatRow_ || !table_) {
+            flatRow_ = false;
+            paragraph();
+            return;
+        }
+        splitEndedParagraph();
+        if (column_ + 1 < columns_)
+            shortRows_ = true;
+        rowCells_.append(column_ + 1);
+        // The next row's first cell: past this row's empty cells and the separator.
+        nextRowStart_ = cursor_.position() + (columns_ - 1 - column_) + 1;
+        afterRow_ = true;
+    }
+
 private:
+    // Content after a finished row (rather than a next row) comes after its table.
+    void enterContent()
+    {
+        if (afterRow_)
+            closeTable();
+        resolveCell();
+    }
+
+    // A cell's end takes effect when something follows it in the row: the cursor moves
+    // into the next cell, or past the last column a tab stands for the cell's end.
+    void resolveCell()
+    {
+        if (!pendingCell_)
+            return;
+        pendingCell_ = false;
+        flush();
+        splitEndedParagraph();
+        if (table_ && !flatRow_ && column_ + 1 < columns_) {
+            ++column_;
+            cursor_.setPosition(cursor_.position() + 1);
+            blockHasText_ = false;
+            listsStartHere();
+        } else {
+            buffer_.append(QChar(u'\t'));
+        }
+    }
+
+    // A list in a table cell, or after a table, is a list of its own.
+    void listsStartHere()
+    {
+        openLists_.clear();
+        listFloor_ = cursor_.position();
+    }
+
+    // The empty paragraph a \par opened just before a cell's or row's end.
+    void splitEndedParagraph()
+    {
+        if (!pendingSplit_)
+            return;
+        split();
+        if (endedInCell_)
+            applyParagraph(endedPara_, endedMark_);
+        else
+            applyParagraph(state_->current().para, state_->current().ch);
+        endedInCell_ = false;
+    }
+
+    void openTable(const RowDefinition& def, int columns)
+    {
+        const bool breakBefore = pendingSplit_;  // the table's start is that paragraph's end
+        pendingSplit_ = false;
+        QList<qreal> widths;
+        for (int i = 0, edge = def.left; i < columns; ++i) {
+            const int right = i < def.count ? def.cellx[i] : edge;
+            widths.append(twipsToLayout(right - edge));
+            edge = std::max(edge, right);
+        }
+        QTextTableFormat format = tableFormat(widths, twipsToLayout(def.gap));
+        if (!breakBefore)
+            format.setProperty(TableJoinsTextBeforeProperty, true);
+        table_ = cursor_.insertTable(1, columns, format);
+        listsStartHere();
+        columns_ = columns;
+        rows_ = 1;
+        usedRows_ = 1;
+        rowCells_.clear();
+        shortRows_ = false;
+        blockHasText_ = false;
+    }
+
+    // Rows are added in growing batches (each addition costs the whole table) and the
+    // ones left over removed when the table ends.
+    void nextRow()
+    {
+        if (usedRows_ == rows_) {
+            const int more = std::min(rows_, MaxTableRows - rows_);
+            table_->appendRows(more);
+            rows_ += more;
+        }
+        ++usedRows_;
+        cursor_.setPosition(nextRowStart_);
+        blockHasText_ = false;
+        listsStartHere();
+    }
+
+    // endsText: the document ends with the table's last row.
+    void closeTable(bool endsText = false)
+    {
+        afterRow_ = false;
+        if (!table_)
+            return;
+        if (rows_ > usedRows_)
+            table_->removeRows(usedRows_, rows_ - usedRows_);
+        if (shortRows_ || endsText) {
+            QTextTableFormat format = table_->format();
+            if (shortRows_)
+                format.setProperty(TableRowCellsProperty, QVariant::fromValue(rowCells_));
+            if (endsText)
+                format.setProperty(TableEndsTextProperty, true);
+            table_->setFormat(format);
+        }
+        cursor_.setPosition(table_->lastPosition() + 1);
+        table_ = nullptr;
+        blockHasText_ = false;
+        listsStartHere();
+    }
+
     void beforeText(bool eastAsian)
     {
+        enterContent();
         if (pendingSplit_)
             split();
         if (formatDirty_) {
@@ -251,7 +429,8 @@ private:
         const auto atLevel = openLists_.lower_bound(ListKey{indent, INT_MIN, INT_MIN});
         if (!open && (atLevel == openLists_.end() || std::get<0>(atLevel->first) != indent)) {
             const QTextBlock previous = block.previous();
-            QTextList* previousList = previous.isValid() ? previous.textList() : nullptr;
+            QTextList* previousList =
+                previous.isValid() && previous.position() >= listFloor_ ? previous.textList() : nullptr;
             if (previousList && sameList(previousList->format(), wanted))
                 open = previousList;
         }
@@ -392,6 +571,24 @@ private:
     // Indent, style and \ls of the lists paragraphs may still join.
     using ListKey = std::tuple<int, int, int>;
     std::map<ListKey, QPointer<QTextList>> openLists_;
+    int listFloor_ = 0;  // lists go on from no paragraph before this (the cell's or table's start)
+
+    const bool flatTables_;
+    bool flatRow_ = false;  // a row given as text
+    bool rowOpen_ = false;
+    bool pendingCell_ = false;
+    bool afterRow_ = false;  // the last row ended and nothing followed yet
+    QPointer<QTextTable> table_;
+    int columns_ = 0;
+    int rows_ = 0;
+    int usedRows_ = 0;
+    int column_ = 0;
+    int nextRowStart_ = 0;
+    QList<int> rowCells_;
+    bool shortRows_ = false;
+    bool endedInCell_ = false;
+    ParaState endedPara_;
+    CharState endedMark_;
 };
 
 template <typename Unit>

@@ -40,6 +40,11 @@
 // - Hidden text (\v) is one object character of type HiddenTextObject whose
 //   HiddenTextProperty holds the text: it takes no room and draws nothing, counts as one
 //   character as a picture does (in plainText() too), and is written back as {\v text}.
+// - Table rows (\trowd, \cellx, \intbl ... \cell ... \row) are a QTextTable with the
+//   \cellx widths as fixed column widths and a one-pixel grid; consecutive rows with as
+//   many cells share a table, rows with fewer cells are padded (Tables.h). Tables nested
+//   in a cell are read as text of the cell (tabs and paragraph ends), as is a table
+//   inserted into a cell. The writer gives each row back with its \trowd and \cellx.
 // - \line is U+2028 in the block text, \tab is "\t", \~ is U+00A0.
 // - Colours: "auto" (the colour table's empty entry) leaves the foreground unset;
 //   \highlight and \cb are the character background.
@@ -111,9 +116,10 @@ QString write(const QTextDocument& document);
 // (an empty selection gives a document with no text).
 QString writeSelection(const QTextCursor& selection);
 
-// Exactly the text read() would put in the document, as QTextDocument::toPlainText()
-// gives it (paragraphs and line breaks as "\n", no-break spaces as " ", tabs as "\t"),
-// without building a document. One pass over the input; used to search a whole diary.
+// Exactly the text read() would put in the document, as richtext::documentText() gives
+// it (paragraphs and line breaks as "\n", no-break spaces as " ", tabs as "\t", a table
+// row as a line of tab-separated cells), without building a document. One pass over the
+// input; used to search a whole diary.
 QString plainText(const QByteArray& rtf);
 QString plainText(const QString& rtf);
 

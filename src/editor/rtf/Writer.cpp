@@ -5,6 +5,7 @@
 #include "editor/rtf/ParserState.h"
 #include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
+#include "editor/rtf/Tables.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -16,7 +17,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
+#include <QTextTable>
 
 #include <cmath>
 #include <optional>
@@ -73,6 +76,7 @@ struct ParaFormat {
     int lineSpacing = 0;  // as \sl
     bool lineMultiple = false;
     QList<std::pair<int, int>> tabs;  // twips, 0 left 1 centre 2 right 3 decimal
+    bool inTable = false;
     bool operator==(const ParaFormat&) const = default;
 };
 
@@ -161,7 +165,10 @@ void appendEscaped(QString& out, QStringView text, bool& needDelimiter, bool fon
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& document) : document_(document), base_(document.defaultFont()) {}
+    explicit Writer(const QTextDocument& document)
+        : document_(document), base_(document.defaultFont()), hasTables_(!document.rootFrame()->childFrames().isEmpty())
+    {
+    }
 
     // The characters from start to end; a paragraph's \par is written when the
     // position of its end lies in the range.
@@ -185,7 +192,20 @@ public:
 private:
     void writeBlock(const QTextBlock& block, int start, int end)
     {
-        const ParaFormat para = paragraphOf(block);
+        const TablePlace place = hasTables_ ? tablePlace(block) : TablePlace();
+        if (place.padding)
+            return;
+        // A table is written as one when the whole of it is; a part of one as lines of
+        // tab-separated cells.
+        const bool whole = place.table && start < place.table->firstPosition()
+                           && end > place.table->lastPosition();
+        if (whole && place.rowStarts && block.position() >= start) {
+            closeLink();
+            body_ += rowDefinition(*place.table, place.row);
+            needDelimiter_ = true;
+        }
+        ParaFormat para = paragraphOf(block);
+        para.inTable = whole;
         if (!paraWritten_ || !(para == para_)) {
             paragraphStart(para, block);
         } else if (para.bullet) {
@@ -217,7 +237,12 @@ private:
             RunFormat mark = resolve(block.charFormat());
             mark.link.clear();  // a paragraph end is in no link
             switchTo(mark);
-            body_ += QLatin1String("\\par\r\n");
+            if (place.cellEnds && whole)
+                body_ += place.rowEnds ? QLatin1String("\\cell\\row\r\n") : QLatin1String("\\cell ");
+            else if (place.cellEnds && !place.rowEnds)
+                body_ += QLatin1String("\\tab ");
+            else if (!place.noBreak)
+                body_ += QLatin1String("\\par\r\n");
             needDelimiter_ = false;
         }
     }
@@ -419,6 +444,8 @@ private:
             body_ += QLatin1String("{\\*\\pn") + pnStyleWords(p.listStyle)
                      + QLatin1String("\\pnindent0{\\pntxta.}}");
         }
+        if (p.inTable)
+            word(QLatin1StringView("intbl"));
         if (p.level)
             word(QLatin1StringView("ilvl"), p.level);
         if (p.spaceBefore)
@@ -592,6 +619,7 @@ private:
 
     const QTextDocument& document_;
     const QFont base_;
+    const bool hasTables_;
     QString body_;
     bool needDelimiter_ = false;
 

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QTest>
+#include <QTextTable>
 
 using namespace velk;
 
@@ -175,6 +176,29 @@ private Q_SLOTS:
         QCOMPARE(w.text().SelStart(), 40001);
         w.f->mnuEditItem[EditItem::FindNext]->trigger();
         QCOMPARE(w.text().SelStart(), 40001);
+    }
+
+    // A stored entry with a table: the scan's positions (a line per row, tabs between
+    // cells) select the very words in the editor, inside a later cell and after the table.
+    void wholeDiary_findsInsideAndAfterATable()
+    {
+        FindWorld w({{"2020/01/01", "nothing"},
+                     {"2020/02/01", "Intro\\par\\trowd\\cellx1000\\cellx2000\\intbl pear\\cell apple\\cell\\row"
+                                    "\\trowd\\cellx1000\\cellx2000\\intbl fig\\cell plum {\\b apple}\\cell\\row"
+                                    "\\pard After apple"}});
+        frmFind& d = w.search(QStringLiteral("apple"), true, true);
+        QList<int> found;
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(w.g.CurrentDateKey, QStringLiteral("2020/02/01"));
+            found << w.text().SelStart();
+            QCOMPARE(w.text().SelLength(), 5);
+            QCOMPARE(w.selected(), QStringLiteral("apple"));
+            QCOMPARE(w.text().textCursor().selectedText(), QStringLiteral("apple"));
+            d.Command1->click();
+        }
+        QCOMPARE(found, (QList<int>{11, 26, 38}));
+        QCOMPARE(w.text().Text().mid(26, 5), QStringLiteral("apple"));
+        QVERIFY(w.text().textCursor().currentTable() == nullptr);  // the last one is after it
     }
 
     void variedDiary_editorReadsWhatTheScanReads()

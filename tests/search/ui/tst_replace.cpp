@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 
 using namespace velk;
 
@@ -77,6 +80,37 @@ private Q_SLOTS:
         QCOMPARE(w.ui.messages().size(), 1);
         QCOMPARE(w.g.FindText, what);
         QVERIFY(w.m().mnuEditItem[EditItem::FindNext]->isEnabled());
+    }
+
+    // Words in table cells are replaced where they stand; the table keeps its cells.
+    void replaceAll_insideTableCells()
+    {
+        ReplaceWorld w{QString()};
+        w.text().setTextRTF(QStringLiteral("{\\rtf1\\ansi cat\\par\\trowd\\cellx1000\\cellx2000\\intbl a cat\\cell "
+                                           "cat\\cell\\row\\pard cat\\par}"));
+        w.text().setSelStart(0);
+        frmRep& d = w.dialog(QStringLiteral("cat"), QStringLiteral("lion"));
+        d.Command4->click();
+        QCOMPARE(w.text().Text(), QStringLiteral("lion\na lion\tlion\nlion"));
+        QTextCursor cell(w.text().document());
+        cell.setPosition(w.text().document()->find(QStringLiteral("a lion")).selectionStart());
+        QVERIFY(cell.currentTable());
+        QCOMPARE(cell.currentTable()->columns(), 2);
+    }
+
+    void replace_inACell()
+    {
+        ReplaceWorld w{QString()};
+        w.text().setTextRTF(QStringLiteral("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\intbl one\\cell two dog\\cell\\row}"));
+        w.text().setSelStart(0);
+        frmRep& d = w.dialog(QStringLiteral("dog"), QStringLiteral("cat"));
+        d.Command3->click();
+        QCOMPARE(w.text().SelStart(), 8);
+        QCOMPARE(w.text().SelText(), QStringLiteral("dog"));
+        d.Command3->click();
+        QCOMPARE(w.text().Text(), QStringLiteral("one\ttwo cat"));
+        QCOMPARE(w.text().SelText(), QStringLiteral("cat"));
+        QVERIFY(w.text().textCursor().currentTable());
     }
 
     void replace_needsTheExactTextSelected()
