@@ -3,7 +3,7 @@
 #include "controls/CentreOnScreen.h"
 #include "controls/RichTextBox.h"
 #include "printing/PrintPlan.h"
-#include "printing/ui/RangeDateBox.h"
+#include "printing/ui/RangeDateRows.h"
 #include "store/diary/DiaryFile.h"
 #include "store/engine/DbError.h"
 #include "window/DiaryGlobals.h"
@@ -26,21 +26,6 @@ namespace velk {
 namespace {
 
 const QString ErrorExporting = QStringLiteral("Error Exporting Diary");
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 }  // namespace
 
@@ -77,30 +62,15 @@ void frmExport::buildControls()
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     }
-    Label5 = label(Frame2, "Label5", QStringLiteral("&from:"));
-    Label4 = label(Frame2, "Label4", QStringLiteral("&to:"));
-    for (int i = 0; i < 2; ++i) {
-        Label3[size_t(i)] = RangeDateBox(Frame2, i);
-        auto* bar = new QScrollBar(Qt::Horizontal, Frame2);
-        bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
-        bar->setMinimumWidth(120);
-        bar->setPageStep(1);
-        connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
-        HScroll1[size_t(i)] = bar;
-    }
-    Label5->setBuddy(HScroll1[0]);
-    Label4->setBuddy(HScroll1[1]);
     auto* range = new QGridLayout(Frame2);
     range->addWidget(Option1[ExportRange::All], 0, 0, 1, 4);
     range->addWidget(Option1[ExportRange::Range], 1, 0);
-    range->addWidget(Label5, 1, 1);
-    range->addWidget(Label3[0], 1, 2);
-    range->addWidget(HScroll1[0], 1, 3);
-    range->addWidget(Label4, 2, 1);
-    range->addWidget(Label3[1], 2, 2);
-    range->addWidget(HScroll1[1], 2, 3);
+    const RangeDateRows rows = AddRangeDateRows(Frame2, *range, 1, [this](int i) { HScroll1_Change(i); });
+    Label5 = rows.from;
+    Label4 = rows.to;
+    Label3 = rows.dates;
+    HScroll1 = rows.bars;
     range->addWidget(Option1[ExportRange::CurrentEntry], 3, 0, 1, 4);
-    range->setColumnStretch(3, 1);
 
     Check1 = new QCheckBox(QStringLiteral("Include the &Notes Pages"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -116,9 +86,9 @@ void frmExport::buildControls()
     ProgressBar1->setSizePolicy(keepRoom);
     ProgressBar1->hide();
 
-    Command1 = button(this, "Command1", QStringLiteral("OK"));
+    Command1 = NamedButton(this, "Command1", QStringLiteral("OK"));
     Command1->setDefault(true);
-    Command2 = button(this, "Command2", QStringLiteral("Cancel"));
+    Command2 = NamedButton(this, "Command2", QStringLiteral("Cancel"));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(Command1);

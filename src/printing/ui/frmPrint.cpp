@@ -6,7 +6,7 @@
 #include "controls/RichTextBox.h"
 #include "printing/PrintPlan.h"
 #include "printing/ui/PrintDevice.h"
-#include "printing/ui/RangeDateBox.h"
+#include "printing/ui/RangeDateRows.h"
 #include "printing/ui/frmPageSetup.h"
 #include "store/diary/DiaryEntries.h"
 #include "window/DiaryGlobals.h"
@@ -24,25 +24,6 @@
 #include <QScrollBar>
 
 namespace velk {
-
-namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-}  // namespace
 
 frmPrint::frmPrint(DiaryGlobals& globals, RichTextBox& mainText, QWidget* parent)
     : QDialog(parent), g(globals), editor(mainText)
@@ -73,22 +54,22 @@ void frmPrint::buildControls()
 {
     Frame2 = new QGroupBox(QStringLiteral("Printer"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Label1 = label(Frame2, "Label1", QStringLiteral("&Name:"));
+    Label1 = NamedLabel(Frame2, "Label1", QStringLiteral("&Name:"));
     Combo1 = new QComboBox(Frame2);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
     Combo1->setMinimumWidth(260);
     Label1->setBuddy(Combo1);
-    Label6 = label(Frame2, "Label6", QStringLiteral("Status:"));
-    Label7 = label(Frame2, "Label7", QStringLiteral("Velk Diary Mode"));
-    Label8 = label(Frame2, "Label8", QStringLiteral("Type:"));
-    Label9 = label(Frame2, "Label9", QString());
-    Label10 = label(Frame2, "Label10", QStringLiteral("Where:"));
-    Label11 = label(Frame2, "Label11", QString());
-    Label12 = label(Frame2, "Label12", QStringLiteral("Comment:"));
-    Label13 = label(Frame2, "Label13", QString());
-    Command3 = button(Frame2, "Command3", QStringLiteral("&Properties"));
-    Command4 = button(Frame2, "Command4", QStringLiteral("Page Set&up"));
+    Label6 = NamedLabel(Frame2, "Label6", QStringLiteral("Status:"));
+    Label7 = NamedLabel(Frame2, "Label7", QStringLiteral("Velk Diary Mode"));
+    Label8 = NamedLabel(Frame2, "Label8", QStringLiteral("Type:"));
+    Label9 = NamedLabel(Frame2, "Label9", QString());
+    Label10 = NamedLabel(Frame2, "Label10", QStringLiteral("Where:"));
+    Label11 = NamedLabel(Frame2, "Label11", QString());
+    Label12 = NamedLabel(Frame2, "Label12", QStringLiteral("Comment:"));
+    Label13 = NamedLabel(Frame2, "Label13", QString());
+    Command3 = NamedButton(Frame2, "Command3", QStringLiteral("&Properties"));
+    Command4 = NamedButton(Frame2, "Command4", QStringLiteral("Page Set&up"));
     auto* printer = new QGridLayout(Frame2);
     printer->addWidget(Label1, 0, 0);
     printer->addWidget(Combo1, 0, 1);
@@ -112,38 +93,22 @@ void frmPrint::buildControls()
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     }
-    Label5 = label(Frame1, "Label5", QStringLiteral("&from:"));
-    Label4 = label(Frame1, "Label4", QStringLiteral("&to:"));
-    for (int i = 0; i < 2; ++i) {
-        Label3[size_t(i)] = RangeDateBox(Frame1, i);
-        auto* bar = new QScrollBar(Qt::Horizontal, Frame1);
-        bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
-        bar->setMinimumWidth(120);
-        // A click beside the thumb steps one entry, as the arrows do.
-        bar->setPageStep(1);
-        connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
-        HScroll1[size_t(i)] = bar;
-    }
-    Label5->setBuddy(HScroll1[0]);
-    Label4->setBuddy(HScroll1[1]);
     auto* range = new QGridLayout(Frame1);
     for (int i = 0; i < 4; ++i)
         range->addWidget(Option1[size_t(i)], i, 0);
-    range->addWidget(Label5, 3, 1);
-    range->addWidget(Label3[0], 3, 2);
-    range->addWidget(HScroll1[0], 3, 3);
-    range->addWidget(Label4, 4, 1);
-    range->addWidget(Label3[1], 4, 2);
-    range->addWidget(HScroll1[1], 4, 3);
-    range->setColumnStretch(3, 1);
+    const RangeDateRows rows = AddRangeDateRows(Frame1, *range, 3, [this](int i) { HScroll1_Change(i); });
+    Label5 = rows.from;
+    Label4 = rows.to;
+    Label3 = rows.dates;
+    HScroll1 = rows.bars;
 
     Check1 = new QCheckBox(QStringLiteral("Seperate Page for &Each Entry"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setEnabled(false);
 
-    Command1 = button(this, "Command1", QStringLiteral("OK"));
+    Command1 = NamedButton(this, "Command1", QStringLiteral("OK"));
     Command1->setDefault(true);
-    Command2 = button(this, "Command2", QStringLiteral("Cancel"));
+    Command2 = NamedButton(this, "Command2", QStringLiteral("Cancel"));
 
     // Outside the visible area: the job builds its documents here.
     RichTextBox1 = new RichTextBox(this);
