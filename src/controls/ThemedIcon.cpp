@@ -1,6 +1,8 @@
 #include "controls/ThemedIcon.h"
 
 #include "controls/DarkPalette.h"
+#include "controls/PictureDrawing.h"
+#include "controls/PredrawnPictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 namespace velk {
 
@@ -86,17 +87,16 @@ private:
 
     QPixmap render(const QSize& pixels, const QString& ink) const
     {
+        if (ink.isEmpty()) {
+            const QImage drawn = FindPredrawnPicture(m_name, pixels);
+            if (!drawn.isNull())
+                return QPixmap::fromImage(drawn);
+        }
         QByteArray svg = m_svg;
         if (!ink.isEmpty())
             for (const char* dark : Inks)
                 svg.replace(dark, ink.toLatin1());
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QSvgRenderer renderer(svg);
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-        painter.end();
-        return QPixmap::fromImage(image);
+        return QPixmap::fromImage(DrawPicture(svg, pixels));
     }
 
     QString m_name;

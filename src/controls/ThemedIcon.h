@@ -3,6 +3,8 @@
 // each use asks for, so they stay crisp on a 2x screen. A picture that is ink alone, with
 // no paper of its own (bold, italic, the alignment lines), takes its ink from the
 // palette's button text, so it stays visible on a dark bar; the others keep their colours.
+// In the light ink, the sizes the main window asks for at start come drawn ahead
+// (PredrawnPictures.h); other sizes and inks are drawn when first asked for.
 #include <QIcon>
 #include <QString>
 

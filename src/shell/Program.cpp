@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "controls/DarkPalette.h"
+#include "controls/ThemedIcon.h"
 #include "platform/CommandLine.h"
 #include "platform/EndSignals.h"
 #include "platform/Platform.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QSessionManager>
 
 #include <cstdio>
@@ -81,7 +81,8 @@ int runProgram(int argc, char** argv)
         return finishCommandLine(line);
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationVersion(appVersion());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velk/icons/velk.svg")));
+    // Drawn ahead in the sizes the window system asks for, like the bars' pictures.
+    QApplication::setWindowIcon(ThemedIcon(QStringLiteral("velk")));
     // For trying the program on a dark desktop from any desktop: Fusion with a dark palette.
     if (qEnvironmentVariable("VELK_PALETTE") == QLatin1String("dark")) {
         QApplication::setStyle(QStringLiteral("Fusion"));

@@ -2,9 +2,13 @@
 // pictures in light ink under a dark palette and in their own dark ink otherwise, pictures
 // with a paper of their own unchanged.
 #include "controls/DarkPalette.h"
+#include "controls/PictureDrawing.h"
+#include "controls/PredrawnPictures.h"
 #include "controls/ThemedIcon.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace velk;
@@ -79,6 +83,44 @@ private Q_SLOTS:
     }
 
     void unknownPicture_isNull() { QVERIFY(ThemedIcon(QStringLiteral("no-such-picture")).isNull()); }
+
+    // The pictures drawn at build time stand in for the SVG at start: they must be the
+    // very pixels the program draws, and cover every picture at the bars' sizes.
+    void predrawnPictures_areThePicturesTheProgramDraws()
+    {
+        QSet<QString> drawnAt16;
+        for (const PredrawnPicture& picture : PredrawnPictureTable()) {
+            const QString name = QString::fromLatin1(picture.name);
+            QFile svg(QStringLiteral(":/velk/icons/%1.svg").arg(name));
+            QVERIFY2(svg.open(QIODevice::ReadOnly), picture.name);
+            const QSize pixels(picture.pixels, picture.pixels);
+            const QImage drawn = DrawPicture(svg.readAll(), pixels);
+            QVERIFY2(FindPredrawnPicture(name, pixels) == drawn, qPrintable(name + QString::number(picture.pixels)));
+            if (picture.pixels == 16)
+                drawnAt16 << name;
+        }
+        const QStringList svgs = QDir(QStringLiteral(":/velk/icons")).entryList({QStringLiteral("*.svg")});
+        QCOMPARE(drawnAt16.size(), svgs.size());
+        QVERIFY(FindPredrawnPicture(u"save", QSize(17, 17)).isNull());
+        QVERIFY(FindPredrawnPicture(u"save", QSize(16, 32)).isNull());
+    }
+
+    // The window icon comes from the pictures drawn ahead; the window system gets the
+    // pixels Qt's own SVG icon would have given it.
+    void programIcon_matchesItsSvgAtTheWindowSystemsSizes_data()
+    {
+        QTest::addColumn<int>("pixels");
+        for (int pixels : {16, 24, 32, 64, 128})
+            QTest::newRow(qPrintable(QString::number(pixels))) << pixels;
+    }
+    void programIcon_matchesItsSvgAtTheWindowSystemsSizes()
+    {
+        QFETCH(int, pixels);
+        const QSize size(pixels, pixels);
+        const QImage ours = ThemedIcon(QStringLiteral("velk")).pixmap(size, 1.0).toImage();
+        const QImage svg = QIcon(QStringLiteral(":/velk/icons/velk.svg")).pixmap(size, 1.0).toImage();
+        QCOMPARE(ours.convertToFormat(QImage::Format_ARGB32), svg.convertToFormat(QImage::Format_ARGB32));
+    }
 };
 
 QTEST_MAIN(tst_themedicon)
