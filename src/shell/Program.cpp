@@ -5,6 +5,7 @@
 #include "platform/CommandLine.h"
 #include "platform/EndSignals.h"
 #include "platform/Platform.h"
+#include "platform/SessionBusWarmUp.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/QtInteraction.h"
 #include "platform/ui/QtPrinters.h"
@@ -75,6 +76,7 @@ int runProgram(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    const SessionBusWarmUp sessionBus;
     // Read again without the options Qt itself takes (-platform, -style ...).
     const CommandLine line = ParseCommandLine(QApplication::arguments(), QDir::currentPath());
     if (line.action != CommandLine::Action::Run)
