@@ -1,5 +1,6 @@
 // The table-type recordset: seeks, walks, edits and positions on Diary and Notes.
 #include "StoreFixtures.h"
+#include "store/engine/SqliteHandle.h"
 #include "TestEnv.h"
 
 #include <QTemporaryDir>
@@ -321,6 +322,32 @@ private Q_SLOTS:
         QCOMPARE(errorNumberOf([&] { d.database->Execute(QStringLiteral("SELECT 1")); }), DbErr::Closed);
         d.database.reset();  // recordsets may outlive their database
         notes.reset();
+    }
+
+    // Seek finds the primary key by the name its table statement gives the constraint.
+    void primaryKeyName_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("diary") << "CREATE TABLE Diary ([Text] LONGTEXT, [Date] TEXT(10) CONSTRAINT DateIndex PRIMARY KEY)"
+                               << "DateIndex";
+        QTest::newRow("lower case, line breaks") << "create table t (d text constraint\n  KeyIdx\tprimary\nkey)" << "KeyIdx";
+        QTest::newRow("brackets with a space") << "CREATE TABLE t (d TEXT CONSTRAINT [Date Index] PRIMARY KEY)" << "Date Index";
+        QTest::newRow("double quotes") << "CREATE TABLE t (d TEXT CONSTRAINT \"Key\" PRIMARY KEY)" << "Key";
+        QTest::newRow("back quotes") << "CREATE TABLE t (d TEXT CONSTRAINT `Key` PRIMARY KEY)" << "Key";
+        QTest::newRow("quote marks inside a bare name") << "CREATE TABLE t (d TEXT CONSTRAINT \"a\"b PRIMARY KEY)" << "\"a\"b";
+        QTest::newRow("an earlier constraint of another kind")
+            << "CREATE TABLE t (a INT CONSTRAINT Positive CHECK (a > 0), d TEXT CONSTRAINT Idx PRIMARY KEY)" << "Idx";
+        QTest::newRow("no name") << "CREATE TABLE t (d TEXT PRIMARY KEY)" << "PrimaryKey";
+        QTest::newRow("constraint at the end") << "CREATE TABLE t (d TEXT CONSTRAINT" << "PrimaryKey";
+        QTest::newRow("empty brackets") << "CREATE TABLE t (d TEXT CONSTRAINT [] PRIMARY KEY)" << "";
+        QTest::newRow("not a key") << "CREATE TABLE t (d TEXT CONSTRAINT Idx PRIMARY)" << "PrimaryKey";
+    }
+    void primaryKeyName()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, name);
+        QCOMPARE(detail::primaryKeyName(sql), name);
     }
 };
 

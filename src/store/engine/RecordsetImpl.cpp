@@ -1,7 +1,5 @@
 #include "store/engine/RecordsetImpl.h"
 
-#include <QRegularExpression>
-
 namespace velk::store {
 
 using detail::quoteIdentifier;
@@ -15,27 +13,6 @@ struct ResetOnExit {
     Statement& s;
     ~ResetOnExit() { s.reset(); }
 };
-
-QString unbracket(QString name)
-{
-    if (name.size() >= 2) {
-        const QChar open = name.front();
-        const QChar close = name.back();
-        if ((open == u'[' && close == u']') || (open == u'"' && close == u'"') || (open == u'`' && close == u'`'))
-            name = name.mid(1, name.size() - 2);
-    }
-    return name;
-}
-
-// SQLite keeps no name for a primary key; the table's own statement still has the
-// constraint's name ("CONSTRAINT DateIndex PRIMARY KEY").
-QString primaryKeyName(const QString& createSql)
-{
-    static const QRegularExpression named(QStringLiteral(R"(CONSTRAINT\s+(\[[^\]]+\]|"[^"]+"|`[^`]+`|\S+)\s+PRIMARY\s+KEY)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = named.match(createSql);
-    return m.hasMatch() ? unbracket(m.captured(1)) : QStringLiteral("PrimaryKey");
-}
 
 }  // namespace
 
@@ -67,7 +44,7 @@ Recordset::Impl::Impl(detail::Session* s, const QString& table) : session(s)
 
     keyExpr = QStringLiteral("rowid");
     if (primaryColumns == 1) {
-        primaryIndexName = primaryKeyName(createSql);
+        primaryIndexName = detail::primaryKeyName(createSql);
         if (!primaryIsRowid) {
             keyField = primaryField;
             keyExpr = quoteIdentifier(fields.at(primaryField));

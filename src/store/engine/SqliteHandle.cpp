@@ -287,4 +287,75 @@ QString quoteIdentifier(const QString& name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+namespace {
+
+// Reads the statement a word at a time: read by hand rather than with a regular
+// expression, whose compiling costs a millisecond of every start.
+struct ConstraintScanner {
+    const QString& sql;
+    qsizetype at = 0;
+
+    bool skipSpace()
+    {
+        const qsizetype start = at;
+        while (at < sql.size() && sql.at(at).isSpace())
+            ++at;
+        return at > start;
+    }
+    bool word(QLatin1StringView expected)
+    {
+        if (QStringView(sql).mid(at, expected.size()).compare(expected, Qt::CaseInsensitive) != 0)
+            return false;
+        at += expected.size();
+        return true;
+    }
+    // A name in brackets, double quotes or back quotes (with its marks), or else up to
+    // the next space.
+    QStringView name()
+    {
+        const qsizetype start = at;
+        const QChar open = at < sql.size() ? sql.at(at) : QChar();
+        const QChar close = open == u'[' ? u']' : open;
+        if (open == u'[' || open == u'"' || open == u'`') {
+            const qsizetype end = sql.indexOf(close, at + 1);
+            if (end > at + 1 && (end + 1 == sql.size() || sql.at(end + 1).isSpace())) {
+                at = end + 1;
+                return QStringView(sql).mid(start, at - start);
+            }
+        }
+        while (at < sql.size() && !sql.at(at).isSpace())
+            ++at;
+        return QStringView(sql).mid(start, at - start);
+    }
+};
+
+QString withoutQuoteMarks(QStringView name)
+{
+    if (name.size() >= 2) {
+        const QChar open = name.front();
+        const QChar close = name.back();
+        if ((open == u'[' && close == u']') || (open == u'"' && close == u'"') || (open == u'`' && close == u'`'))
+            name = name.mid(1, name.size() - 2);
+    }
+    return name.toString();
+}
+
+}  // namespace
+
+QString primaryKeyName(const QString& createSql)
+{
+    const QLatin1StringView constraint("CONSTRAINT");
+    for (qsizetype found = createSql.indexOf(constraint, 0, Qt::CaseInsensitive); found >= 0;
+         found = createSql.indexOf(constraint, found + 1, Qt::CaseInsensitive)) {
+        ConstraintScanner scan{createSql, found + constraint.size()};
+        if (!scan.skipSpace())
+            continue;
+        const QStringView name = scan.name();
+        if (!name.isEmpty() && scan.skipSpace() && scan.word(QLatin1StringView("PRIMARY")) && scan.skipSpace()
+            && scan.word(QLatin1StringView("KEY")))
+            return withoutQuoteMarks(name);
+    }
+    return QStringLiteral("PrimaryKey");
+}
+
 }  // namespace velk::store::detail

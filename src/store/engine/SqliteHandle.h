@@ -86,4 +86,9 @@ private:
 // sql identifier quoting, for names read from the schema.
 QString quoteIdentifier(const QString& name);
 
+// The name of the primary key constraint in a table's CREATE statement ("CONSTRAINT
+// DateIndex PRIMARY KEY"), without its brackets or quotes; "PrimaryKey" when it has none
+// (SQLite keeps no name for a primary key, the statement still has it).
+QString primaryKeyName(const QString& createSql);
+
 }  // namespace velk::store::detail
