@@ -136,6 +136,7 @@ private Q_SLOTS:
         QVERIFY(d.recordset->Eof());
         QVERIFY(d.recordset->Bof());
         QCOMPARE(d.recordset->RecordCount(), 0);
+        QVERIFY(!d.recordset->HasRecords());
         d.recordset->MoveFirst();
         QVERIFY(d.recordset->Eof() && d.recordset->Bof());
         QCOMPARE(d.recordset->PercentPosition(), 0.0);
@@ -151,6 +152,7 @@ private Q_SLOTS:
         rs.SetField(QStringLiteral("Created"), QVariant(QStringLiteral("15/05/2001")));
         rs.Update();
         QCOMPARE(rs.RecordCount(), 4);
+        QVERIFY(rs.HasRecords());
 
         rs.Seek(QStringLiteral("="), QStringLiteral("2001/05/10"));
         rs.Edit();
@@ -319,6 +321,7 @@ private Q_SLOTS:
         // Recordsets of a closed database fail cleanly instead of using a dead handle.
         QCOMPARE(errorNumberOf([&] { d.recordset->MoveNext(); }), DbErr::Closed);
         QCOMPARE(errorNumberOf([&] { notes->RecordCount(); }), DbErr::Closed);
+        QCOMPARE(errorNumberOf([&] { notes->HasRecords(); }), DbErr::Closed);
         QCOMPARE(errorNumberOf([&] { d.database->Execute(QStringLiteral("SELECT 1")); }), DbErr::Closed);
         d.database.reset();  // recordsets may outlive their database
         notes.reset();

@@ -222,6 +222,12 @@ int Recordset::RecordCount() const
     return int(d->count());
 }
 
+bool Recordset::HasRecords() const
+{
+    d->requireOpen();
+    return d->any();
+}
+
 double Recordset::PercentPosition() const
 {
     d->requireOpen();

@@ -60,6 +60,8 @@ public:
     bool Bof() const;
 
     int RecordCount() const;
+    // Whether there is any record: RecordCount() > 0 without counting a long table.
+    bool HasRecords() const;
     // Record i of n reads as i * 100 / n; writing p selects record floor(p * n / 100).
     double PercentPosition() const;
     void SetPercentPosition(double percent);

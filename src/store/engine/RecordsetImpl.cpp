@@ -171,6 +171,13 @@ qint64 Recordset::Impl::count()
     return q.step() ? q.columnInt(0) : 0;
 }
 
+bool Recordset::Impl::any()
+{
+    Statement& q = statement(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quotedTable, whereKeyed()));
+    ResetOnExit reset{q};
+    return q.step();
+}
+
 qint64 Recordset::Impl::rankOf(const FieldValue& anchor)
 {
     Statement& q = statement(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 < ?1").arg(quotedTable, keyExpr));

@@ -70,6 +70,7 @@ struct Recordset::Impl final : detail::SessionClient {
     bool moveRelative(bool forward);  // from the current key; false past the end
     void setOutside(bool atEnd, bool tableEmpty);
     qint64 count();
+    bool any();
     qint64 rankOf(const FieldValue& anchor);
     void cancelPending() { mode = Mode::None; }
 

@@ -96,7 +96,7 @@ void DiaryGlobals::LoadEntry()
     RichTextBox& editor = *w.MainText1;
     const EntryChangeTracker::Suspend filling(*this);
 
-    if (rs.RecordCount() < 1) {
+    if (!rs.HasRecords()) {
         // A node is added once its record is written, so the tree never shows an entry
         // that failed to be stored.
         const QDate today = clock.today();
