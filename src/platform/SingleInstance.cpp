@@ -223,9 +223,13 @@ bool SingleInstance::tryAcquire()
     m_lockFd = fd;
     // The pid is for people looking; the lock does not depend on it, so it is not synced.
     const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::ftruncate(fd, 0) == 0) {
-        const ssize_t written = ::pwrite(fd, pid.constData(), size_t(pid.size()), 0);
-        Q_UNUSED(written);  // the lock is held whether or not the pid could be written
+    // Overwritten in place, and cut only when an older pid was longer: truncating to
+    // nothing first costs a journal write on every start.
+    struct stat file;
+    if (::pwrite(fd, pid.constData(), size_t(pid.size()), 0) == pid.size() && ::fstat(fd, &file) == 0
+        && file.st_size > pid.size()) {
+        const int cut = ::ftruncate(fd, pid.size());
+        Q_UNUSED(cut);  // the lock is held whether or not the pid reads cleanly
     }
     return true;
 }
