@@ -4,6 +4,8 @@
 // shared libraries at every start, and QLockFile syncs the lock file to disk. The kernel's
 // flock and a Unix socket do the same job at no cost before the window shows.
 
+#include "platform/UnixSocket.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -11,35 +13,24 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace velk {
 
 namespace {
 
+using namespace unixsocket;
+
 // A handed file is one path and a line end; anything longer is not a later start of ours.
 constexpr qsizetype MaxMessage = 64 * 1024;
 const QByteArray Taken = QByteArrayLiteral("ok\n");
 constexpr int ListenBacklog = 8;
 constexpr int ConnectRetryMs = 50;
-
-template <typename Call>
-auto retryInterrupted(Call call)
-{
-    decltype(call()) result;
-    do
-        result = call();
-    while (result == -1 && errno == EINTR);
-    return result;
-}
 
 // The socket's path: in the runtime folder (the user's own) when its path is short
 // enough for a local socket, else in the temporary folder under a name with the user's id.
@@ -51,70 +42,6 @@ QString channelPathFor(const QString& folder, const QString& name)
         return inFolder;
     const QString user = QString::number(::getuid());
     return QDir(QDir::tempPath()).filePath(name + QLatin1Char('-') + user + QStringLiteral(".socket"));
-}
-
-bool socketAddress(const QString& path, sockaddr_un& address)
-{
-    const QByteArray bytes = QFile::encodeName(path);
-    address = {};
-    if (bytes.isEmpty() || bytes.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
-    return true;
-}
-
-// True when fd is ready for events before the deadline.
-bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
-{
-    pollfd wanted{fd, events, 0};
-    const int ready = retryInterrupted(
-        [&] { return ::poll(&wanted, 1, int(qMin<qint64>(deadline.remainingTime(), INT_MAX))); });
-    return ready > 0;
-}
-
-// A socket connected to the running instance, or -1 when none listens (yet).
-int connectTo(const sockaddr_un& address, const QDeadlineTimer& deadline)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd == -1)
-        return -1;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-        return fd;
-    // An interrupted connect goes on by itself: wait for it rather than connecting again.
-    if (errno == EINPROGRESS || errno == EINTR) {
-        int error = 0;
-        socklen_t size = sizeof error;
-        if (waitFor(fd, POLLOUT, deadline) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
-            return fd;
-    }
-    ::close(fd);
-    return -1;
-}
-
-// Sends the message and reads the answer up to its line end, both before the deadline.
-QByteArray exchange(int fd, const QByteArray& message, const QDeadlineTimer& deadline)
-{
-    for (qsizetype sent = 0; sent < message.size();) {
-        const ssize_t n = retryInterrupted(
-            [&] { return ::send(fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL); });
-        if (n > 0)
-            sent += n;
-        else if (n == -1 && errno == EAGAIN && waitFor(fd, POLLOUT, deadline))
-            continue;
-        else
-            return {};
-    }
-    QByteArray answer;
-    char chunk[64];
-    while (!answer.endsWith('\n')) {
-        const ssize_t n = retryInterrupted([&] { return ::recv(fd, chunk, sizeof chunk, 0); });
-        if (n > 0)
-            answer.append(chunk, n);
-        else if (!(n == -1 && errno == EAGAIN && waitFor(fd, POLLIN, deadline)))
-            break;
-    }
-    return answer;
 }
 
 // One later start talking to the running instance. Its socket does not block and is read
@@ -243,21 +170,10 @@ bool SingleInstance::listen()
     sockaddr_un address;
     if (!socketAddress(m_channel, address))
         return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    // A socket left by a crashed run is replaced: the lock says the name is ours now.
+    const int fd = listenPrivately(address, ListenBacklog);
     if (fd == -1)
         return false;
-    // A socket left by a crashed run would refuse the name; the lock says it is ours now.
-    ::unlink(address.sun_path);
-    // Linux gives the socket file the socket's own mode, so it is private from the moment
-    // it exists (no window between bind and a chmod).
-    const bool bound =
-        ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (!bound || ::listen(fd, ListenBacklog) == -1) {
-        if (bound)
-            ::unlink(address.sun_path);
-        ::close(fd);
-        return false;
-    }
     m_listenFd = fd;
     m_listening = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_listening, &QSocketNotifier::activated, this, &SingleInstance::acceptCallers);
