@@ -1,23 +1,36 @@
 #include "platform/SingleInstance.h"
 
+// Plain POSIX rather than QLockFile and QLocalServer: QtNetwork alone would load a dozen
+// shared libraries at every start, and QLockFile syncs the lock file to disk. The kernel's
+// flock and a Unix socket do the same job at no cost before the window shows.
+
+#include "platform/UnixSocket.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QThread>
 
-#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace velk {
 
 namespace {
 
+using namespace unixsocket;
+
 // A handed file is one path and a line end; anything longer is not a later start of ours.
-constexpr qint64 MaxMessage = 64 * 1024;
+constexpr qsizetype MaxMessage = 64 * 1024;
 const QByteArray Taken = QByteArrayLiteral("ok\n");
+constexpr int ListenBacklog = 8;
+constexpr int ConnectRetryMs = 50;
 
 // The socket's path: in the runtime folder (the user's own) when its path is short
 // enough for a local socket, else in the temporary folder under a name with the user's id.
@@ -27,14 +40,72 @@ QString channelPathFor(const QString& folder, const QString& name)
     const QString inFolder = QDir(folder).filePath(name + QStringLiteral(".socket"));
     if (inFolder.toLocal8Bit().size() < SocketPathLimit)
         return inFolder;
-    QString user;
-#ifdef Q_OS_UNIX
-    user = QString::number(::getuid());
-#else
-    user = qEnvironmentVariable("USERNAME");
-#endif
+    const QString user = QString::number(::getuid());
     return QDir(QDir::tempPath()).filePath(name + QLatin1Char('-') + user + QStringLiteral(".socket"));
 }
+
+// One later start talking to the running instance. Its socket does not block and is read
+// only when data waits, so a caller that is slow, silent or too long never holds up the
+// program's event loop; it is dropped when it hangs up or says more than a path.
+class HandOverCaller : public QObject {
+public:
+    HandOverCaller(int fd, SingleInstance* instance) : QObject(instance), m_fd(fd), m_instance(instance)
+    {
+        m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &HandOverCaller::readSome);
+    }
+
+    ~HandOverCaller() override
+    {
+        delete m_notifier;  // before the descriptor it watches is closed
+        ::close(m_fd);
+    }
+
+private:
+    void readSome()
+    {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = retryInterrupted([&] { return ::recv(m_fd, chunk, sizeof chunk, 0); });
+            if (n == -1 && errno == EAGAIN)
+                return;  // the rest comes later
+            if (n <= 0)
+                return drop();  // hung up before a whole line, or failed
+            m_received.append(chunk, n);
+            const qsizetype end = m_received.indexOf('\n');
+            if (end >= 0 && end < MaxMessage)
+                return take(QString::fromUtf8(m_received.left(end)).trimmed());
+            if (m_received.size() >= MaxMessage)
+                return drop();
+        }
+    }
+
+    void take(const QString& file)
+    {
+        // Three bytes into a fresh socket's empty buffer: no wait needed.
+        (void)::send(m_fd, Taken.constData(), size_t(Taken.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        drop();
+        if (file.isEmpty())
+            return;
+        // The receiver may open dialogs: not inside this socket's own signal.
+        SingleInstance* instance = m_instance;
+        QMetaObject::invokeMethod(
+            instance, [instance, file] { emit instance->fileHandedOver(file); }, Qt::QueuedConnection);
+    }
+
+    void drop()
+    {
+        // The caller hears the end at once; the object goes once this signal has returned.
+        m_notifier->setEnabled(false);
+        ::shutdown(m_fd, SHUT_RDWR);
+        deleteLater();
+    }
+
+    int m_fd;
+    SingleInstance* m_instance;
+    QSocketNotifier* m_notifier;
+    QByteArray m_received;
+};
 
 }  // namespace
 
@@ -47,74 +118,95 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(p
     m_channel = channelPathFor(dir, name);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_listenFd != -1) {
+        delete m_listening;  // before the descriptor it watches is closed
+        ::close(m_listenFd);
+        // Still under the lock, so no later instance listens there yet.
+        ::unlink(QFile::encodeName(m_channel).constData());
+    }
+    // The lock file stays: were it removed, a start that has just opened it could lock the
+    // old file while the next start locks a new one, and both would run.
+    if (m_lockFd != -1)
+        ::close(m_lockFd);
+}
 
 bool SingleInstance::tryAcquire()
 {
-    if (m_lock && m_lock->isLocked())
+    if (m_lockFd != -1)
         return true;
-    m_lock = std::make_unique<QLockFile>(m_path);
-    m_lock->setStaleLockTime(0);  // only a dead owner's lock is stale
-    return m_lock->tryLock(0);
+    const QByteArray path = QFile::encodeName(m_path);
+    const int fd = retryInterrupted([&] { return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); });
+    if (fd == -1)
+        return false;
+    // The kernel drops the lock with the process that held it, so a crashed run's lock
+    // file is simply locked again. flock belongs to this open file, so a second object in
+    // the same process is refused too.
+    if (retryInterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == -1) {
+        ::close(fd);
+        return false;
+    }
+    m_lockFd = fd;
+    // The pid is for people looking; the lock does not depend on it, so it is not synced.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    // Overwritten in place, and cut only when an older pid was longer: truncating to
+    // nothing first costs a journal write on every start.
+    struct stat file;
+    if (::pwrite(fd, pid.constData(), size_t(pid.size()), 0) == pid.size() && ::fstat(fd, &file) == 0
+        && file.st_size > pid.size()) {
+        const int cut = ::ftruncate(fd, pid.size());
+        Q_UNUSED(cut);  // the lock is held whether or not the pid reads cleanly
+    }
+    return true;
 }
 
 bool SingleInstance::listen()
 {
-    if (m_server)
-        return m_server->isListening();
-    if (!m_lock || !m_lock->isLocked())
+    if (m_listenFd != -1)
+        return true;
+    if (m_lockFd == -1)
         return false;  // only the instance that holds the lock may answer
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left by a crashed run would refuse the name; the lock says it is ours now.
-    QLocalServer::removeServer(m_channel);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, &SingleInstance::readHandedFile);
-        }
-    });
-    return m_server->listen(m_channel);
+    sockaddr_un address;
+    if (!socketAddress(m_channel, address))
+        return false;
+    // A socket left by a crashed run is replaced: the lock says the name is ours now.
+    const int fd = listenPrivately(address, ListenBacklog);
+    if (fd == -1)
+        return false;
+    m_listenFd = fd;
+    m_listening = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listening, &QSocketNotifier::activated, this, &SingleInstance::acceptCallers);
+    return true;
 }
 
-void SingleInstance::readHandedFile()
+void SingleInstance::acceptCallers()
 {
-    auto* socket = qobject_cast<QLocalSocket*>(sender());
-    if (!socket)
-        return;
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > MaxMessage)
-            socket->abort();
-        return;
+    for (;;) {
+        const int fd = retryInterrupted(
+            [&] { return ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK); });
+        if (fd == -1)
+            return;  // none left waiting
+        new HandOverCaller(fd, this);
     }
-    const QString file = QString::fromUtf8(socket->readLine(MaxMessage)).trimmed();
-    socket->write(Taken);
-    socket->flush();
-    socket->disconnectFromServer();
-    if (file.isEmpty())
-        return;
-    // The receiver may open dialogs: not inside this socket's own signal.
-    QMetaObject::invokeMethod(this, [this, file] { emit fileHandedOver(file); }, Qt::QueuedConnection);
 }
 
 bool SingleInstance::handOver(const QString& file, int timeoutMs)
 {
+    sockaddr_un address;
+    if (!socketAddress(m_channel, address))
+        return false;
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(m_channel);
-        if (socket.waitForConnected(int(qMax<qint64>(1, deadline.remainingTime())))) {
-            socket.write(file.toUtf8() + '\n');
-            if (!socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
-                return false;
-            QByteArray answer;
-            while (!answer.endsWith('\n') && socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
-                answer += socket.readAll();
-            answer += socket.readAll();
+        const int fd = connectTo(address, deadline);
+        if (fd != -1) {
+            const QByteArray answer = exchange(fd, file.toUtf8() + '\n', deadline);
+            ::close(fd);
             return answer == Taken;
         }
         // The running instance holds the lock but may not listen yet: it is starting.
-        QThread::msleep(100);
+        const qint64 left = deadline.remainingTime();  // -1 when it never ends
+        ::poll(nullptr, 0, int(left < 0 ? ConnectRetryMs : qMin<qint64>(left, ConnectRetryMs)));
     }
     return false;
 }

@@ -1,10 +1,8 @@
 #pragma once
-#include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace velk {
 
@@ -39,12 +37,13 @@ signals:
     void fileHandedOver(const QString& file);
 
 private:
-    void readHandedFile();
+    void acceptCallers();
 
     QString m_path;
     QString m_channel;
-    std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    int m_lockFd = -1;
+    int m_listenFd = -1;
+    QSocketNotifier* m_listening = nullptr;
 };
 
 }  // namespace velk
