@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "controls/DarkPalette.h"
+#include "controls/OverflowPictureStyle.h"
 #include "controls/ThemedIcon.h"
 #include "platform/CommandLine.h"
 #include "platform/EndSignals.h"
@@ -86,10 +87,12 @@ int runProgram(int argc, char** argv)
     // Drawn ahead in the sizes the window system asks for, like the bars' pictures.
     QApplication::setWindowIcon(ThemedIcon(QStringLiteral("velk")));
     // For trying the program on a dark desktop from any desktop: Fusion with a dark palette.
-    if (qEnvironmentVariable("VELK_PALETTE") == QLatin1String("dark")) {
+    const bool dark = qEnvironmentVariable("VELK_PALETTE") == QLatin1String("dark");
+    if (dark)
         QApplication::setStyle(QStringLiteral("Fusion"));
+    DeferOverflowPictures();
+    if (dark)
         QApplication::setPalette(DarkPalette());
-    }
 
     QtInteraction interaction;
     SystemClock clock;
