@@ -23,18 +23,15 @@ constexpr const char* Paper = "#ffffff";
 
 class ThemedIconEngine : public QIconEngine {
 public:
-    explicit ThemedIconEngine(const QString& name) : m_name(name)
+    explicit ThemedIconEngine(const QString& name)
+        : m_name(name), m_path(QStringLiteral(":/velk/icons/%1.svg").arg(name)), m_exists(QFile::exists(m_path))
     {
-        QFile file(QStringLiteral(":/velk/icons/%1.svg").arg(name));
-        if (file.open(QIODevice::ReadOnly))
-            m_svg = file.readAll();
-        m_inkOnly = !m_svg.contains(Paper);
     }
 
     QIconEngine* clone() const override { return new ThemedIconEngine(*this); }
     QString key() const override { return QStringLiteral("velk-themed"); }
     QString iconName() override { return m_name; }
-    bool isNull() override { return m_svg.isEmpty(); }
+    bool isNull() override { return !m_exists; }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
@@ -46,7 +43,7 @@ public:
     // QIcon asks with the size in device pixels already and the ratio they are for.
     QPixmap scaledPixmap(const QSize& pixels, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
-        if (pixels.isEmpty() || m_svg.isEmpty())
+        if (pixels.isEmpty() || !m_exists)
             return QPixmap();
         const QPalette palette = QApplication::palette();
         const QString ink = inkFor(palette);
@@ -80,7 +77,7 @@ private:
     // Empty when the picture keeps its own inks.
     QString inkFor(const QPalette& palette) const
     {
-        if (!m_inkOnly || !IsDarkPalette(palette))
+        if (!IsDarkPalette(palette) || svg().contains(Paper))
             return QString();
         return palette.color(QPalette::ButtonText).name();
     }
@@ -92,16 +89,30 @@ private:
             if (!drawn.isNull())
                 return QPixmap::fromImage(drawn);
         }
-        QByteArray svg = m_svg;
+        QByteArray inked = svg();
         if (!ink.isEmpty())
             for (const char* dark : Inks)
-                svg.replace(dark, ink.toLatin1());
-        return QPixmap::fromImage(DrawPicture(svg, pixels));
+                inked.replace(dark, ink.toLatin1());
+        return QPixmap::fromImage(DrawPicture(inked, pixels));
+    }
+
+    // Read when first needed: the sizes the window shows at start come drawn ahead.
+    const QByteArray& svg() const
+    {
+        if (!m_read) {
+            QFile file(m_path);
+            if (file.open(QIODevice::ReadOnly))
+                m_svg = file.readAll();
+            m_read = true;
+        }
+        return m_svg;
     }
 
     QString m_name;
-    QByteArray m_svg;
-    bool m_inkOnly = false;
+    QString m_path;
+    bool m_exists = false;
+    mutable QByteArray m_svg;
+    mutable bool m_read = false;
 };
 
 }  // namespace
