@@ -1,5 +1,6 @@
 #include "controls/StatusBar.h"
 
+#include "controls/ThemedIcon.h"
 #include "platform/Clock.h"
 
 #include <QApplication>
@@ -217,8 +218,7 @@ QPixmap StatusBar::colorPicture(int number)
     static const char* const names[] = {"blue", "green", "yellow", "red"};
     if (number < 1 || number > 4)
         number = 1;
-    return QIcon(QStringLiteral(":/velk/icons/color_%1.svg").arg(QLatin1String(names[number - 1])))
-        .pixmap(QSize(16, 16));
+    return ThemedIcon(QStringLiteral("color_%1").arg(QLatin1String(names[number - 1]))).pixmap(QSize(16, 16));
 }
 
 void StatusBar::readLockStates()

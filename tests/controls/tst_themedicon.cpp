@@ -105,20 +105,26 @@ private Q_SLOTS:
         QVERIFY(FindPredrawnPicture(u"save", QSize(16, 32)).isNull());
     }
 
-    // The window icon comes from the pictures drawn ahead; the window system gets the
-    // pixels Qt's own SVG icon would have given it.
-    void programIcon_matchesItsSvgAtTheWindowSystemsSizes_data()
+    // The window icon and the status bar's colour square come from the pictures drawn
+    // ahead; they show the pixels Qt's own SVG icon would have given.
+    void pictureWithPaper_matchesQtsSvgIcon_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("pixels");
         for (int pixels : {16, 24, 32, 64, 128})
-            QTest::newRow(qPrintable(QString::number(pixels))) << pixels;
+            QTest::newRow(qPrintable(QStringLiteral("velk %1").arg(pixels))) << QStringLiteral("velk") << pixels;
+        for (const char* colour : {"color_blue", "color_green", "color_yellow", "color_red"})
+            for (int pixels : {16, 32})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(colour)).arg(pixels)))
+                    << QString::fromLatin1(colour) << pixels;
     }
-    void programIcon_matchesItsSvgAtTheWindowSystemsSizes()
+    void pictureWithPaper_matchesQtsSvgIcon()
     {
+        QFETCH(QString, name);
         QFETCH(int, pixels);
         const QSize size(pixels, pixels);
-        const QImage ours = ThemedIcon(QStringLiteral("velk")).pixmap(size, 1.0).toImage();
-        const QImage svg = QIcon(QStringLiteral(":/velk/icons/velk.svg")).pixmap(size, 1.0).toImage();
+        const QImage ours = ThemedIcon(name).pixmap(size, 1.0).toImage();
+        const QImage svg = QIcon(QStringLiteral(":/velk/icons/%1.svg").arg(name)).pixmap(size, 1.0).toImage();
         QCOMPARE(ours.convertToFormat(QImage::Format_ARGB32), svg.convertToFormat(QImage::Format_ARGB32));
     }
 };
