@@ -122,4 +122,9 @@ QIcon ThemedIcon(const QString& name)
     return QIcon(new ThemedIconEngine(name));
 }
 
+QIcon ProgramIcon()
+{
+    return ThemedIcon(QStringLiteral("velk"));
+}
+
 }  // namespace velk

@@ -13,4 +13,7 @@ namespace velk {
 // The picture named name (":/velk/icons/<name>.svg").
 QIcon ThemedIcon(const QString& name);
 
+// The program's own picture, its windows' icon.
+QIcon ProgramIcon();
+
 }  // namespace velk

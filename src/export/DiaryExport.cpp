@@ -24,7 +24,7 @@ QStringList notesPages(store::Database& diary)
 {
     QStringList pages;
     std::unique_ptr<store::Recordset> notes = diary.OpenRecordset(store::NotesTable);
-    if (notes->RecordCount() == 0)
+    if (!notes->HasRecords())
         return pages;
     for (notes->MoveFirst(); !notes->Eof(); notes->MoveNext())
         pages << notes->FieldText(store::DiaryField::Text);

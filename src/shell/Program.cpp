@@ -85,7 +85,7 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationVersion(appVersion());
     // Drawn ahead in the sizes the window system asks for, like the bars' pictures.
-    QApplication::setWindowIcon(ThemedIcon(QStringLiteral("velk")));
+    QApplication::setWindowIcon(ProgramIcon());
     // For trying the program on a dark desktop from any desktop: Fusion with a dark palette.
     const bool dark = qEnvironmentVariable("VELK_PALETTE") == QLatin1String("dark");
     if (dark)

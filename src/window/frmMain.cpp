@@ -71,7 +71,7 @@ frmMain::frmMain(DiaryGlobals& globals, QWidget* parent) : QMainWindow(parent), 
     // The program gives every window its picture once; each window drawing its own copy
     // would draw the picture again at every size the window system asks for.
     if (QApplication::windowIcon().isNull())
-        setWindowIcon(ThemedIcon(QStringLiteral("velk")));
+        setWindowIcon(ProgramIcon());
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("frmMainClient"));

@@ -66,7 +66,7 @@ void EntryTree::mnuNavTreeItem_Click(int Index)
         switch (Index) {
         case 0:
         case 3:
-            if (rs.RecordCount() < 1)
+            if (!rs.HasRecords())
                 return;
             if (Index == 0)
                 rs.MoveFirst();

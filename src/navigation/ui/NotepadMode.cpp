@@ -52,7 +52,7 @@ void enter(DiaryGlobals& g, frmMain& f)
     // The page is read before anything on screen changes, so a diary whose notes cannot
     // be read stays in diary mode with its marks intact.
     std::unique_ptr<store::Recordset> notes = g.DiaryDatabase->OpenRecordset(NotesTable);
-    if (notes->RecordCount() < 1) {
+    if (!notes->HasRecords()) {
         notes->AddNew();
         notes->SetField(TextField, CommonNotesPageRtf);
         notes->Update();
