@@ -3,6 +3,7 @@
 #include "controls/RichTextBox.h"
 #include "editor/ui/InsertCommands.h"
 #include "editor/ui/FormKeyHandler.h"
+#include "window/AfterFirstPaint.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <exception>
 
@@ -36,7 +38,18 @@ EditCommands::EditCommands(frmMain& window, DiaryGlobals& globals, InsertCommand
     connect(m.Timer1, &QTimer::timeout, this, &EditCommands::Timer1_Timer);
     // Paste follows the clipboard and whether a diary is open.
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::updatePaste);
-    connect(&g, &DiaryGlobals::commandStateChanged, this, &EditCommands::updatePaste);
+    connect(&g, &DiaryGlobals::commandStateChanged, this, [this](int state) {
+        if (state != 1) {
+            updatePaste();
+            return;
+        }
+        // Asking the clipboard may wait on the program that owns it: not before the
+        // diary is on screen.
+        RunAfterFirstPaint(m, [self = QPointer<EditCommands>(this)] {
+            if (self)
+                self->updatePaste();
+        });
+    });
     updatePaste();
 }
 
