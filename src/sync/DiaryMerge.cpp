@@ -14,7 +14,7 @@ namespace {
 
 constexpr int MergeCacheKiB = 2048;
 
-using store::DbErr;
+namespace DbErr = store::DbErr;
 using store::DbError;
 using store::PageHash;
 using store::detail::Statement;

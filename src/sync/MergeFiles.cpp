@@ -17,21 +17,6 @@ void removeWithJournal(const QString& path)
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
-// Writes a copy of db to target through a temporary name, so that target is always
-// either the old copy or a whole new one.
-void keepCopy(store::Database& db, const QString& target)
-{
-    const QString temporary = target + QStringLiteral(".tmp");
-    removeWithJournal(temporary);
-    db.WriteCopy(temporary);
-    try {
-        store::ReplaceFile(temporary, target);
-    } catch (...) {
-        removeWithJournal(temporary);
-        throw;
-    }
-}
-
 }  // namespace
 
 QString ReplacedCopyName(const QString& diaryPath)
@@ -67,7 +52,8 @@ FileMergeResult MergeFiles(const FileMerge& merge)
         }
         if (!(FileIdentity::Of(merge.diaryPath) == merge.expected))
             throw store::FileOpError(QStringLiteral("%1 changed again while it was merged").arg(merge.diaryPath));
-        keepCopy(*merge.atPath, ReplacedCopyName(merge.diaryPath));
+        // The file about to be replaced keeps a second name: its bytes, as they are.
+        store::LinkOrCopy(merge.diaryPath, ReplacedCopyName(merge.diaryPath));
         store::ReplaceFile(work, merge.diaryPath);
         store::SyncFolderOf(merge.diaryPath);
     } catch (...) {

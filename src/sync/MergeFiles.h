@@ -20,7 +20,7 @@ struct FileMerge {
     QString fileKey = store::DefaultFileKey;  // is keyed as ours and opened with them
     store::Database* theirs = nullptr;  // the other copy, open; only read
     // Which of the two is the file at diaryPath now: ours, or theirs when a sync tool put
-    // the other computer's copy there. It is copied to ReplacedCopyName before the rename.
+    // the other computer's copy there. It is kept as ReplacedCopyName before the rename.
     store::Database* atPath = nullptr;
     FileIdentity expected;  // the file at diaryPath when the merge began; it must still be there
     std::optional<UnsavedPage> unsaved;
