@@ -10,6 +10,7 @@
 #include "window/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -105,9 +106,14 @@ void MergeCommands::watchOpenDiary()
 
 void MergeCommands::CheckDiaryFolder()
 {
-    // A question on screen runs the event loop: a look that comes meanwhile waits.
-    if (m_checking || g.DiaryPath.isEmpty() || !g.DiaryDatabase || g.DiaryLocked)
+    if (g.DiaryPath.isEmpty() || !g.DiaryDatabase || g.DiaryLocked)
         return;
+    // A dialog on screen (our own question too) runs the event loop: a look that comes
+    // meanwhile waits until it has closed.
+    if (m_checking || g.CalendarRefreshing || QApplication::activeModalWidget()) {
+        m_settle.start();
+        return;
+    }
     m_checking = true;
     if (!DiaryFileStillOurs(g))
         CatchUpWithDiaryFile(g);
