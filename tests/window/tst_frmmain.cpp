@@ -166,7 +166,7 @@ void tst_frmmain::menuArrays_nameEveryElement_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("separators");
 
-    QTest::newRow("File") << "mnuFileItem" << 13 << QList<int>{3, 7, 9};
+    QTest::newRow("File") << "mnuFileItem" << 14 << QList<int>{3, 7, 9};
     QTest::newRow("recent") << "RecentFile" << 5 << QList<int>{0};
     QTest::newRow("exit") << "mnuExitItem" << 2 << QList<int>{0};
     QTest::newRow("Edit") << "mnuEditItem" << 13 << QList<int>{1, 7, 11};

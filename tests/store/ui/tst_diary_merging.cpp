@@ -125,8 +125,9 @@ private slots:
         QCOMPARE(w.ui.lastMessage(), QStringLiteral("Both copies changed 2026/12/05. The entry keeps both versions, "
                                                     "this one first, then the other copy's."));
         QCOMPARE(w.panelText("VelkTip"), QStringLiteral("2026/12/05 kept both versions"));
-        QTRY_VERIFY(w.shown().startsWith(QLatin1String("desktop version")));
-        QVERIFY(w.shown().endsWith(QLatin1String("laptop version")));
+        // The page on show follows once the merge has announced itself.
+        QTRY_VERIFY(w.shown().endsWith(QLatin1String("laptop version")));
+        QVERIFY(w.shown().startsWith(QLatin1String("desktop version")));
         QVERIFY(!w.g.EntryChanged);
         QCOMPARE(rtf::plainText(*w.storedEntry(Shared)).simplified(), w.shown().simplified());
     }
