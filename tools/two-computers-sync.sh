@@ -105,12 +105,16 @@ until [ -e "$work/b/folder/diary.mdb" ] && text_of "$work/b/folder/diary.mdb" b0
 done
 echo "[$(elapsed)s] the diary is on both"
 
-# Both change it at once: a new entry on each, and the same entry on both.
-(entry a 2026-12-02 "Only on a."; entry a 2026-12-01 "Added on a.") &
-first=$!
-(entry b 2026-12-03 "Only on b."; entry b 2026-12-01 "Added on b.") &
-second=$!
-wait "$first" "$second"
+# Both change it while they cannot reach each other (b's Syncthing is stopped, as a
+# laptop away from home): a new entry on each, and the same entry on both. Syncthing
+# then keeps one version and leaves the other as a conflict copy.
+kill "${pids[1]}"; wait "${pids[1]}" 2>/dev/null || true
+entry a 2026-12-02 "Only on a."; entry a 2026-12-01 "Added on a."
+entry b 2026-12-03 "Only on b."; entry b 2026-12-01 "Added on b."
+sleep 4  # a's Syncthing notices its own change first
+STNODEFAULTFOLDER=1 syncthing serve --home="$work/b/st" --no-browser --no-restart \
+  --logfile="$work/b/syncthing.log" >/dev/null 2>&1 &
+pids+=($!)
 
 expected=("Written first, on a." "Only on a." "Only on b." "Added on a." "Added on b.")
 settled=0
