@@ -73,12 +73,12 @@ class tst_merge_command : public QObject {
     }
 
 private slots:
-    void merge_printsSummary_andSecondRunBringsNothing()
+    void merge_printsSummary_andTakesTheOtherCopysEntries()
     {
         makePair(QString(), 10, 2);
         Run r = velkdiary({QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")), path(QStringLiteral("ours.mdb"))});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out.trimmed(), QStringLiteral("added 1, updated 2, deleted 0, kept both 0, unchanged 9"));
+        QCOMPARE(r.out.trimmed(), QStringLiteral("added 1, updated 2, deleted 0, kept both 0, unchanged 10"));  // the notes page too
         DiaryCopy merged(path(QStringLiteral("ours.mdb")));
         QCOMPARE(merged.words(dayKey(0)), std::optional<QString>(QStringLiteral("day 0 as the laptop has it")));
         QCOMPARE(merged.words(dayKey(15)), std::optional<QString>(QStringLiteral("written on the laptop")));
