@@ -105,16 +105,19 @@ until [ -e "$work/b/folder/diary.mdb" ] && text_of "$work/b/folder/diary.mdb" b0
 done
 echo "[$(elapsed)s] the diary is on both"
 
-# Both change it while they cannot reach each other (b's Syncthing is stopped, as a
-# laptop away from home): a new entry on each, and the same entry on both. Syncthing
-# then keeps one version and leaves the other as a conflict copy.
-kill "${pids[1]}"; wait "${pids[1]}" 2>/dev/null || true
+# Both change it while they cannot reach each other (each side pauses the other, as a
+# laptop away from home): a new entry on each, and the same entry on both. Once they
+# meet again, Syncthing keeps one version and leaves the other as a conflict copy.
+pause() {  # side other true|false
+  curl -fsS -X PATCH -H "X-API-Key: ${key[$1]}" -d "{\"paused\": $3}" \
+    "http://127.0.0.1:${gui[$1]}/rest/config/devices/${id[$2]}" >/dev/null
+}
+pause a b true; pause b a true
+sleep 2
 entry a 2026-12-02 "Only on a."; entry a 2026-12-01 "Added on a."
 entry b 2026-12-03 "Only on b."; entry b 2026-12-01 "Added on b."
-sleep 4  # a's Syncthing notices its own change first
-STNODEFAULTFOLDER=1 syncthing serve --home="$work/b/st" --no-browser --no-restart \
-  --logfile="$work/b/syncthing.log" >/dev/null 2>&1 &
-pids+=($!)
+sleep 6  # each side's Syncthing notices its own change
+pause a b false; pause b a false
 
 expected=("Written first, on a." "Only on a." "Only on b." "Added on a." "Added on b.")
 settled=0
