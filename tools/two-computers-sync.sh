@@ -70,6 +70,9 @@ XML
 }
 write_config a b
 write_config b a
+# The engine's rollback journal lives beside the diary only while a write runs; carried
+# to the other computer it would be taken there for a journal of that diary's own.
+for side in a b; do printf '*-journal\n' > "$work/$side/folder/.stignore"; done
 for side in a b; do
   STNODEFAULTFOLDER=1 syncthing serve --home="$work/$side/st" --no-browser --no-restart \
     --logfile="$work/$side/syncthing.log" >/dev/null 2>&1 &
