@@ -25,6 +25,7 @@
 #include "shell/MainLifecycle.h"
 #include "store/ui/EntryChangeTracker.h"
 #include "store/ui/FileCommands.h"
+#include "store/ui/MergeCommands.h"
 #include "store/ui/RecoveryRecorder.h"
 #include "window/frmMain.h"
 
@@ -54,6 +55,7 @@ public:
     ExportCommands exporter{form, g};
     FileCommands files{form, g};
     ImportCommands imports{form, g};
+    MergeCommands merging{form, g};
     NavigationBar navigation{form, g, view};
     EntryTree tree{form, g};
     PageOnShow pageOnShow{g};

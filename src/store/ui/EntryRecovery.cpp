@@ -2,6 +2,7 @@
 // text of the page on show, removed once that text is saved or given up, and offered
 // when a diary that holds one is opened (the program ended before it could save).
 #include "store/diary/Recovery.h"
+#include "store/ui/DiaryMerging.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
@@ -44,6 +45,11 @@ void DiaryGlobals::RecordUnsavedEntry()
 {
     if (RecoveryHeld || !hasUnsavedText(*this))
         return;
+    // The file at the path is another copy now: the merge takes the unsaved text in.
+    if (!DiaryFileStillOurs(*this)) {
+        CatchUpWithDiaryFile(*this);
+        return;
+    }
     store::RecoveryRecord record;
     record.page = inNotepadMode() ? store::NotesPage : CurrentDateKey;
     record.rtf = main->MainText1->TextRTF();

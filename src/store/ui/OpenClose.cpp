@@ -136,6 +136,7 @@ void DiaryGlobals::OpenDiary()
             }
         }
         DiaryRecordset = store::OpenDiaryTable(*DiaryDatabase).recordset;
+        DiaryOpenedFile = sync::FileIdentity::Of(DiaryPath);
 
         if (main)
             main->setWindowTitle(appCaption(DiaryFileName));
@@ -150,6 +151,7 @@ void DiaryGlobals::OpenDiary()
         checkDiaryAfterPaint(*this);
         // After a crash the diary holds the text that was not saved.
         OfferRecovery();
+        emit diaryOpened();
     } catch (const std::exception&) {
         CloseDiaryDatabase(*this);
         msg(QStringLiteral("Error Opening Database"));
