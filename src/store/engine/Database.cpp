@@ -17,6 +17,7 @@ namespace velk::store {
 using detail::CipherKey;
 using detail::Connection;
 using detail::OpenMode;
+using velk::SecretBytes;
 
 struct Database::Impl {
     detail::Session session;
@@ -109,11 +110,11 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
 
     const OpenMode mode{exclusive, readOnly, check == FullCheck::Deferred};
     const QString password = detail::passwordFromConnect(connect);
-    auto opened = [&](Connection c, const CipherKey& key) {
+    auto opened = [&](Connection c, CipherKey key) {
         auto impl = std::make_unique<Impl>();
         impl->session.connection = std::move(c);
         impl->session.path = path;
-        impl->session.key = key;
+        impl->session.key = std::move(key);
         impl->session.fileKey = fileKey;
         impl->session.mode = mode;
         impl->session.fullCheckPending = mode.deferFullCheck;
@@ -130,21 +131,35 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
     if (!look.couldBeEncrypted)
         throw DbError(DbErr::NotADatabase, QStringLiteral("Not a diary database: %1").arg(path));
 
-    std::vector<CipherKey> keys;
-    if (!password.isEmpty()) {
-        keys.push_back(CipherKey::fromPassword(password));
-    } else {
+    if (password.isEmpty()) {
+        std::vector<CipherKey> keys;
         keys.push_back(CipherKey::fromFileKey(fileKey));
         // A diary encrypted before the FileKey setting was changed still opens.
         if (fileKey != DefaultFileKey)
             keys.push_back(CipherKey::fromFileKey(DefaultFileKey));
+        for (const CipherKey& key : keys) {
+            try {
+                return opened(detail::openKeyed(path, key, mode), key);
+            } catch (const DbError& e) {
+                if (e.number() != DbErr::NotValidPassword)
+                    throw;  // the key read the file, which is damaged; or the file is locked
+            }
+        }
+        throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
     }
-    for (const CipherKey& key : keys) {
+
+    // Argon2id first, the form every diary is written in now; then PBKDF2, the form of
+    // diaries written before, which move to Argon2id at their next password change or
+    // compaction. Each key is derived only when the one before it failed.
+    const SecretBytes secret = SecretBytes::fromUtf8(password);
+    const QByteArray salt = detail::fileSalt(path);
+    for (const detail::PasswordKdf kdf : {detail::PasswordKdf::Argon2id, detail::PasswordKdf::Pbkdf2}) {
+        CipherKey key = CipherKey::fromPassword(secret, kdf, salt);
         try {
             return opened(detail::openKeyed(path, key, mode), key);
         } catch (const DbError& e) {
             if (e.number() != DbErr::NotValidPassword)
-                throw;  // the key read the file, which is damaged; or the file is locked
+                throw;
         }
     }
     throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
@@ -160,8 +175,9 @@ void Database::CompactDatabase(const QString& source, const QString& destination
     std::unique_ptr<Database> db = OpenDatabase(source, true, false, connect, fileKey);
     const QString password = detail::passwordFromConnect(connect);
     CipherKey key = db->d->session.key;
-    if (!password.isEmpty())
-        key = CipherKey::fromPassword(password);  // a protected diary stays protected
+    if (!password.isEmpty())  // a protected diary stays protected, with a fresh salt and Argon2id
+        key = CipherKey::fromPassword(SecretBytes::fromUtf8(password), detail::PasswordKdf::Argon2id,
+                                      detail::newFileSalt());
     else if (options & DbOption::Encrypt)
         key = CipherKey::fromFileKey(fileKey);
     else if (options & DbOption::Decrypt)
@@ -192,18 +208,25 @@ void Database::NewPassword(const QString& oldPassword, const QString& newPasswor
         throw closedError();
     if (s.mode.readOnly)
         throw DbError(DbErr::NotSupported, QStringLiteral("The database is open read-only"));
-    if (oldPassword != s.key.password())
+    const SecretBytes newSecret = SecretBytes::fromUtf8(newPassword);
+    if (!s.key.isPassword(SecretBytes::fromUtf8(oldPassword)))
         throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
     // The copy is made from this file's pages: a damaged one must not be carried over.
     s.checkBeforeWrite();
 
     // Removing the password keeps the file encrypted, with the FileKey; a plain file
     // without a password has nothing to remove.
+    // The same password on a diary of the older form still rewrites it: a password
+    // change is when it moves to Argon2id.
     CipherKey target;
-    if (!newPassword.isEmpty())
-        target = CipherKey::fromPassword(newPassword);
-    else if (s.key.encrypted())
+    if (!newPassword.isEmpty()) {
+        if (s.key.kind == CipherKey::Kind::Password && s.key.kdf == detail::PasswordKdf::Argon2id
+            && newPassword == oldPassword)
+            return;
+        target = CipherKey::fromPassword(newSecret, detail::PasswordKdf::Argon2id, detail::newFileSalt());
+    } else if (s.key.encrypted()) {
         target = CipherKey::fromFileKey(s.fileKey);
+    }
     if (target == s.key)
         return;
 
@@ -225,7 +248,7 @@ void Database::NewPassword(const QString& oldPassword, const QString& newPasswor
     syncDirectoryOf(s.path);
     try {
         s.connection = detail::openKeyed(s.path, target, s.mode);
-        s.key = target;
+        s.key = std::move(target);
     } catch (const std::exception& e) {
         // The file already carries the new key: the caller must not go on believing the
         // old one, nor that the database is still open.

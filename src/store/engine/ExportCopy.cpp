@@ -32,12 +32,10 @@ void attachKeyed(Connection& c, const QString& target, const CipherKey& key)
     // an empty key is what leaves the copy plain.
     Statement attach = c.prepare(QStringLiteral("ATTACH DATABASE ?1 AS %1 KEY ?2").arg(ExportSchema));
     attach.bindText(1, target);
-    attach.bind(2, QVariant(key.encrypted() ? key.material : QByteArrayLiteral("")));
+    attach.bindBlob(2, key.material.data(), int(key.material.size()));
     attach.run();
     if (key.encrypted())
         c.exec(QStringLiteral("PRAGMA %1.cipher_page_size = %2").arg(ExportSchema).arg(CipherPageSize));
-    if (key.kind == CipherKey::Kind::Password)
-        c.exec(QStringLiteral("PRAGMA %1.kdf_iter = %2").arg(ExportSchema).arg(PasswordKdfIterations));
     c.exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(ExportSchema));
 }
 

@@ -42,7 +42,6 @@ frmPass::frmPass(DiaryGlobals& globals, QWidget* parent, OpenWithPassword open)
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setEchoMode(QLineEdit::Password);
-    Text1->setMaxLength(MaxPasswordLength);
     Label1->setBuddy(Text1);
     Check1 = new QCheckBox(QStringLiteral("&Disable Password"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
