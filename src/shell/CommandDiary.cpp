@@ -1,5 +1,6 @@
 #include "shell/CommandDiary.h"
 
+#include "platform/SecretBytes.h"
 #include "platform/TerminalPassword.h"
 #include "preferences/settings/SettingsStore.h"
 #include "store/engine/DbError.h"
@@ -30,13 +31,15 @@ std::optional<store::OpenedDiary> OpenDiaryForCommand(const CommandLine& line, Q
             if (e.number() != store::DbErr::NotValidPassword)
                 throw;
         }
-        const std::optional<QString> password =
+        std::optional<QString> password =
             line.passwordFile.isEmpty()
                 ? ReadPasswordFromTerminal(QStringLiteral("Password for %1: ").arg(QFileInfo(line.diary).fileName()), why)
                 : ReadPasswordFile(line.passwordFile, why);
         if (!password)
             return std::nullopt;
-        return store::OpenDiaryFile(line.diary, *password, fileKey);
+        store::OpenedDiary opened = store::OpenDiaryFile(line.diary, *password, fileKey);
+        wipeText(*password);
+        return opened;
     } catch (const store::DbError& e) {
         *why = e.number() == store::DbErr::NotValidPassword
                    ? QStringLiteral("Not a valid password for %1.").arg(line.diary)

@@ -14,6 +14,7 @@
 #include "navigation/ui/EntryTree.h"
 #include "navigation/ui/NavigationBar.h"
 #include "navigation/ui/ViewToggles.h"
+#include "preferences/ui/AutoLock.h"
 #include "preferences/ui/HelpCommands.h"
 #include "preferences/ui/OptionsCommand.h"
 #include "preferences/ui/TrayAndLock.h"
@@ -62,6 +63,7 @@ public:
     StatusBarCommands status{form, g};
     OptionsCommand options{form, g};
     TrayAndLock tray{form, g};
+    AutoLock autoLock{form, g, tray};
     HelpCommands help{form, g};
     MainLifecycle lifecycle{form, g, view, recovery};
     HandedOverFiles handedOver{form, g, tray};

@@ -91,6 +91,7 @@ bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword)
 {
     try {
         g.DiaryDatabase->NewPassword(g.DiaryPassword, newPassword);
+        g.DiaryPassword = g.DiaryDatabase->Key();
     } catch (const store::DbError& e) {
         if (e.number() != store::DbErr::ChangedNotReopened)
             throw;
@@ -102,7 +103,6 @@ bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword)
         g.SetCommandState(0);
         return false;
     }
-    g.DiaryPassword = newPassword;
     return true;
 }
 
@@ -131,7 +131,7 @@ void frmChng::Command1_Click()
         return;
 
     if (m_hadPassword) {
-        if (Text1->text() != g.DiaryPassword) {
+        if (!g.DiaryPassword.matches(Text1->text())) {
             refuse(QStringLiteral("Old Password is incorrect"), false);
         } else if (Text3->text() != newPassword) {
             refuse(QStringLiteral("New Password did not match"), false);

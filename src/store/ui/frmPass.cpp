@@ -11,24 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace velk {
-
-namespace {
-
-// Compares without stopping at the first difference, so the time taken says nothing
-// about how much of the password was right.
-bool samePassword(const QString& a, const QString& b)
-{
-    const QByteArray x = a.toUtf8();
-    const QByteArray y = b.toUtf8();
-    unsigned diff = unsigned(x.size() ^ y.size());
-    for (qsizetype i = 0; i < x.size(); ++i)
-        diff |= unsigned(uchar(x[i]) ^ uchar(i < y.size() ? y[i] : ~x[i]));
-    return diff == 0;
-}
-
-}  // namespace
 
 frmPass::frmPass(DiaryGlobals& globals, QWidget* parent, OpenWithPassword open)
     : QDialog(parent, FixedDialogFlags), g(globals), m_open(std::move(open))
@@ -92,6 +77,18 @@ void frmPass::retry()
 {
     Text1->clear();
     Text1->setFocus();
+    if (!g.DiaryLocked)
+        return;
+    // A wrong password at the lock costs a pause that grows with each one in a row; the
+    // box takes nothing meanwhile.
+    const int delay = UnlockDelayMs(++g.UnlockFailures);
+    Text1->setEnabled(false);
+    Command1->setEnabled(false);
+    QTimer::singleShot(delay, this, [this] {
+        Text1->setEnabled(true);
+        Text1_Change();
+        Text1->setFocus();
+    });
 }
 
 void frmPass::Command1_Click()
@@ -100,11 +97,12 @@ void frmPass::Command1_Click()
     if (g.DiaryLocked) {
         // The diary is open in this program; the unlock checks against the password it
         // was opened with.
-        if (!samePassword(typed, g.DiaryPassword)) {
+        if (!g.DiaryPassword.matches(typed)) {
             retry();
             return;
         }
         g.DiaryLocked = false;
+        g.UnlockFailures = 0;
     } else {
         if (!m_open)
             return;
@@ -134,6 +132,8 @@ void frmPass::Command1_Click()
         frmChng change(g, this);
         g.ui.exec(change);
     }
+    // The key is made: the typed text has done its work.
+    Text1->clear();
     accept();
 }
 

@@ -256,7 +256,7 @@ void tst_options::passwordBox_setsAndRemovesAtOnce()
     QVERIFY(lockWasOff);
     QVERIFY(lockEnabled);
     QVERIFY(applyOff);
-    QCOMPARE(w.g.DiaryPassword, QStringLiteral("secret"));
+    QVERIFY(w.g.DiaryPassword.matches(QStringLiteral("secret")));
 
     // Clearing it removes the password without a question.
     const int callsBefore = int(w.ui.calls().size());
