@@ -54,6 +54,7 @@ void makeOlderFormDiary(const QString& path, const QString& password)
     c.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     QByteArray quoted = utf8;
     quoted.replace('\'', "''");
+    QVERIFY(test::writeBytes(path + QStringLiteral(".older"), QByteArray()));
     c.exec(QStringLiteral("ATTACH DATABASE '%1' AS older KEY '%2'")
                .arg(path + QStringLiteral(".older"), QString::fromUtf8(quoted)));
     c.exec(QStringLiteral("PRAGMA older.cipher_page_size = 4096"));
@@ -226,6 +227,11 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(copy).constData(), 0640) == 0);
         CopyFileSafely(path, copy);
         QCOMPARE(modeOf(copy), mode_t(0640));
+        // The compaction above left the old file as the backup copy, with its mode.
+        QCOMPARE(modeOf(BackupName(path)), mode_t(0640));
+        CopyFileSafely(path, BackupName(path));
+        QCOMPARE(modeOf(BackupName(path)), mode_t(0640));
+        QVERIFY(QFile::remove(BackupName(path)));
         CopyFileSafely(path, BackupName(path));
         QCOMPARE(modeOf(BackupName(path)), mode_t(0600));
     }

@@ -80,16 +80,20 @@ bool AutoLock::eventFilter(QObject* watched, QEvent* event)
 
 void AutoLock::checkIdle()
 {
+    if (m_lockWaiting) {
+        m_lockWaiting = !tray.LockDiary();
+        return;
+    }
     if (g.LockIdle <= 0 || g.DiaryLocked || g.DiaryPassword.isEmpty())
         return;
     if (idleMilliseconds() >= qint64(g.LockIdle) * 60 * 1000)
-        tray.LockDiary();
+        m_lockWaiting = !tray.LockDiary();
 }
 
 void AutoLock::screenSaverActiveChanged(bool active)
 {
     if (active)
-        tray.LockDiary();
+        m_lockWaiting = !tray.LockDiary();
 }
 
 }  // namespace velk

@@ -26,7 +26,8 @@ public:
     std::function<qint64()> idleMilliseconds = [this] { return m_lastInput.elapsed(); };
 
     // Locks when the diary has a password, LockIdle is set and the user has been away
-    // that long. Runs every few seconds.
+    // that long, or a lock was waiting for a question to be answered. Runs every few
+    // seconds.
     void checkIdle();
 
 public slots:
@@ -43,6 +44,7 @@ private:
     TrayAndLock& tray;
     QTimer m_check;
     QElapsedTimer m_lastInput;
+    bool m_lockWaiting = false;  // a lock waits for a question to be answered
 };
 
 }  // namespace velk

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QMessageBox>
 
 #include <utility>
 
@@ -55,14 +56,19 @@ void TrayAndLock::Minimized()
         lock();
 }
 
-void TrayAndLock::LockDiary()
+bool TrayAndLock::LockDiary()
 {
     if (g.DiaryPassword.isEmpty() || g.DiaryPath.isEmpty() || g.DiaryLocked)
-        return;
+        return true;
+    // A question on screen ("Save Changes to ...?") waits for its answer: closing it
+    // would give the words up. The lock comes once it is answered.
+    if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        return false;
     lock();
     // Through the minimise steps, so the tray takes the window when MinTray says so.
     if (!f.isMinimized())
         f.setWindowState(f.windowState() | Qt::WindowMinimized);
+    return true;
 }
 
 void TrayAndLock::lock()

@@ -30,7 +30,9 @@ public:
     // Locks a diary that has a password now (idle, the desktop locked): every window of
     // the program hides, the main window goes to the task bar or the tray, and bringing
     // it back asks for the password. Nothing when there is no password or it is locked.
-    void LockDiary();
+    // False when it must wait: a message box waits for its answer (the words it asks
+    // about would be lost if it were closed); the caller tries again later.
+    bool LockDiary();
 
     // The tray icon's events: a double-click restores; the right button's menu is the
     // form's mnuSysTray, "E&xit" its default item.

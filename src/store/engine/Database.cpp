@@ -201,7 +201,8 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
         return std::unique_ptr<Database>(new Database(std::move(impl)));
     };
     try {
-        return opened(detail::openKeyed(path, key.m_key->current, mode), key.m_key);
+        Connection c = detail::openKeyed(path, key.m_key->current, mode);
+        return opened(std::move(c), key.m_key);
     } catch (const DbError& e) {
         // A diary of the older form that was compacted since holds the upgraded key.
         if (e.number() != DbErr::NotValidPassword || !key.m_key->upgraded.encrypted())
@@ -209,7 +210,8 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
     }
     auto moved = std::make_shared<detail::HeldKey>();
     moved->current = key.m_key->upgraded;
-    return opened(detail::openKeyed(path, moved->current, mode), std::move(moved));
+    Connection c = detail::openKeyed(path, moved->current, mode);
+    return opened(std::move(c), std::move(moved));
 }
 
 void Database::CompactDatabase(const QString& source, const QString& destination, const QString& /*locale*/,
