@@ -137,6 +137,12 @@ bool TrayAndLock::Restored()
     return true;
 }
 
+void TrayAndLock::askForPassword()
+{
+    frmPass prompt(g);
+    g.ui.exec(prompt);
+}
+
 void TrayAndLock::hideDiary(bool hidden)
 {
     // While locked nothing of the entry shows, not even in the task bar's preview.

@@ -55,7 +55,7 @@ private:
     // modeless ones to show again once the password was given.
     void hideOtherWindows();
     void showHiddenWindows();
-    // The unlock prompt; a wrong password waits a little longer each time.
+    // The unlock prompt (a wrong password there waits a little longer each time).
     void askForPassword();
 
     frmMain& f;

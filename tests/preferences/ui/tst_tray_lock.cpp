@@ -202,7 +202,7 @@ void tst_tray_lock::lock_wrongPasswordKeepsPrompt_rightOneShowsWindow()
         keptOpen = pass.result() != QDialog::Accepted && w.g.DiaryLocked;
         emptied = pass.Text1->text().isEmpty();
         // A wrong password costs a pause before the box takes the next one.
-        QTest::qWaitFor([&] { return pass.Text1->isEnabled(); }, 5000);
+        (void)QTest::qWaitFor([&] { return pass.Text1->isEnabled(); }, 5000);
         pass.Text1->setText(QStringLiteral("secret"));
         pass.Command1->click();
         return pass.result();
