@@ -5,6 +5,7 @@
 #include "store/diary/DiaryEntries.h"
 #include "store/diary/DiaryFile.h"
 #include "store/engine/DbError.h"
+#include "platform/PrivateFiles.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -66,8 +67,10 @@ ExportResult exportDiary(store::Database& diary, const ExportRequest& request, c
         return failed(InvalidDateRange);
 
     QSaveFile file(request.target);
+    const bool replacing = QFileInfo::exists(request.target);
     if (!file.open(QIODevice::WriteOnly))
         return failed(QStringLiteral("Cannot write %1: %2").arg(request.target, file.errorString()));
+    MakeNewFilePrivate(file, replacing);
     const std::unique_ptr<ExportWriter> writer = makeWriter(request.format, request.style);
     const QString writeError = QStringLiteral("Cannot write %1").arg(request.target);
     if (!writer->begin(file, request.title))

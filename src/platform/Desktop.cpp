@@ -5,11 +5,18 @@
 
 namespace velk {
 
-bool QtDesktop::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
-bool QtDesktop::openMail(const QString& address)
+QUrl MailUrl(const QString& address)
 {
-    return QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + address));
+    // Set as a decoded path, a '?' or '&' in the address is sent encoded and so stays
+    // part of the address: it can never start a query such as "?attach=".
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address, QUrl::DecodedMode);
+    return url;
 }
+
+bool QtDesktop::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+bool QtDesktop::openMail(const QString& address) { return QDesktopServices::openUrl(MailUrl(address)); }
 bool QtDesktop::showHelp(const QString& topic)
 {
     // The help pages ship as resources and show in the program's own help window, not

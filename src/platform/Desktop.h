@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QUrl>
 
 namespace velk {
 
@@ -11,6 +12,9 @@ public:
     virtual bool openMail(const QString& address) = 0;
     virtual bool showHelp(const QString& topic) = 0;
 };
+
+// The mailto: address for address, with nothing in it read as headers.
+QUrl MailUrl(const QString& address);
 
 class QtDesktop final : public Desktop {
 public:

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,16 +31,57 @@ const QByteArray Taken = QByteArrayLiteral("ok\n");
 constexpr int ListenBacklog = 8;
 constexpr int ConnectRetryMs = 50;
 
-// The socket's path: in the runtime folder (the user's own) when its path is short
-// enough for a local socket, else in the temporary folder under a name with the user's id.
+// True when path is a real folder (not a link) that belongs to this user and that no
+// one else may enter, list or write: the only kind of folder the lock and the socket
+// go in, so another local user can neither take their names first nor swap them.
+bool isPrivateFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd == -1)
+        return false;
+    struct stat info;
+    const bool ok = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+                    && (info.st_mode & 077) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The runtime folder when it is private; else a folder of the program's own in the
+// user's cache folder, made private here. Never the shared temporary folder: fixed
+// names there are anyone's to take. Empty when there is no private folder at all.
+QString privateFolder(const QString& name)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(runtime))
+        return runtime;
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() || QDir::isRelativePath(cache))
+        cache = QDir::home().filePath(QStringLiteral(".cache"));
+    const QString own = QDir(cache).filePath(name);
+    QDir().mkpath(cache);
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return isPrivateFolder(own) ? own : QString();
+}
+
+// The socket's path: in the private folder when its path is short enough for a local
+// socket (sun_path holds 108 bytes), else none: no hand-over, the lock still works.
 QString channelPathFor(const QString& folder, const QString& name)
 {
-    constexpr int SocketPathLimit = 100;  // sun_path holds 108 bytes
+    constexpr int SocketPathLimit = 100;
     const QString inFolder = QDir(folder).filePath(name + QStringLiteral(".socket"));
-    if (inFolder.toLocal8Bit().size() < SocketPathLimit)
-        return inFolder;
-    const QString user = QString::number(::getuid());
-    return QDir(QDir::tempPath()).filePath(name + QLatin1Char('-') + user + QStringLiteral(".socket"));
+    if (folder.isEmpty() || inFolder.toLocal8Bit().size() >= SocketPathLimit)
+        return QString();
+    return inFolder;
+}
+
+// Only this user's own processes may hand a file over.
+bool callerIsThisUser(int fd)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
 
 // One later start talking to the running instance. Its socket does not block and is read
@@ -111,10 +151,9 @@ private:
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    m_path = QDir(dir).filePath(name + QStringLiteral(".lock"));
+    const QString dir = privateFolder(name);
+    if (!dir.isEmpty())
+        m_path = QDir(dir).filePath(name + QStringLiteral(".lock"));
     m_channel = channelPathFor(dir, name);
 }
 
@@ -136,8 +175,11 @@ bool SingleInstance::tryAcquire()
 {
     if (m_lockFd != -1)
         return true;
+    if (m_path.isEmpty())
+        return false;
     const QByteArray path = QFile::encodeName(m_path);
-    const int fd = retryInterrupted([&] { return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); });
+    const int fd = retryInterrupted(
+        [&] { return ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); });
     if (fd == -1)
         return false;
     // The kernel drops the lock with the process that held it, so a crashed run's lock
@@ -187,6 +229,10 @@ void SingleInstance::acceptCallers()
             [&] { return ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK); });
         if (fd == -1)
             return;  // none left waiting
+        if (!callerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
+        }
         new HandOverCaller(fd, this);
     }
 }
@@ -194,7 +240,7 @@ void SingleInstance::acceptCallers()
 bool SingleInstance::handOver(const QString& file, int timeoutMs)
 {
     sockaddr_un address;
-    if (!socketAddress(m_channel, address))
+    if (m_channel.isEmpty() || !socketAddress(m_channel, address))
         return false;
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {

@@ -6,7 +6,7 @@ class QSocketNotifier;
 
 namespace velk {
 
-// One running program per user: a lock file in the runtime folder. The lock is held
+// One running program per user: a lock file in a private folder (mode 0700, the user's). The lock is held
 // for the object's lifetime; a stale lock left by a crashed run is taken over.
 //
 // Beside the lock, a local socket of the same name (private to the user) lets a later
@@ -18,8 +18,12 @@ public:
     explicit SingleInstance(const QString& name = QStringLiteral("velkdiary"), QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this process now holds the lock; false when another instance runs.
+    // True when this process now holds the lock; false when another instance runs, or
+    // when there is no private folder for the lock (see hasPrivateFolder).
     bool tryAcquire();
+    // The lock and the socket live only in a folder that is this user's alone (the
+    // runtime folder, else one in the user's cache folder); without one there is none.
+    bool hasPrivateFolder() const { return !m_path.isEmpty(); }
     QString lockPath() const { return m_path; }
     QString channelPath() const { return m_channel; }
 

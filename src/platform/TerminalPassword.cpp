@@ -9,10 +9,14 @@
 #include <termios.h>
 #include <unistd.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace velk {
 
 namespace {
+
+// Far beyond the longest password the program takes; a huge file is not read whole.
+constexpr qint64 MaxPasswordFileLine = 64 * 1024;
 
 QString withoutLineEnd(QByteArray line)
 {
@@ -25,13 +29,30 @@ QString withoutLineEnd(QByteArray line)
 
 std::optional<QString> ReadPasswordFile(const QString& path, QString* why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (why)
+            *why = QStringLiteral("Cannot read the password file %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return std::nullopt;
+    }
+    // The same file that is read is the one looked at: a password that others may read
+    // is no longer a secret, and the user hears so rather than the diary trusting it.
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || (info.st_mode & (S_IRGRP | S_IROTH | S_IWGRP | S_IWOTH)) != 0) {
+        ::close(fd);
+        if (why)
+            *why = QStringLiteral("The password file %1 can be read or changed by other users; "
+                                  "make it yours alone (chmod 600).").arg(path);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         if (why)
             *why = QStringLiteral("Cannot read the password file %1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
-    return withoutLineEnd(file.readLine());
+    return withoutLineEnd(file.readLine(MaxPasswordFileLine));
 }
 
 std::optional<QString> ReadPasswordFromTerminal(const QString& prompt, QString* why)

@@ -7,7 +7,7 @@
 namespace velk {
 
 // The first line of path, without its line end. Empty optional, with why set, when the
-// file cannot be read.
+// file cannot be read, or when users other than its owner may read or write it.
 std::optional<QString> ReadPasswordFile(const QString& path, QString* why);
 
 // Asks with prompt on the controlling terminal (/dev/tty) and reads one line with echo

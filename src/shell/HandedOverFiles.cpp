@@ -43,13 +43,15 @@ void HandedOverFiles::openWhenFree()
         m_retry.start();
         return;
     }
+    // Still locked (the password was not given): the diary on show stays hidden and closed
+    // to others, and the handed file waits until the diary is unlocked.
+    if (g.DiaryLocked) {
+        m_retry.start();
+        return;
+    }
     m_retry.stop();
     const QString file = m_pending;
     m_pending.clear();
-    // Still locked (the password was not given): the diary on show stays hidden and closed
-    // to others; the handed file is not opened over it.
-    if (g.DiaryLocked)
-        return;
     OpenDiaryAt(g, file);
 }
 

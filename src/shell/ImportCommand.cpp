@@ -3,11 +3,14 @@
 #include "import/DiaryImport.h"
 #include "import/Sources.h"
 #include "platform/Clock.h"
+#include "platform/SecretBytes.h"
+#include "platform/TerminalPassword.h"
 #include "preferences/settings/SettingsStore.h"
 #include "shell/CommandDiary.h"
 #include "store/diary/DiaryFile.h"
 #include "store/engine/DbError.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 
@@ -57,9 +60,32 @@ int RunImportCommand(const CommandLine& line)
         // A new diary as File > New makes it: encrypted or not as the settings say.
         const SettingsStore settings;
         const bool encrypt = settings.readString(u"Options", u"Encrypt", QStringLiteral("1")).toInt() == 1;
+        // Given a password file, the new diary is protected by that password from the
+        // start, so a script can make a protected diary without a window.
+        std::optional<QString> password;
+        if (!line.passwordFile.isEmpty()) {
+            QString why;
+            password = ReadPasswordFile(line.passwordFile, &why);
+            if (!password)
+                return FailCommand(why);
+            if (password->isEmpty())
+                return FailCommand(QStringLiteral("The password file %1 holds no password.").arg(line.passwordFile));
+        }
+        bool created = false;
         try {
             store::CreateDiaryFile(line.diary, encrypt, CommandFileKey());
+            created = true;
+            if (password) {
+                store::OpenedDiary made = store::OpenDiaryFile(line.diary, QString(), CommandFileKey());
+                made.recordset.reset();
+                made.database->NewPassword(QString(), *password);
+                made.database->Close();
+                wipeText(*password);
+            }
         } catch (const store::DbError& e) {
+            // A new diary that did not get its password is not left unprotected.
+            if (created)
+                QFile::remove(line.diary);
             return FailCommand(QStringLiteral("Cannot create %1: %2").arg(line.diary, e.description()));
         }
     }

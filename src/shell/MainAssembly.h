@@ -15,6 +15,7 @@
 #include "navigation/ui/NavigationBar.h"
 #include "navigation/ui/PageOnShow.h"
 #include "navigation/ui/ViewToggles.h"
+#include "preferences/ui/AutoLock.h"
 #include "preferences/ui/HelpCommands.h"
 #include "preferences/ui/OptionsCommand.h"
 #include "preferences/ui/TrayAndLock.h"
@@ -68,6 +69,7 @@ public:
     StatusBarCommands status{form, g};
     OptionsCommand options{form, g};
     TrayAndLock tray{form, g};
+    AutoLock autoLock{form, g, tray};
     HelpCommands help{form, g};
     MainLifecycle lifecycle{form, g, view, recovery};
     HandedOverFiles handedOver{form, g, tray};

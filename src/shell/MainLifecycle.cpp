@@ -6,6 +6,7 @@
 #include "shell/StartupSteps.h"
 #include "navigation/ui/frmCal.h"
 #include "navigation/ui/ViewToggles.h"
+#include "store/ui/EntryRescue.h"
 #include "store/ui/FileCommands.h"
 #include "store/ui/RecoveryRecorder.h"
 
@@ -27,6 +28,12 @@ MainLifecycle::MainLifecycle(frmMain& window, DiaryGlobals& globals, ViewToggles
 {
     setObjectName(QStringLiteral("MainLifecycle"));
     connect(&f, &frmMain::Unload, this, &MainLifecycle::Form_Unload);
+    // The latest typing reaches the recovery record first, then the entry is saved while
+    // the window can still stay open should that fail.
+    f.setCloseCheck([this] {
+        recovery.recordNow();
+        return SaveEntryBeforeEnd(g);
+    });
 }
 
 void MainLifecycle::Form_Load(const QString& commandLineFile)

@@ -36,7 +36,7 @@ int RunMergeCommand(const CommandLine& line)
         store::OpenDiaryTable(*ours);
         merge.ours = ours.get();
         merge.diaryPath = line.diary;
-        merge.password = password;
+        merge.key = ours->Key();
         merge.fileKey = CommandFileKey();
         merge.theirs = theirs.get();
         merge.atPath = ours.get();

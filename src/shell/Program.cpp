@@ -6,6 +6,7 @@
 #include "platform/CommandLine.h"
 #include "platform/EndSignals.h"
 #include "platform/Platform.h"
+#include "platform/ProcessHardening.h"
 #include "platform/SessionBusWarmUp.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/QtInteraction.h"
@@ -54,6 +55,8 @@ void ConnectProgramEnds(MainLifecycle& lifecycle, EndSignals& endSignals)
 
 int runProgram(int argc, char** argv)
 {
+    // Before any password is read or any entry is loaded, the command-line runs too.
+    ForbidCoreDumps();
     // --help and --version answer before any window system is needed, so they work in
     // a terminal without a display.
     QStringList rawArguments;

@@ -32,7 +32,9 @@ bool EnsureSingleInstance(SingleInstance& instance, Interaction& ui, const QStri
 InstanceCheck CheckSingleInstance(SingleInstance& instance, Interaction& ui, const QString& programName,
                                   const QString& file)
 {
-    if (instance.tryAcquire())
+    // Without a folder of the user's own the check cannot be made safely; the program
+    // then runs unchecked (each diary is still opened by one program at a time).
+    if (!instance.hasPrivateFolder() || instance.tryAcquire())
         return InstanceCheck::First;
     if (!file.isEmpty() && instance.handOver(file))
         return InstanceCheck::HandedOver;

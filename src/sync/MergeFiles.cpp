@@ -39,7 +39,7 @@ FileMergeResult MergeFiles(const FileMerge& merge)
         merge.ours->WriteCopy(work);
         {
             std::unique_ptr<store::Database> target =
-                store::OpenDiaryDatabase(work, merge.password, merge.fileKey, store::FullCheck::Deferred);
+                store::Database::OpenDatabase(work, true, false, merge.key, merge.fileKey, store::FullCheck::Deferred);
             result.summary = MergeDiaryInto(*target, *merge.theirs, merge.unsaved, merge.settings);
             target->Close();
         }

@@ -16,8 +16,8 @@ namespace velk::sync {
 struct FileMerge {
     store::Database* ours = nullptr;    // the diary, open (it may have been replaced at its path)
     QString diaryPath;                  // where the result goes
-    QString password;                   // ours' password ("" none) and the file key: the work copy
-    QString fileKey = store::DefaultFileKey;  // is keyed as ours and opened with them
+    store::PasswordKey key;             // ours' key (empty: no password) and the file key: the
+    QString fileKey = store::DefaultFileKey;  // work copy is keyed as ours and opened with them
     store::Database* theirs = nullptr;  // the other copy, open; only read
     // Which of the two is the file at diaryPath now: ours, or theirs when a sync tool put
     // the other computer's copy there. It is kept as ReplacedCopyName before the rename.

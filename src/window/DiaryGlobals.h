@@ -69,12 +69,16 @@ public:
     std::unique_ptr<store::Recordset> DiaryRecordset;  // on "Diary", or "Notes" in notepad mode
     QString DiaryPath;      // empty when no diary is open
     QString DiaryFileName;  // file-name part of DiaryPath
-    QString DiaryPassword;  // empty when none
+    // The open diary's key, not its password: enough to open it again, compact it and
+    // check a password typed at the lock; the password itself is wiped once the key is
+    // made. Empty when the diary has none.
+    store::PasswordKey DiaryPassword;
     bool DiaryLocked = false;
     // The file the open diary was opened from. When a sync tool puts another computer's
     // copy at DiaryPath, the open diary is merged with it before anything is written
     // (store/ui); unset (no file) when unknown.
     sync::FileIdentity DiaryOpenedFile;
+    int UnlockFailures = 0;  // wrong passwords in a row at the lock's prompt
 
     // The program is ending without anyone at the screen (a signal, the desktop session
     // ending): no box is shown and no question asked; an entry that is not saved without
@@ -83,6 +87,8 @@ public:
     // The open diary's recovery record could not be read nor set aside: it is neither
     // written nor removed until the diary is opened again.
     bool RecoveryHeld = false;
+    // The last write of the recovery record failed (and the user was told so once).
+    bool RecoveryWriteFailed = false;
 
     // Month tables, index 1..12 (filled by InitTables).
     std::array<QString, 13> MonthNames;

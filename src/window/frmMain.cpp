@@ -365,6 +365,10 @@ void frmMain::Form_Resize()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (m_closeCheck && !m_closeCheck()) {
+        event->ignore();
+        return;
+    }
     emit Unload();
     event->accept();
 }

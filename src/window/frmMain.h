@@ -133,6 +133,9 @@ public:
 
     // Who runs the minimise and restore steps of the resize handling (none: only the layout).
     void setWindowStateSteps(WindowStateSteps* steps) { m_stateSteps = steps; }
+    // Asked when the user closes the window; false keeps it open (an entry that could
+    // not be saved stays in the editor).
+    void setCloseCheck(std::function<bool()> check) { m_closeCheck = std::move(check); }
 
 signals:
     // The window is closing: the exit sequence runs on this (it cannot be cancelled).
@@ -151,6 +154,7 @@ private:
 
     QWidget* m_client = nullptr;
     WindowStateSteps* m_stateSteps = nullptr;
+    std::function<bool()> m_closeCheck;
 };
 
 }  // namespace velk

@@ -4,9 +4,12 @@
 #include "DiaryFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace velk::test;
 
@@ -25,6 +28,8 @@ Run velkdiary(const QStringList& args)
     p.setArguments(args);
     // No terminal to ask on: a missing password is an error, never a wait.
     p.setStandardInputFile(QProcess::nullDevice());
+    // The usual umask, under which new files used to be readable by everyone.
+    p.setChildProcessModifier([] { ::umask(022); });
     p.start();
     Run run;
     if (!p.waitForFinished(120000))
@@ -60,6 +65,7 @@ struct ProtectedDiary {
         QFile f(passwordFile);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write((password + QLatin1Char('\n')).toUtf8());
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 };
@@ -80,6 +86,10 @@ private slots:
                                    QStringLiteral("--password-file"), d.passwordFile, d.diary, out});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.exitCode, 0);
+        // Whatever the umask, what is exported from a diary is the user's alone.
+        QCOMPARE(QFileInfo(out).permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::Permissions());
         QCOMPARE(readText(out), QStringLiteral("## Velk Diary: May 17, 2024\n\n**Straße** day\n\n"
                                                "## Velk Diary: May 18, 2024\n\nafter\n"));
     }
@@ -107,6 +117,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("wrong password") << "password" << "velkdiary: Not a valid password for ";
         QTest::newRow("no password file") << "nofile" << "velkdiary: Cannot read the password file ";
+        QTest::newRow("password file others can read") << "readable" << "velkdiary: The password file ";
         QTest::newRow("target folder missing") << "folder" << "velkdiary: Cannot write ";
     }
     void failures()
@@ -126,6 +137,8 @@ private slots:
             d.writePassword(QStringLiteral("guess"));
         else if (how == QLatin1String("nofile"))
             args[3] = d.path(QStringLiteral("nothing-here"));
+        else if (how == QLatin1String("readable"))
+            QFile::setPermissions(d.passwordFile, QFile::permissions(d.passwordFile) | QFileDevice::ReadOther);
         else
             out = d.path(QStringLiteral("missing/backup.html"));
         const Run run = velkdiary(args << d.diary << out);

@@ -77,6 +77,43 @@ private slots:
         QVERIFY(r.err.trimmed().count(QLatin1Char('\n')) == 0);
         QVERIFY(!QFile::exists(diary));
     }
+
+    // A script makes a protected diary without a window: the new diary takes the
+    // password of --password-file, which must be the user's alone.
+    void passwordFile_protectsTheNewDiary()
+    {
+        const QString source = dir.filePath(QStringLiteral("pw-jrnl.json"));
+        writeFile(source, R"({"entries": [{"date": "2024-05-17", "title": "Locked", "body": "away"}]})");
+        const QString password = QStringLiteral("correct horse battery staple, and more!!");
+        const QString passwordFile = dir.filePath(QStringLiteral("pw"));
+        writeFile(passwordFile, (password + QLatin1Char('\n')).toUtf8());
+        QFile::setPermissions(passwordFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOwner);
+        const QString diary = dir.filePath(QStringLiteral("protected.mdb"));
+        const QStringList args{QStringLiteral("--import"), QStringLiteral("jrnl"), QStringLiteral("--password-file"),
+                               passwordFile, source, diary};
+        Run r = velkdiary(args);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QLatin1String("chmod 600")), qPrintable(r.err));
+        QVERIFY(!QFile::exists(diary));
+
+        QFile::setPermissions(passwordFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        r = velkdiary(args);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(QLatin1String("Imported: 1")), qPrintable(r.out + r.err));
+        QCOMPARE(QFileInfo(diary).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        QVERIFY(!looksPlain(diary));
+        bool needsPassword = false;
+        try {
+            store::OpenDiaryFile(diary, QString());
+        } catch (const store::DbError& e) {
+            needsPassword = e.number() == store::DbErr::NotValidPassword;
+        }
+        QVERIFY(needsPassword);
+        QCOMPARE(rtf::plainText(storedText(diary, QStringLiteral("2024/05/17"), password)),
+                 QStringLiteral("Locked\naway"));
+    }
 };
 
 QTEST_MAIN(tst_import_command)

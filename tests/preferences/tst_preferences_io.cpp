@@ -333,7 +333,7 @@ private slots:
                                                    "Recent/RecentFile3", "Recent/RecentFile4", "Options/Password",
                                                    "Options/Calendar", "Options/ViewTree", "Options/TreeLeft",
                                                    "Options/NoSplashScreen", "Options/NoTip", "Options/AutoSave",
-                                                   "Options/AutoDelete", "Options/Encrypt", "Options/LockMin",
+                                                   "Options/AutoDelete", "Options/Encrypt", "Options/LockMin", "Options/LockIdle",
                                                    "Options/LoadAuto", "Options/Backup", "Options/MinTray",
                                                    "Options/CalOnTop", "Options/CursorPos", "Options/BackColor",
                                                    "Options/FileKey", "FontStyle/FontName", "FontStyle/FontSize",

@@ -11,6 +11,7 @@
 #include "platform/ui/QtPrinters.h"
 #include "shell/MainAssembly.h"
 #include "shell/Program.h"
+#include "store/diary/DiaryFile.h"
 #include "store/diary/Recovery.h"
 #include "window/DiaryGlobals.h"
 
@@ -48,7 +49,15 @@ int main(int argc, char** argv)
     g.SetCommandState(0);
     window.form.show();
     g.DiaryPath = args[1];
-    g.DiaryPassword = args.value(5);
+    // A protected diary is opened once with its password, then by its key as the program
+    // opens it again.
+    if (!args.value(5).isEmpty()) {
+        try {
+            g.DiaryPassword = store::OpenDiaryDatabase(args[1], args.value(5), g.FileKey)->Key();
+        } catch (const std::exception&) {
+            return 3;
+        }
+    }
     g.OpenDiary();
     if (!g.DiaryDatabase)
         return 3;

@@ -443,7 +443,7 @@ void tst_frmmain::commandState0_clearsDiaryState()
     w.g.SetCommandState(1);
     f.setWindowTitle("Velk Diary - [diary.mdb]");
     w.g.DiaryPath = "/tmp/diary.mdb";
-    w.g.DiaryPassword = "secret";
+    w.g.DiaryPassword = velk::store::PasswordKey::fromPassword("secret");
     f.MainText1->setText("Dear diary");
     f.TreeView1->addNode(QString(), "root", "diary.mdb");
     f.TreeView1->addNode("root", "NotePad", "NotePad");

@@ -11,6 +11,7 @@ OptionBoxes optionBoxesFrom(const Preferences& p)
     b.backups = p.Backup != 0;
     b.encrypt = p.Encrypt != 0;
     b.lockMin = p.LockMin != 0;
+    b.lockIdleMinutes = qMax<int>(0, p.LockIdle);
     b.autoSave = p.AutoSave != 0;
     b.confirmDelete = p.AutoDelete == 0;
     b.loadAuto = p.LoadAuto != 0;
@@ -26,6 +27,7 @@ void applyOptionBoxes(const OptionBoxes& b, Preferences& p)
     p.SavePositions = b.savePositions ? 1 : 0;
     p.Encrypt = b.encrypt ? 1 : 0;
     p.LockMin = b.lockMin ? 1 : 0;
+    p.LockIdle = qint16(qBound(0, b.lockIdleMinutes, int(MaxLockIdleMinutes)));
     p.AutoSave = b.autoSave ? 1 : 0;
     p.LoadAuto = b.loadAuto ? 1 : 0;
     p.Backup = b.backups ? 1 : 0;

@@ -19,6 +19,7 @@ struct OptionBoxes {
     bool backups = false;
     bool encrypt = false;
     bool lockMin = false;
+    int lockIdleMinutes = 0;  // LockIdle: 0 never
     bool autoSave = false;
     bool confirmDelete = false;
     bool loadAuto = false;
@@ -29,6 +30,9 @@ struct OptionBoxes {
 };
 
 OptionBoxes optionBoxesFrom(const Preferences& p);
+
+// The longest idle time the options take before a diary locks (a day).
+inline constexpr int MaxLockIdleMinutes = 1440;
 
 // Writes every box back to its preference except CalOnTop, which the dialog applies
 // together with the calendar window's owner.

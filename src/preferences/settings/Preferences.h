@@ -34,6 +34,7 @@ struct Preferences {
     qint16 TreeLeft{};
     qint16 Encrypt{};
     qint16 LockMin{};
+    qint16 LockIdle{};  // minutes; 0 never
     qint16 LoadAuto{};
     qint16 Backup{};
     qint32 BackColor{};

@@ -89,7 +89,7 @@ bool savePreferences(SettingsStore& store, const Preferences& prefs, const Windo
     writeRecent(w);
 
     for (const char* option : {"Password", "Calendar", "ViewTree", "TreeLeft", "NoSplashScreen", "NoTip", "AutoSave",
-                               "AutoDelete", "Encrypt", "LockMin", "LoadAuto", "Backup", "MinTray", "CalOnTop",
+                               "AutoDelete", "Encrypt", "LockMin", "LockIdle", "LoadAuto", "Backup", "MinTray", "CalOnTop",
                                "CursorPos", "BackColor", "FileKey"})
         w.pref("Options", option);
 

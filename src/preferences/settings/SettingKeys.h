@@ -63,6 +63,8 @@ inline constexpr std::array SettingKeys{
     SettingKey{"Options", "TreeLeft",       "TreeLeft",       SettingType::Int16, "0", &Preferences::TreeLeft},
     SettingKey{"Options", "Encrypt",        "Encrypt",        SettingType::Int16, "1", &Preferences::Encrypt},
     SettingKey{"Options", "LockMin",        "LockMin",        SettingType::Int16, "0", &Preferences::LockMin},
+    // Minutes without input after which a diary with a password locks; 0 never.
+    SettingKey{"Options", "LockIdle",       "LockIdle",       SettingType::Int16, "0", &Preferences::LockIdle},
     SettingKey{"Options", "LoadAuto",       "LoadAuto",       SettingType::Int16, "1", &Preferences::LoadAuto},
     SettingKey{"Options", "Backup",         "Backup",         SettingType::Int16, "1", &Preferences::Backup},
     SettingKey{"Options", "BackColor",      "BackColor",      SettingType::Int32, "-2147483643", &Preferences::BackColor},

@@ -1,5 +1,7 @@
 #include "preferences/settings/SettingsStore.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,8 +58,11 @@ bool SettingsStore::sync()
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         return false;
     QSaveFile file(path_);
+    const bool replacing = QFileInfo::exists(path_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // The settings list the diaries' paths: the user's own business.
+    MakeNewFilePrivate(file, replacing);
     const QByteArray bytes = doc_.serialize();
     // An unfinished QSaveFile is discarded, leaving the old file in place.
     if (file.write(bytes) != bytes.size() || !file.commit())

@@ -7,7 +7,12 @@
 #include "window/DiaryGlobals.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
+#include <QMessageBox>
+
+#include <utility>
 
 namespace velk {
 
@@ -47,9 +52,61 @@ void TrayAndLock::Minimized()
     }
     if (g.cal)
         g.cal->hide();
-    if (!g.DiaryPassword.isEmpty() && g.LockMin != 0) {
-        g.DiaryLocked = true;
-        hideDiary(true);
+    if (!g.DiaryPassword.isEmpty() && g.LockMin != 0)
+        lock();
+}
+
+bool TrayAndLock::LockDiary()
+{
+    if (g.DiaryPassword.isEmpty() || g.DiaryPath.isEmpty() || g.DiaryLocked)
+        return true;
+    // A question on screen ("Save Changes to ...?") waits for its answer: closing it
+    // would give the words up. The lock comes once it is answered.
+    if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        return false;
+    lock();
+    // Through the minimise steps, so the tray takes the window when MinTray says so.
+    if (!f.isMinimized())
+        f.setWindowState(f.windowState() | Qt::WindowMinimized);
+    return true;
+}
+
+void TrayAndLock::lock()
+{
+    g.DiaryLocked = true;
+    hideDiary(true);
+    hideOtherWindows();
+}
+
+void TrayAndLock::hideOtherWindows()
+{
+    CloseSplash();
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w == &f || !w->isVisible() || !w->isWindow())
+            continue;
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen)
+            continue;
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (dialog && dialog->isModal()) {
+            // Its caller waits on it: cancelled, it returns, and nothing it would have
+            // done with the diary happens.
+            dialog->reject();
+            continue;
+        }
+        if (w != static_cast<QWidget*>(g.cal))  // the calendar follows its own preference
+            m_hiddenWhileLocked.append(w);
+        w->hide();
+    }
+}
+
+void TrayAndLock::showHiddenWindows()
+{
+    const auto windows = std::exchange(m_hiddenWhileLocked, {});
+    for (const QPointer<QWidget>& w : windows) {
+        if (w)
+            w->show();
     }
 }
 
@@ -57,13 +114,12 @@ bool TrayAndLock::Restored()
 {
     if (g.DiaryPath.isEmpty())
         return true;
-    if (g.LockMin != 0 && g.DiaryLocked) {
+    if (g.DiaryLocked) {
         if (m_prompting)
             return false;
         m_prompting = true;
         f.hide();
-        frmPass prompt(g);
-        g.ui.exec(prompt);
+        askForPassword();
         m_prompting = false;
         if (g.DiaryLocked) {
             f.setWindowState(f.windowState() | Qt::WindowMinimized);
@@ -72,12 +128,19 @@ bool TrayAndLock::Restored()
         }
         hideDiary(false);
         f.show();
+        showHiddenWindows();
     }
     if (g.DiaryLocked)
         return false;
     if (g.Calendar == 1 && !g.inNotepadMode())
         CalendarWindow(g).show();
     return true;
+}
+
+void TrayAndLock::askForPassword()
+{
+    frmPass prompt(g);
+    g.ui.exec(prompt);
 }
 
 void TrayAndLock::hideDiary(bool hidden)

@@ -15,7 +15,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QLabel>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -116,6 +118,10 @@ frmOpt::frmOpt(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(glob
         connect(box, &QCheckBox::clicked, this, &frmOpt::enableApply);
     for (QRadioButton* option : {Option1, Option2})
         connect(option, &QRadioButton::clicked, this, &frmOpt::enableApply);
+    connect(SpinLockIdle, &QSpinBox::valueChanged, this, [this] {
+        if (!m_optionsLoading)
+            enableApply();
+    });
 
     Form_Load();
 }
@@ -166,18 +172,36 @@ void frmOpt::buildSecurityTab(QWidget* panel)
     auto* global = named(new QGroupBox(QStringLiteral("Global Security")), "Frame5");
     CheckBackups = checkBox("CheckBackups", "&Create Backup Files");
     CheckEncrypt = checkBox("CheckEncrypt", "&Encrypt Diary   (when creating or compacting)");
+    // Said plainly: the file key is written in the settings and in the README, so it
+    // only keeps other programs from reading the file casually.
+    LabelFileKey = named(new QLabel(QStringLiteral(
+                             "Without a password the diary is encrypted with the file key, which is no "
+                             "secret: it keeps other programs from reading the file casually. "
+                             "Only a password protects the diary.")),
+                         "LabelFileKey");
+    LabelFileKey->setWordWrap(true);
+    LabelFileKey->setIndent(20);
     auto* globalLayout = new QVBoxLayout(global);
     globalLayout->addWidget(CheckBackups);
     globalLayout->addWidget(CheckEncrypt);
+    globalLayout->addWidget(LabelFileKey);
 
     Frame1 = named(new QGroupBox(QStringLiteral("Diary Security")), "Frame1");
     CheckPassword = checkBox("CheckPassword", "&Password");
     CheckLock = checkBox("CheckLock", "&Lock on Minimize");
     Command4 = button("Command4", "C&hange Password");
+    SpinLockIdle = named(new QSpinBox, "SpinLockIdle");
+    SpinLockIdle->setRange(0, MaxLockIdleMinutes);
+    SpinLockIdle->setSuffix(QStringLiteral(" min"));
+    SpinLockIdle->setSpecialValueText(QStringLiteral("Never"));
+    LabelLockIdle = named(new QLabel(QStringLiteral("Lock when &idle for:")), "LabelLockIdle");
+    LabelLockIdle->setBuddy(SpinLockIdle);
     auto* diaryLayout = new QGridLayout(Frame1);
     diaryLayout->addWidget(CheckPassword, 0, 0);
     diaryLayout->addWidget(Command4, 0, 1);
     diaryLayout->addWidget(CheckLock, 1, 0);
+    diaryLayout->addWidget(LabelLockIdle, 2, 0);
+    diaryLayout->addWidget(SpinLockIdle, 2, 1);
 
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(global);
@@ -216,6 +240,7 @@ void frmOpt::Form_Load()
     CheckBackups->setChecked(b.backups);
     CheckEncrypt->setChecked(b.encrypt);
     CheckLock->setChecked(b.lockMin);
+    SpinLockIdle->setValue(b.lockIdleMinutes);
     CheckAutoSave->setChecked(b.autoSave);
     CheckAutoDelete->setChecked(b.confirmDelete);
     CheckLoad->setChecked(b.loadAuto);
@@ -319,6 +344,7 @@ OptionBoxes frmOpt::boxes() const
     b.backups = CheckBackups->isChecked();
     b.encrypt = CheckEncrypt->isChecked();
     b.lockMin = CheckLock->isChecked();
+    b.lockIdleMinutes = SpinLockIdle->value();
     b.autoSave = CheckAutoSave->isChecked();
     b.confirmDelete = CheckAutoDelete->isChecked();
     b.loadAuto = CheckLoad->isChecked();
@@ -370,6 +396,8 @@ void frmOpt::showPasswordState()
     CheckPassword->setChecked(hasPassword);
     Command4->setEnabled(hasPassword);
     CheckLock->setEnabled(hasPassword);
+    SpinLockIdle->setEnabled(hasPassword);
+    LabelLockIdle->setEnabled(hasPassword);
 }
 
 void frmOpt::CheckPassword_Click()
@@ -380,7 +408,7 @@ void frmOpt::CheckPassword_Click()
         if (g.DiaryDatabase) {
             try {
                 g.DiaryDatabase->NewPassword(g.DiaryPassword, QString());
-                g.DiaryPassword.clear();
+                g.DiaryPassword = g.DiaryDatabase->Key();
             } catch (const store::DbError&) {
                 // The diary keeps its password; the box below says so.
                 g.msg(QStringLiteral("Error Changing Password"));

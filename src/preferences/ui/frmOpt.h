@@ -8,6 +8,8 @@
 #include <QDialog>
 
 class QCheckBox;
+class QSpinBox;
+class QLabel;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -43,6 +45,9 @@ public:
     QGroupBox* Frame1 = nullptr;  // the open diary's frame
     QCheckBox* CheckPassword = nullptr;
     QCheckBox* CheckLock = nullptr;
+    QLabel* LabelFileKey = nullptr;  // what "Encrypt Diary" without a password is
+    QLabel* LabelLockIdle = nullptr;
+    QSpinBox* SpinLockIdle = nullptr;  // LockIdle, minutes; 0 "Never"
     QPushButton* Command4 = nullptr;  // "C&hange Password"
     // Miscellaneous
     QCheckBox* CheckAutoSave = nullptr;

@@ -1,10 +1,20 @@
 #include "printing/ui/PrintDevice.h"
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace velk {
 
 PrintDevice::PrintDevice(const QString& deviceName, bool pdfTarget, const QString& pdfPath)
 {
     if (pdfTarget) {
+        // A new file is made the user's alone before the printer writes it (an existing
+        // one is written in place and keeps its mode): it holds the diary's words.
+        const int fd = ::open(QFile::encodeName(pdfPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd != -1)
+            ::close(fd);
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(pdfPath);
         // A file has no unprintable edge: the page is drawn from its corner.

@@ -79,6 +79,8 @@ void frmFind::Check3_Click()
 
 void frmFind::Command1_Click()
 {
+    if (g.DiaryLocked)
+        return;  // a locked diary answers nothing, not even whether a word is in it
     m.mnuEditItem[EditItem::FindNext]->setEnabled(true);
     g.FindText = Text1->text();
     const int options = searchOptions(g);

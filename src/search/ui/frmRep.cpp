@@ -120,6 +120,8 @@ bool frmRep::findNext(int options)
 
 void frmRep::Command1_Click()
 {
+    if (g.DiaryLocked)
+        return;  // the entry of a locked diary is neither searched nor changed
     if (!findNext(searchOptions(g)))
         g.msg(finishedEntryMessage());
     Text1->setFocus();
@@ -127,6 +129,8 @@ void frmRep::Command1_Click()
 
 void frmRep::Command3_Click()
 {
+    if (g.DiaryLocked)
+        return;  // the entry of a locked diary is neither searched nor changed
     RichTextBox& text = editor();
     // The selection must be the text to find exactly, whatever the case option says.
     if (text.SelText() != Text1->text()) {
@@ -141,6 +145,8 @@ void frmRep::Command3_Click()
 
 void frmRep::Command4_Click()
 {
+    if (g.DiaryLocked)
+        return;  // the entry of a locked diary is neither searched nor changed
     RichTextBox& text = editor();
     const int caret = text.SelStart();
     m.mnuEditItem[EditItem::FindNext]->setEnabled(true);

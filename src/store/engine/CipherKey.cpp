@@ -8,36 +8,70 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <memory>
 
 namespace velk::store::detail {
+
+namespace {
+
+SecretBytes rawKeyText(const SecretBytes& key, const QByteArray& salt)
+{
+    const SecretBytes keyHex = key.toHex();
+    const QByteArray saltHex = salt.toHex();
+    SecretBytes text(3 + keyHex.size() + size_t(saltHex.size()));
+    char* o = text.data();
+    *o++ = 'x';
+    *o++ = '\'';
+    std::memcpy(o, keyHex.data(), keyHex.size());
+    o += keyHex.size();
+    std::memcpy(o, saltHex.constData(), size_t(saltHex.size()));
+    o += saltHex.size();
+    *o = '\'';
+    return text;
+}
+
+}  // namespace
 
 CipherKey CipherKey::fromFileKey(const QString& fileKey)
 {
     // SQLCipher reads "x'<64 hex>'" as the key itself and skips PBKDF2; the file's own
     // salt still goes into the HMAC key.
     const QByteArray digest = QCryptographicHash::hash(fileKey.toUtf8(), QCryptographicHash::Sha256);
-    return {Kind::FileKey, QByteArrayLiteral("x'") + digest.toHex() + QByteArrayLiteral("'")};
+    CipherKey key;
+    key.kind = Kind::FileKey;
+    key.material = rawKeyText(SecretBytes(digest.constData(), size_t(digest.size())), QByteArray());
+    return key;
 }
 
-CipherKey CipherKey::fromPassword(const QString& password)
+CipherKey CipherKey::fromPassword(const SecretBytes& password, PasswordKdf kdf, const QByteArray& salt)
 {
-    return {Kind::Password, password.toUtf8()};
+    CipherKey key;
+    key.kind = Kind::Password;
+    key.kdf = kdf;
+    key.salt = salt;
+    key.material = rawKeyText(derivePasswordKey(kdf, password, salt), salt);
+    return key;
 }
 
-QString CipherKey::password() const
+bool CipherKey::isPassword(const SecretBytes& password) const
 {
-    return kind == Kind::Password ? QString::fromUtf8(material) : QString();
+    if (kind != Kind::Password)
+        return password.isEmpty();
+    return !password.isEmpty() && fromPassword(password, kdf, salt).material.sameAs(material);
+}
+
+bool CipherKey::operator==(const CipherKey& other) const
+{
+    return kind == other.kind && kdf == other.kdf && salt == other.salt && material.sameAs(other.material);
 }
 
 void applyKey(Connection& connection, const CipherKey& key)
 {
     if (!key.encrypted())
         return;
-    connection.setKey(key.material);
+    connection.setKey(key.material.data(), int(key.material.size()));
     connection.exec(QStringLiteral("PRAGMA cipher_page_size = %1").arg(CipherPageSize));
-    if (key.kind == CipherKey::Kind::Password)
-        connection.exec(QStringLiteral("PRAGMA kdf_iter = %1").arg(PasswordKdfIterations));
 }
 
 QString passwordFromConnect(const QString& connect)
@@ -76,6 +110,8 @@ QByteArray readFirstBytes(const QString& path, int count)
 }
 
 }  // namespace
+
+QByteArray fileSalt(const QString& path) { return readFirstBytes(path, FileSaltBytes); }
 
 FileLook lookAtFile(const QString& path)
 {

@@ -1,8 +1,11 @@
 #pragma once
 // How a diary file is keyed: not at all, with the FileKey (a raw 256-bit key, no key
-// stretching: it hides the text, it is no secret), or with the user's password
-// (PBKDF2 through SQLCipher's kdf_iter). Also the look at a file's first bytes that
+// stretching: it hides the text, it is no secret), or with a key derived from the
+// user's password (PasswordKdf.h) and given raw, so the password itself never reaches
+// SQLCipher and the session keeps only the derived key. Also the look at a file's first bytes that
 // decides which keys are worth trying.
+#include "store/engine/PasswordKdf.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,26 +13,33 @@ namespace velk::store::detail {
 
 class Connection;
 
-// PBKDF2 rounds for a password key. SQLCipher 3.4 takes this after the key and before the
-// first read; the README's sqlcipher commands give it in the same order.
-inline constexpr int PasswordKdfIterations = 256000;
-
 struct CipherKey {
     enum class Kind { Plain, FileKey, Password };
     Kind kind = Kind::Plain;
-    QByteArray material;  // the password's UTF-8, or "x'<64 hex digits>'"
+    PasswordKdf kdf = PasswordKdf::Argon2id;  // how a Password key was derived
+    QByteArray salt;                           // the file's salt a Password key belongs to
+    // What sqlite3_key is given: "x'<64 hex digits>'" for a FileKey; for a Password,
+    // "x'<64 hex key><32 hex salt>'", so a new file is written with that salt and an
+    // existing one (whose salt it is) opens without another derivation.
+    SecretBytes material;
 
     static CipherKey plain() { return {}; }
     static CipherKey fromFileKey(const QString& fileKey);
-    static CipherKey fromPassword(const QString& password);
+    // Derives the key (Argon2id takes about half a second); password is UTF-8.
+    static CipherKey fromPassword(const SecretBytes& password, PasswordKdf kdf, const QByteArray& salt);
 
     bool encrypted() const { return kind != Kind::Plain; }
-    QString password() const;  // "" unless kind is Password
-    bool operator==(const CipherKey& other) const = default;
+    // Whether password is this key's password: derives it again with the same salt.
+    bool isPassword(const SecretBytes& password) const;
+    bool operator==(const CipherKey& other) const;
 };
 
 // Keys a fresh connection (before its first read) or an attached schema; nothing for Plain.
 void applyKey(Connection& connection, const CipherKey& key);
+
+// A file's first 16 bytes, SQLCipher's salt when the file is encrypted; empty when it
+// cannot be read.
+QByteArray fileSalt(const QString& path);
 
 // The password of a connect text ";PWD=secret" (any case); "" when it names none.
 // Everything after "PWD=" is the password, so it may hold ';' itself.

@@ -11,6 +11,30 @@ struct sqlite3;
 namespace velk::store {
 
 class Recordset;
+namespace detail {
+struct HeldKey;
+}
+
+// What opens a diary with a password again, changes its password or compacts it without
+// the password itself: the key derived from it (for a diary of the older form also the
+// Argon2id key, with a fresh salt, that its next rewrite takes). Held in locked memory
+// that is wiped when the last copy goes. Empty for a diary without a password.
+class PasswordKey {
+public:
+    PasswordKey() = default;
+    // A key for password with a fresh salt; good for matches() (and for tests).
+    static PasswordKey fromPassword(const QString& password);
+
+    bool isEmpty() const { return !m_key; }
+    void clear() { m_key.reset(); }
+    // Whether password is the one this key was made from. Derives it again (Argon2id,
+    // about half a second), so every try costs a guesser that much.
+    bool matches(const QString& password) const;
+
+private:
+    friend class Database;
+    std::shared_ptr<const detail::HeldKey> m_key;
+};
 
 // Option bits of CreateDatabase / CompactDatabase, as the diary file passes them.
 namespace DbOption {
@@ -59,6 +83,11 @@ public:
                                                   const QString& connect,
                                                   const QString& fileKey = DefaultFileKey,
                                                   FullCheck check = FullCheck::AtOpen);
+    // The same with the key of an earlier opening (Key()); an empty key is no password.
+    static std::unique_ptr<Database> OpenDatabase(const QString& path, bool exclusive, bool readOnly,
+                                                  const PasswordKey& key,
+                                                  const QString& fileKey = DefaultFileKey,
+                                                  FullCheck check = FullCheck::AtOpen);
 
     // Writes a compacted copy of the closed database at source to destination
     // (which must not exist: FileExists). options: Version30 | Encrypt (the copy is
@@ -67,6 +96,11 @@ public:
     // encrypted whatever the options say). On failure no destination file is left.
     static void CompactDatabase(const QString& source, const QString& destination,
                                 const QString& locale, int options, const QString& connect,
+                                const QString& fileKey = DefaultFileKey);
+    // The same for a diary whose key is held: a protected diary's copy is written in the
+    // Argon2id form with that key (a diary of the older form moves to it here).
+    static void CompactDatabase(const QString& source, const QString& destination,
+                                const QString& locale, int options, const PasswordKey& key,
                                 const QString& fileKey = DefaultFileKey);
 
     void Execute(const QString& statement);
@@ -80,6 +114,11 @@ public:
     // cannot be opened again does the error (ChangedNotReopened) come after the change:
     // the file then has the new password and the database is closed.
     void NewPassword(const QString& oldPassword, const QString& newPassword);
+    // The same, the open diary's own key (Key()) standing for the old password.
+    void NewPassword(const PasswordKey& current, const QString& newPassword);
+
+    // The key this diary was opened with, kept to open it again; empty without a password.
+    PasswordKey Key() const;
 
     // Writes a copy of the open database to target (which must not exist: FileExists),
     // keyed as this one, and checks that it reads back; works on a file that was renamed
@@ -100,6 +139,7 @@ public:
 private:
     struct Impl;
     explicit Database(std::unique_ptr<Impl> impl);
+    void changeKey(const QString& newPassword);
     std::unique_ptr<Impl> d;
 };
 

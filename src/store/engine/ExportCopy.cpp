@@ -2,6 +2,11 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace velk::store::detail {
 
 namespace {
@@ -16,14 +21,20 @@ void removeFileAndJournal(const QString& path)
 
 // Reserves the name with O_EXCL, so an existing file is never written over, not even
 // by a file that appears after a caller's own check.
+// Made readable by the user only; a caller that puts the copy in another file's place
+// gives it that file's mode afterwards.
 void reserveNewFile(const QString& target)
 {
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (QFile::exists(target))
+    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
+    if (fd == -1) {
+        const int error = errno;
+        if (error == EEXIST)
             throw DbError(DbErr::FileExists, QStringLiteral("The file already exists: %1").arg(target));
-        throw DbError(DbErr::IoError, QStringLiteral("Cannot create %1: %2").arg(target, file.errorString()));
+        throw DbError(DbErr::IoError, QStringLiteral("Cannot create %1: %2")
+                                          .arg(target, QString::fromLocal8Bit(std::strerror(error))));
     }
+    ::close(fd);
 }
 
 void attachKeyed(Connection& c, const QString& target, const CipherKey& key)
@@ -32,12 +43,10 @@ void attachKeyed(Connection& c, const QString& target, const CipherKey& key)
     // an empty key is what leaves the copy plain.
     Statement attach = c.prepare(QStringLiteral("ATTACH DATABASE ?1 AS %1 KEY ?2").arg(ExportSchema));
     attach.bindText(1, target);
-    attach.bind(2, QVariant(key.encrypted() ? key.material : QByteArrayLiteral("")));
+    attach.bindBlob(2, key.material.data(), int(key.material.size()));
     attach.run();
     if (key.encrypted())
         c.exec(QStringLiteral("PRAGMA %1.cipher_page_size = %2").arg(ExportSchema).arg(CipherPageSize));
-    if (key.kind == CipherKey::Kind::Password)
-        c.exec(QStringLiteral("PRAGMA %1.kdf_iter = %2").arg(ExportSchema).arg(PasswordKdfIterations));
     c.exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(ExportSchema));
 }
 

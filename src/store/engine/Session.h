@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace velk::store::detail {
@@ -38,10 +39,18 @@ Connection openKeyed(const QString& path, const CipherKey& key, OpenMode mode);
 // Reads every page once; throws NotADatabase when one is damaged (ExclusiveLock as is).
 void checkIntegrity(Connection& c, const QString& path);
 
+// The key of a diary with a password as a Database hands it out (PasswordKey), shared
+// and never changed once made.
+struct HeldKey {
+    CipherKey current;   // reads the file as it is now
+    CipherKey upgraded;  // Argon2id with a fresh salt for a file of the older form; else Plain
+};
+
 struct Session {
     Connection connection;
     QString path;
     CipherKey key;
+    std::shared_ptr<const HeldKey> held;  // set when key is a Password
     QString fileKey;
     OpenMode mode;
     std::vector<SessionClient*> clients;

@@ -133,6 +133,13 @@ void Statement::bindInt(int index, qint64 value)
         throw errorFromSqlite(rc, m_db, QStringLiteral("bind"));
 }
 
+void Statement::bindBlob(int index, const char* data, int size)
+{
+    const int rc = sqlite3_bind_blob(m_stmt, index, data ? data : "", size, SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        throw errorFromSqlite(rc, m_db, QStringLiteral("bind"));
+}
+
 void Statement::bindNull(int index)
 {
     const int rc = sqlite3_bind_null(m_stmt, index);
@@ -256,9 +263,9 @@ void Connection::exec(const QString& sql)
     }
 }
 
-void Connection::setKey(const QByteArray& key)
+void Connection::setKey(const char* key, int size)
 {
-    const int rc = sqlite3_key(m_db, key.constData(), int(key.size()));
+    const int rc = sqlite3_key(m_db, key, size);
     if (rc != SQLITE_OK)
         throw errorFromSqlite(rc, m_db, QStringLiteral("key"));
 }

@@ -32,6 +32,9 @@ public:
     void bind(int index, const FieldValue& value);
     void bindText(int index, const QString& text);
     void bindInt(int index, qint64 value);
+    // Binds the bytes without copying them: they must stay until the statement is done.
+    // An empty blob stays an empty blob (not Null).
+    void bindBlob(int index, const char* data, int size);
     void bindNull(int index);
 
     // Runs one step: true while a row is ready.
@@ -72,7 +75,7 @@ public:
     // Runs every statement of sql, which is program text, never data.
     void exec(const QString& sql);
     // Gives the codec its key before the first read: a passphrase or "x'<hex>'".
-    void setKey(const QByteArray& key);
+    void setKey(const char* key, int size);
     Statement prepare(const QString& sql) const;
     // The first column of the first row of a one-row query.
     FieldValue scalar(const QString& sql) const;

@@ -2,6 +2,7 @@
 
 #include "store/files/DiaryPaths.h"
 #include "store/files/FileOps.h"
+#include "platform/PrivateFiles.h"
 
 namespace velk::store {
 
@@ -14,12 +15,10 @@ void CompactDiaryFile(const QString& path, const CompactRequest& request)
     RemoveFileIfPresent(work);
 
     const int options = DbOption::Version30 | (request.encrypt ? DbOption::Encrypt : DbOption::Decrypt);
-    const QString connect =
-        request.password.isEmpty() ? QString() : QStringLiteral(";PWD=") + request.password;
     // Whatever fails after the copy was begun, the work copy goes: a half-written one is
     // of no use, and a full one left behind would only take the room of a second diary.
     try {
-        Database::CompactDatabase(path, work, DiaryLocale, options, connect, request.fileKey);
+        Database::CompactDatabase(path, work, DiaryLocale, options, request.key, request.fileKey);
         SyncFile(work);
 
         // The old file keeps living under the backup name: a second name for its data,
@@ -27,7 +26,8 @@ void CompactDiaryFile(const QString& path, const CompactRequest& request)
         if (request.backup)
             LinkOrCopy(path, backup);
 
-        // One rename replaces the diary by its compacted copy.
+        // One rename replaces the diary by its compacted copy, which keeps its mode.
+        KeepModeOf(path, work);
         ReplaceFile(work, path);
     } catch (...) {
         try {

@@ -10,7 +10,7 @@
 namespace velk::store {
 
 struct CompactRequest {
-    QString password;                 // the diary's password, "" when it has none
+    PasswordKey key;                  // the diary's key; empty when it has no password
     bool encrypt = true;              // the Encrypt preference is 1
     bool backup = true;               // the Backup preference is 1
     QString fileKey = DefaultFileKey; // key of a diary encrypted without a password

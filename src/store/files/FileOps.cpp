@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include "platform/PrivateFiles.h"
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -66,9 +68,10 @@ void CopyFileSafely(const QString& source, const QString& target)
 
     QSaveFile out(target);
     out.setDirectWriteFallback(false);  // never write the real name in place
+    const bool replacing = QFileInfo::exists(target);
     if (!out.open(QIODevice::WriteOnly))
         throw FileOpError(QStringLiteral("%1: %2").arg(target, out.errorString()));
-    out.setPermissions(in.permissions());
+    MakeNewFilePrivate(out, replacing);
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(buffer.data(), buffer.size());

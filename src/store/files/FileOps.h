@@ -18,8 +18,8 @@ bool PathTaken(const QString& path);
 
 // Copies source to target: written to a temporary file in the target's folder, flushed
 // to disk and renamed over the target, so the target is either the old file or the
-// whole copy. Refuses to copy a file onto itself. The copy keeps the source's
-// permissions. Throws FileOpError.
+// whole copy. Refuses to copy a file onto itself. A new copy is the user's alone (0600);
+// one that replaces a file keeps that file's mode. Throws FileOpError.
 void CopyFileSafely(const QString& source, const QString& target);
 
 // Renames from to to, replacing a file at to in one step (rename(2)); both in one

@@ -32,7 +32,7 @@ const QString ErrorCompacting = QStringLiteral("Error Compacting Database");
 void DiaryGlobals::CompactDiary(const QString& path)
 {
     store::CompactRequest request;
-    request.password = DiaryPassword;
+    request.key = DiaryPassword;
     request.encrypt = Encrypt == 1;
     request.backup = Backup == 1;
     request.fileKey = FileKey;
@@ -82,7 +82,7 @@ void CompactCommand(DiaryGlobals& g)
     if (g.DiaryPath.isEmpty())
         return;
     const QString path = g.DiaryPath;
-    const QString password = g.DiaryPassword;
+    const store::PasswordKey password = g.DiaryPassword;
     if (!CloseForCommand(g, ErrorCompacting))
         return;
     ForgetClosedDiary(g);

@@ -58,10 +58,23 @@ std::optional<sync::UnsavedPage> unsavedPage(DiaryGlobals& g)
     return page;
 }
 
-// Opens the other copy without changing it: with the open diary's password, without
-// one, then with what the user types for it. Null after a message or a Cancel.
+// Opens the other copy without changing it: with the open diary's key (a synced copy keeps
+// the salt it was keyed with), without a password, then with what the user types for it.
+// Null after a message or a Cancel.
 std::unique_ptr<store::Database> openOtherCopy(DiaryGlobals& g, const QString& path)
 {
+    // A synced copy of this diary keeps its file's salt, so the open diary's key opens it.
+    const auto openWithKey = [&]() -> std::unique_ptr<store::Database> {
+        if (g.DiaryPassword.isEmpty())
+            return nullptr;
+        try {
+            return store::Database::OpenDatabase(path, true, false, g.DiaryPassword, g.FileKey);
+        } catch (const store::DbError& e) {
+            if (e.number() != store::DbErr::NotValidPassword)
+                throw;
+            return nullptr;
+        }
+    };
     const auto open = [&](const QString& password) -> std::unique_ptr<store::Database> {
         try {
             return store::OpenDiaryDatabase(path, password, g.FileKey);
@@ -72,11 +85,10 @@ std::unique_ptr<store::Database> openOtherCopy(DiaryGlobals& g, const QString& p
         }
     };
     try {
-        if (auto db = open(g.DiaryPassword))
+        if (auto db = openWithKey())
             return db;
-        if (!g.DiaryPassword.isEmpty())
-            if (auto db = open(QString()))
-                return db;
+        if (auto db = open(QString()))
+            return db;
         if (g.Unattended)
             return nullptr;  // nobody is there to type it
         frmOtherPass dialog(store::FileNamePart(path), g.main);
@@ -95,7 +107,8 @@ std::unique_ptr<store::Database> openOtherCopy(DiaryGlobals& g, const QString& p
 void reopenDiary(DiaryGlobals& g)
 {
     CloseDiaryDatabase(g);
-    g.DiaryDatabase = store::OpenDiaryDatabase(g.DiaryPath, g.DiaryPassword, g.FileKey, store::FullCheck::Deferred);
+    g.DiaryDatabase =
+        store::Database::OpenDatabase(g.DiaryPath, true, false, g.DiaryPassword, g.FileKey, store::FullCheck::Deferred);
     if (g.inNotepadMode()) {
         g.DiaryRecordset = g.DiaryDatabase->OpenRecordset(store::NotesTable);
         g.DiaryRecordset->MoveFirst();
@@ -140,7 +153,7 @@ bool runMerge(DiaryGlobals& g, store::Database& theirs, const QString& theirsPat
     sync::FileMerge merge;
     merge.ours = g.DiaryDatabase.get();
     merge.diaryPath = g.DiaryPath;
-    merge.password = g.DiaryPassword;
+    merge.key = g.DiaryPassword;
     merge.fileKey = g.FileKey;
     merge.theirs = &theirs;
     merge.atPath = theirsAtPath ? &theirs : merge.ours;

@@ -3,6 +3,7 @@
 // when a diary that holds one is opened (the program ended before it could save).
 #include "store/diary/Recovery.h"
 #include "store/ui/DiaryMerging.h"
+#include "store/ui/EntryRescue.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
@@ -56,9 +57,15 @@ void DiaryGlobals::RecordUnsavedEntry()
     record.typed = QDateTime(clock.today(), clock.timeOfDay());
     try {
         store::WriteRecovery(*DiaryDatabase, record);
+        RecoveryWriteFailed = false;
     } catch (const store::DbError&) {
-        // The save of the entry is what reports a diary that cannot be written; the
-        // record is a second chance, tried again at the next change.
+        // The record is a second chance, tried again at the next change; the user hears
+        // once (in the status bar, without stopping the typing) that it is not there.
+        if (!RecoveryWriteFailed) {
+            RecoveryWriteFailed = true;
+            if (StatusPanel* tip = main->StatusBar1->panel(QStringLiteral("VelkTip")))
+                tip->setText(QString::fromLatin1(RecoveryWriteFailedNote));
+        }
     }
 }
 

@@ -117,10 +117,13 @@ void DiaryGlobals::OpenDiary()
         // Every diary, with a password or without, opens through these two steps.
         const auto openDatabase = [this](const QString& password) {
             DiaryDatabase = store::OpenDiaryDatabase(DiaryPath, password, FileKey, store::FullCheck::Deferred);
-            DiaryPassword = password;
+            DiaryPassword = DiaryDatabase->Key();
         };
         try {
-            openDatabase(DiaryPassword);
+            // Opened again (after a backup or compaction) with the key it was opened with.
+            DiaryDatabase = store::Database::OpenDatabase(DiaryPath, true, false, DiaryPassword, FileKey,
+                                                          store::FullCheck::Deferred);
+            DiaryPassword = DiaryDatabase->Key();
         } catch (const store::DbError& e) {
             if (e.number() != store::DbErr::NotValidPassword)
                 throw;

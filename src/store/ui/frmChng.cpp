@@ -21,7 +21,6 @@ QLineEdit* passwordBox(QWidget* parent, const QString& name)
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(MaxPasswordLength);
     return box;
 }
 
@@ -51,7 +50,7 @@ frmChng::frmChng(DiaryGlobals& globals, QWidget* parent)
     Text2 = passwordBox(this, QStringLiteral("Text2"));
     Text3 = passwordBox(this, QStringLiteral("Text3"));
     Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("&Old Password:"), Text1);
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("&New Password (4-16):"), Text2);
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("&New Password (4-1024):"), Text2);
     Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("&Re-Type New Password:"), Text3);
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -92,6 +91,7 @@ bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword)
 {
     try {
         g.DiaryDatabase->NewPassword(g.DiaryPassword, newPassword);
+        g.DiaryPassword = g.DiaryDatabase->Key();
     } catch (const store::DbError& e) {
         if (e.number() != store::DbErr::ChangedNotReopened)
             throw;
@@ -103,7 +103,6 @@ bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword)
         ForgetClosedDiary(g);
         return false;
     }
-    g.DiaryPassword = newPassword;
     return true;
 }
 
@@ -132,7 +131,7 @@ void frmChng::Command1_Click()
         return;
 
     if (m_hadPassword) {
-        if (Text1->text() != g.DiaryPassword) {
+        if (!g.DiaryPassword.matches(Text1->text())) {
             refuse(QStringLiteral("Old Password is incorrect"), false);
         } else if (Text3->text() != newPassword) {
             refuse(QStringLiteral("New Password did not match"), false);
@@ -146,7 +145,7 @@ void frmChng::Command1_Click()
             }
             accept();
         } else {
-            refuse(QStringLiteral("Password length must be between 4 and 16 characters"), false);
+            refuse(PasswordLengthMessage, false);
         }
         return;
     }
@@ -166,7 +165,7 @@ void frmChng::Command1_Click()
         }
         accept();
     } else {
-        refuse(QStringLiteral("Password length must be between 4 and 16 characters"), true);
+        refuse(PasswordLengthMessage, true);
     }
 }
 

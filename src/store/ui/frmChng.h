@@ -21,8 +21,11 @@ bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword);
 inline const QString PasswordChangedNotReopened =
     QStringLiteral("The password was changed, but the diary could not be opened again");
 
+// A password is taken whole: the boxes take more than the longest allowed, so a longer
+// one is refused in words, never cut short without a word.
 inline constexpr int MinPasswordLength = 4;
-inline constexpr int MaxPasswordLength = 16;
+inline constexpr int MaxPasswordLength = 1024;
+inline const QString PasswordLengthMessage = QStringLiteral("Password length must be between 4 and 1024 characters");
 
 class frmChng : public QDialog {
     Q_OBJECT

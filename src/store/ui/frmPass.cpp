@@ -13,24 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace velk {
-
-namespace {
-
-// Compares without stopping at the first difference, so the time taken says nothing
-// about how much of the password was right.
-bool samePassword(const QString& a, const QString& b)
-{
-    const QByteArray x = a.toUtf8();
-    const QByteArray y = b.toUtf8();
-    unsigned diff = unsigned(x.size() ^ y.size());
-    for (qsizetype i = 0; i < x.size(); ++i)
-        diff |= unsigned(uchar(x[i]) ^ uchar(i < y.size() ? y[i] : ~x[i]));
-    return diff == 0;
-}
-
-}  // namespace
 
 frmPass::frmPass(DiaryGlobals& globals, QWidget* parent, OpenWithPassword open)
     : QDialog(parent, FixedDialogFlags), g(globals), m_open(std::move(open))
@@ -44,7 +29,6 @@ frmPass::frmPass(DiaryGlobals& globals, QWidget* parent, OpenWithPassword open)
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setEchoMode(QLineEdit::Password);
-    Text1->setMaxLength(MaxPasswordLength);
     Label1->setBuddy(Text1);
     Check1 = new QCheckBox(QStringLiteral("&Disable Password"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -95,6 +79,18 @@ void frmPass::retry()
 {
     Text1->clear();
     Text1->setFocus();
+    if (!g.DiaryLocked)
+        return;
+    // A wrong password at the lock costs a pause that grows with each one in a row; the
+    // box takes nothing meanwhile.
+    const int delay = UnlockDelayMs(++g.UnlockFailures);
+    Text1->setEnabled(false);
+    Command1->setEnabled(false);
+    QTimer::singleShot(delay, this, [this] {
+        Text1->setEnabled(true);
+        Text1_Change();
+        Text1->setFocus();
+    });
 }
 
 void frmPass::Command1_Click()
@@ -103,11 +99,12 @@ void frmPass::Command1_Click()
     if (g.DiaryLocked) {
         // The diary is open in this program; the unlock checks against the password it
         // was opened with.
-        if (!samePassword(typed, g.DiaryPassword)) {
+        if (!g.DiaryPassword.matches(typed)) {
             retry();
             return;
         }
         g.DiaryLocked = false;
+        g.UnlockFailures = 0;
     } else {
         if (!m_open)
             return;
@@ -137,6 +134,8 @@ void frmPass::Command1_Click()
         frmChng change(g, this);
         g.ui.exec(change);
     }
+    // The key is made: the typed text has done its work.
+    Text1->clear();
     accept();
 }
 

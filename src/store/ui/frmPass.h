@@ -4,6 +4,7 @@
 // mode (DiaryLocked set) it only unlocks the main window. The typed text is never shown,
 // stored or logged: it is handed to the engine, which checks it by decrypting.
 #include <QDialog>
+#include <algorithm>
 #include <functional>
 
 class QCheckBox;
@@ -14,6 +15,13 @@ class QPushButton;
 namespace velk {
 
 class DiaryGlobals;
+
+// How long the unlock prompt refuses input after the nth wrong password in a row: short
+// for a slip of the finger, growing for a guesser, never long enough to shut the owner out.
+inline int UnlockDelayMs(int failures)
+{
+    return failures <= 0 ? 0 : 500 << std::min(failures - 1, 4);
+}
 
 class frmPass : public QDialog {
     Q_OBJECT

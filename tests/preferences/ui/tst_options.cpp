@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace velk;
@@ -50,6 +51,7 @@ private slots:
     void passwordBox_setsAndRemovesAtOnce();
     void tipsCleared_showsDefaultTipAtOnce();
     void calendarOnTop_ownerFollowsTheBox();
+    void idleLockMinutes_onlyWithAPassword_andApplied();
 };
 
 void tst_options::viewItem7_opensOptions_withApplyDisabled()
@@ -256,7 +258,7 @@ void tst_options::passwordBox_setsAndRemovesAtOnce()
     QVERIFY(lockWasOff);
     QVERIFY(lockEnabled);
     QVERIFY(applyOff);
-    QCOMPARE(w.g.DiaryPassword, QStringLiteral("secret"));
+    QVERIFY(w.g.DiaryPassword.matches(QStringLiteral("secret")));
 
     // Clearing it removes the password without a question.
     const int callsBefore = int(w.ui.calls().size());
@@ -313,6 +315,31 @@ void tst_options::calendarOnTop_ownerFollowsTheBox()
     toggle();
     QCOMPARE(w.g.CalOnTop, qint16(0));
     QVERIFY(!cal.ownedByMain());
+}
+
+void tst_options::idleLockMinutes_onlyWithAPassword_andApplied()
+{
+    DiaryWorld w;
+    w.createAndOpen();
+    bool offWithoutPassword = false;
+    withOptions(w, [&](frmOpt& d) {
+        offWithoutPassword = !d.SpinLockIdle->isEnabled() && d.SpinLockIdle->value() == 0
+                             && d.SpinLockIdle->text() == QStringLiteral("Never");
+        return QDialog::Rejected;
+    });
+    QVERIFY(offWithoutPassword);
+
+    w.g.DiaryDatabase->NewPassword(QString(), QStringLiteral("secret"));
+    w.g.DiaryPassword = w.g.DiaryDatabase->Key();
+    bool applyEnabled = false;
+    withOptions(w, [&](frmOpt& d) {
+        d.SpinLockIdle->setValue(15);
+        applyEnabled = d.Command3->isEnabled();
+        d.Command1->click();
+        return d.result();
+    });
+    QVERIFY(applyEnabled);
+    QCOMPARE(w.g.LockIdle, qint16(15));
 }
 
 QTEST_MAIN(tst_options)

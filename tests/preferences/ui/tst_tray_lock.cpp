@@ -6,6 +6,10 @@
 #include "preferences/settings/PreferencesIO.h"
 #include "preferences/ui/TrayAndLock.h"
 #include "preferences/ui/frmSplash.h"
+#include "search/ui/frmFind.h"
+#include "search/ui/frmRep.h"
+#include "store/diary/DiaryFile.h"
+#include "store/ui/frmPass.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -42,7 +46,7 @@ struct TrayWorld : DiaryWorld {
     {
         createAndOpen();
         g.DiaryDatabase->NewPassword(QString(), QStringLiteral("secret"));
-        g.DiaryPassword = QStringLiteral("secret");
+        g.DiaryPassword = g.DiaryDatabase->Key();
         g.Calendar = 1;
         CalendarWindow(g).show();
     }
@@ -64,6 +68,12 @@ private slots:
     void lock_cancelGoesBackToMinimised();
     void noLockWithoutPassword();
     void whileLocked_nothingOfTheDiaryShows();
+    void lock_hidesReplaceWindow_whichActsOnNothing();
+    void lock_wrongPassword_costsAGrowingPause();
+    void idleLock_data();
+    void idleLock();
+    void screenSaver_locksTheDiary();
+    void handOver_waitsUntilUnlocked();
 };
 
 void tst_tray_lock::minimiseWithMinTray_data()
@@ -191,6 +201,8 @@ void tst_tray_lock::lock_wrongPasswordKeepsPrompt_rightOneShowsWindow()
         pass.Command1->click();
         keptOpen = pass.result() != QDialog::Accepted && w.g.DiaryLocked;
         emptied = pass.Text1->text().isEmpty();
+        // A wrong password costs a pause before the box takes the next one.
+        (void)QTest::qWaitFor([&] { return pass.Text1->isEnabled(); }, 5000);
         pass.Text1->setText(QStringLiteral("secret"));
         pass.Command1->click();
         return pass.result();
@@ -262,6 +274,150 @@ void tst_tray_lock::whileLocked_nothingOfTheDiaryShows()
     // The poll keeps the calendar hidden while locked.
     w.g.cal->show();
     QTRY_VERIFY(!w.calendarShown());
+}
+
+void tst_tray_lock::lock_hidesReplaceWindow_whichActsOnNothing()
+{
+    TrayWorld w;
+    w.withTray(false);
+    w.openProtected();
+    w.showWindow();
+    w.f->MainText1->setText(QStringLiteral("the cat sat"));
+    frmRep& rep = w.window->search.showReplace();
+    QTRY_VERIFY(rep.isVisible());
+    rep.Text1->setText(QStringLiteral("cat"));
+    rep.Text2->setText(QStringLiteral("dog"));
+    frmFind& find = w.window->search.showFind();
+    QTRY_VERIFY(find.isVisible());
+
+    w.tray().LockDiary();
+    QVERIFY(w.g.DiaryLocked);
+    QVERIFY(w.f->isMinimized());
+    QVERIFY(!w.f->client()->isVisible());
+    QVERIFY(!rep.isVisible());
+    QVERIFY(!find.isVisible());
+    // Reached by code all the same, it neither finds nor changes anything.
+    const int messages = int(w.ui.calls().size());
+    rep.Command4_Click();
+    rep.Command1_Click();
+    find.Command1_Click();
+    QCOMPARE(w.f->MainText1->Text().trimmed(), QStringLiteral("the cat sat"));
+    QCOMPARE(int(w.ui.calls().size()), messages);
+
+    w.ui.dialogStep(typePassword(QStringLiteral("secret")));
+    w.restore();
+    QVERIFY(!w.g.DiaryLocked);
+    QVERIFY(w.f->client()->isVisible());
+    QTRY_VERIFY(rep.isVisible());
+    QTRY_VERIFY(find.isVisible());
+    rep.Command4_Click();
+    QCOMPARE(w.f->MainText1->Text().trimmed(), QStringLiteral("the dog sat"));
+}
+
+void tst_tray_lock::lock_wrongPassword_costsAGrowingPause()
+{
+    QCOMPARE(UnlockDelayMs(0), 0);
+    QCOMPARE(UnlockDelayMs(1), 500);
+    QCOMPARE(UnlockDelayMs(2), 1000);
+    QCOMPARE(UnlockDelayMs(5), 8000);
+    QCOMPARE(UnlockDelayMs(50), 8000);
+
+    TrayWorld w;
+    w.withTray(false);
+    w.openProtected();
+    w.showWindow();
+    w.tray().LockDiary();
+    bool refusedInput = false, tookInputAgain = false;
+    w.ui.dialogStep([&](QDialog& d) {
+        auto& pass = dynamic_cast<frmPass&>(d);
+        pass.Text1->setText(QStringLiteral("guess"));
+        pass.Command1->click();
+        refusedInput = !pass.Text1->isEnabled() && !pass.Command1->isEnabled();
+        tookInputAgain = QTest::qWaitFor([&] { return pass.Text1->isEnabled(); }, 5000);
+        pass.Command2->click();
+        return pass.result();
+    });
+    w.restore();
+    QVERIFY(refusedInput);
+    QVERIFY(tookInputAgain);
+    QCOMPARE(w.g.UnlockFailures, 1);
+    QVERIFY(w.g.DiaryLocked);
+}
+
+void tst_tray_lock::idleLock_data()
+{
+    QTest::addColumn<bool>("password");
+    QTest::addColumn<int>("lockIdle");
+    QTest::addColumn<int>("idleMinutes");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("idle long enough") << true << 5 << 5 << true;
+    QTest::newRow("not yet") << true << 5 << 4 << false;
+    QTest::newRow("off by default") << true << 0 << 600 << false;
+    QTest::newRow("no password") << false << 5 << 600 << false;
+}
+
+void tst_tray_lock::idleLock()
+{
+    QFETCH(bool, password);
+    QFETCH(int, lockIdle);
+    QFETCH(int, idleMinutes);
+    QFETCH(bool, locked);
+    TrayWorld w;
+    w.withTray(false);
+    if (password)
+        w.openProtected();
+    else
+        w.createAndOpen();
+    w.showWindow();
+    QCOMPARE(Preferences().LockIdle, qint16(0));
+    w.g.LockIdle = qint16(lockIdle);
+    w.window->autoLock.idleMilliseconds = [idleMinutes] { return qint64(idleMinutes) * 60 * 1000; };
+    w.window->autoLock.checkIdle();
+    QCOMPARE(w.g.DiaryLocked, locked);
+    QCOMPARE(w.f->isMinimized(), locked);
+}
+
+void tst_tray_lock::screenSaver_locksTheDiary()
+{
+    TrayWorld w;
+    w.withTray(false);
+    w.openProtected();
+    w.showWindow();
+    w.window->autoLock.screenSaverActiveChanged(false);
+    QVERIFY(!w.g.DiaryLocked);
+    w.window->autoLock.screenSaverActiveChanged(true);
+    QVERIFY(w.g.DiaryLocked);
+    QVERIFY(!w.f->client()->isVisible());
+}
+
+void tst_tray_lock::handOver_waitsUntilUnlocked()
+{
+    TrayWorld w;
+    w.withTray(false);
+    w.g.AutoSave = 1;
+    const QString other = w.path(QStringLiteral("other.mdb"));
+    store::CreateDiaryFile(other, false);
+    w.openProtected();
+    w.g.DiaryPath = w.path();
+    w.showWindow();
+    w.tray().LockDiary();
+
+    // The prompt the hand-over brings up is cancelled: the diary stays locked and the
+    // handed file waits.
+    w.ui.dialogStep([](QDialog& d) {
+        auto& pass = dynamic_cast<frmPass&>(d);
+        pass.Command2->click();
+        return pass.result();
+    });
+    w.window->handedOver.open(other);
+    QVERIFY(w.g.DiaryLocked);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.g.DiaryPath, w.path());
+
+    w.ui.dialogStep(typePassword(QStringLiteral("secret")));
+    w.restore();
+    QVERIFY(!w.g.DiaryLocked);
+    QTRY_COMPARE(w.g.DiaryPath, other);
 }
 
 QTEST_MAIN(tst_tray_lock)

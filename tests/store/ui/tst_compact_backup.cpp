@@ -89,7 +89,7 @@ private Q_SLOTS:
         w.click(FileItem::Compact);
         QVERIFY(w.ui.calls().isEmpty());
         QVERIFY(w.isOpen());
-        QCOMPARE(w.g.DiaryPassword, QStringLiteral("abcd"));
+        QVERIFY(w.g.DiaryPassword.matches(QStringLiteral("abcd")));
         w.click(FileItem::Close);
         QVERIFY(!looksPlain(diary));
         QVERIFY(storedText(diary, Today, QStringLiteral("abcd")).contains(QStringLiteral("secret")));

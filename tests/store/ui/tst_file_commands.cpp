@@ -508,7 +508,7 @@ private Q_SLOTS:
         // The copy carries the password and opens with the one held: no dialog.
         QVERIFY(w.isOpen());
         QCOMPARE(w.g.DiaryPath, copy);
-        QCOMPARE(w.g.DiaryPassword, QStringLiteral("pass"));
+        QVERIFY(w.g.DiaryPassword.matches(QStringLiteral("pass")));
         QCOMPARE(w.ui.calls().last().kind, QStringLiteral("save"));
         w.click(FileItem::Close);
         QVERIFY(storedText(copy, Today, QStringLiteral("pass")).contains(QStringLiteral("before the copy")));

@@ -37,7 +37,7 @@ private Q_SLOTS:
         });
         QCOMPARE(caption, QStringLiteral("Password Entry - locked.mdb"));
         QVERIFY(w.isOpen());
-        QCOMPARE(w.g.DiaryPassword, QStringLiteral("abcd"));
+        QVERIFY(w.g.DiaryPassword.matches(QStringLiteral("abcd")));
         QVERIFY(w.f->MainText1->toPlainText().contains(QStringLiteral("secret")));
         QVERIFY(w.ui.messages().isEmpty());
     }
@@ -129,7 +129,7 @@ private Q_SLOTS:
         });
         w.open(diary);
         QVERIFY(w.isOpen());
-        QCOMPARE(w.g.DiaryPassword, QStringLiteral("efghij"));
+        QVERIFY(w.g.DiaryPassword.matches(QStringLiteral("efghij")));
         w.click(FileItem::Close);
         QVERIFY(storedText(diary, Today, QStringLiteral("efghij")).contains(QStringLiteral("secret")));
     }
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(!pass.Check1->isEnabled());
         QVERIFY(!pass.Check2->isEnabled());
         QCOMPARE(pass.Text1->echoMode(), QLineEdit::Password);
-        QCOMPARE(pass.Text1->maxLength(), 16);
+        QVERIFY(pass.Text1->maxLength() > MaxPasswordLength);
         QVERIFY(pass.Command1->isDefault());
         pass.Text1->setText(QStringLiteral("a"));
         QVERIFY(pass.Command1->isEnabled());
@@ -201,16 +201,22 @@ private Q_SLOTS:
         QTest::newRow("first password") << "" << "" << "abcd" << "abcd" << "" << "abcd";
         QTest::newRow("first, 16 characters") << "" << "" << "abcdefghijklmnop" << "abcdefghijklmnop" << ""
                                               << "abcdefghijklmnop";
-        QTest::newRow("first, 3 characters") << "" << "" << "abc" << "abc"
-                                             << "Password length must be between 4 and 16 characters" << "";
+        const QString forty = QStringLiteral("correct horse battery staple, and more!!");
+        const QString tooLong(1025, QLatin1Char('x'));
+        QTest::newRow("first, 40 characters kept whole") << "" << "" << forty << forty << "" << forty;
+        QTest::newRow("first, 1024 characters") << "" << "" << QString(1024, QLatin1Char('y'))
+                                                << QString(1024, QLatin1Char('y')) << "" << QString(1024, QLatin1Char('y'));
+        QTest::newRow("first, 1025 characters refused, not cut") << "" << "" << tooLong << tooLong
+                                                                 << PasswordLengthMessage << "";
+        QTest::newRow("first, 3 characters") << "" << "" << "abc" << "abc" << PasswordLengthMessage << "";
         QTest::newRow("first, mismatch") << "" << "" << "abcd" << "abce" << "New Password did not match" << "";
         QTest::newRow("change") << "abcd" << "abcd" << "wxyz1" << "wxyz1" << "" << "wxyz1";
         QTest::newRow("change, wrong old") << "abcd" << "abce" << "wxyz" << "wxyz" << "Old Password is incorrect"
                                            << "abcd";
         QTest::newRow("change, mismatch") << "abcd" << "abcd" << "wxyz" << "wxyy" << "New Password did not match"
                                           << "abcd";
-        QTest::newRow("change, 3 characters") << "abcd" << "abcd" << "xyz" << "xyz"
-                                              << "Password length must be between 4 and 16 characters" << "abcd";
+        QTest::newRow("change, 3 characters") << "abcd" << "abcd" << "xyz" << "xyz" << PasswordLengthMessage << "abcd";
+        QTest::newRow("change to 40 characters") << "abcd" << "abcd" << forty << forty << "" << forty;
     }
 
     void changeDialog_checks()
@@ -235,8 +241,9 @@ private Q_SLOTS:
         QCOMPARE(change.windowTitle(), QStringLiteral("Change Password - d.mdb"));
         QCOMPARE(change.Text1->isVisibleTo(&change), !current.isEmpty());
         QVERIFY(!change.Command1->isEnabled());
+        // The boxes take more than the longest password allowed: nothing is cut unseen.
         for (QLineEdit* box : {change.Text1, change.Text2, change.Text3})
-            QCOMPARE(box->maxLength(), 16);
+            QVERIFY(box->maxLength() > MaxPasswordLength);
         change.Text1->setText(oldTyped);
         change.Text2->setText(newTyped);
         QVERIFY(!change.Command1->isEnabled());
@@ -245,7 +252,7 @@ private Q_SLOTS:
         change.Command1->click();
 
         QCOMPARE(w.ui.lastMessage(), message);
-        QCOMPARE(w.g.DiaryPassword, after);
+        QVERIFY(w.g.DiaryPassword.matches(after));
         if (message.isEmpty()) {
             QCOMPARE(change.result(), int(QDialog::Accepted));
         } else {
@@ -313,12 +320,33 @@ private Q_SLOTS:
         QVERIFY(w.inStateZero());
     }
 
-    void changeDialog_seventeenCharactersCannotBeTyped()
+    // A long password typed into the boxes is kept whole, and the diary then opens with
+    // exactly that password through the password dialog.
+    void fortyCharacterPassword_throughTheDialogs()
     {
+        const QString forty = QStringLiteral("correct horse battery staple, and more!!");
         FilesWorld w;
+        const QString diary = w.path(QStringLiteral("long.mdb"));
+        makeDiary(diary, {{Today, QStringLiteral("words")}}, true);
+        w.open(diary);
         frmChng change(w.g);
-        change.Text2->setText(QStringLiteral("abcdefghijklmnopq"));
-        QCOMPARE(change.Text2->text().size(), 16);
+        change.Text2->setText(forty);
+        change.Text3->setText(forty);
+        QCOMPARE(change.Text2->text().size(), 40);
+        change.Command1->click();
+        QCOMPARE(change.result(), int(QDialog::Accepted));
+        w.click(FileItem::Close);
+
+        bool cutRefused = false;
+        try {
+            store::OpenDiaryFile(diary, forty.left(16));
+        } catch (const store::DbError& e) {
+            cutRefused = e.number() == store::DbErr::NotValidPassword;
+        }
+        QVERIFY(cutRefused);
+        openWith(w, diary, typePassword(forty));
+        QVERIFY(w.isOpen());
+        QVERIFY(w.g.DiaryPassword.matches(forty));
     }
 
     void protectedDiary_reopenedBySave_needsNoDialog()
