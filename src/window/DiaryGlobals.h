@@ -9,6 +9,7 @@
 // navigation/ui, UpdateFormatButtons in editor/ui, SetCommandState in shell/).
 #include "platform/Platform.h"
 #include "platform/Version.h"
+#include "editor/spelling/SpellChecker.h"
 #include "preferences/settings/Preferences.h"
 #include "store/engine/Database.h"
 #include "store/engine/Recordset.h"
@@ -134,6 +135,14 @@ public:
     void InitTipTexts();
     void UpdateFormatButtons();
     void InsertTextFile();
+
+    // The spelling check. Nothing of it is read before it is first needed: the
+    // dictionary is loaded on a worker once the window shows (editor/ui).
+    spelling::SpellChecker Spelling;
+
+Q_SIGNALS:
+    // SpellLanguage or SpellAsYouType changed (the options dialog, the Edit menu).
+    void SpellingPreferencesChanged();
 };
 
 }  // namespace velk

@@ -58,6 +58,10 @@ void EditCommands::mnuEditItem_Click(int index)
     // The dialogs open modeless and keep the focus.
     case EditItem::Find: search.showFind(); return;
     case EditItem::Replace: search.showReplace(); return;
+    case EditItem::CheckSpelling:
+        g.SpellAsYouType = g.SpellAsYouType != 0 ? 0 : 1;
+        emit g.SpellingPreferencesChanged();
+        break;
     default: break;  // the separators
     }
     text.setFocus();
