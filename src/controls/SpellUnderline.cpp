@@ -217,6 +217,10 @@ void SpellUnderline::continuePass()
     while (position < end) {
         const QTextBlock block = document->findBlock(position);
         const int blockEnd = block.position() + block.length() - 1;
+        if (!block.isValid() || blockEnd < position) {  // a table's or frame's boundary
+            ++position;
+            continue;
+        }
         const int to = std::min(blockEnd, position + Stretch);
         position = std::max(checkRange(position, to, hold), to);
         if (position >= blockEnd)

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QTest::newRow("cyrillic") << "Привет мир" << QStringList{"Привет", "мир"};
         QTest::newRow("combining mark") << QString::fromUtf8("cafe\u0301 x") << QStringList{QString::fromUtf8("cafe\u0301"), "x"};
         QTest::newRow("beyond the BMP") << QString::fromUtf8("\U0001D400bc") << QStringList{QString::fromUtf8("\U0001D400bc")};
-        QTest::newRow("picture between") << QString(u"one\uFFFCtwo") << QStringList{"one", "two"};
+        QTest::newRow("picture between") << QString::fromUtf16(u"one\uFFFCtwo") << QStringList{"one", "two"};
     }
     void wordsToCheck_takesWordsAndLeavesTheExceptions()
     {

@@ -132,8 +132,10 @@ QSet<QChar::Script> dictionaryScripts(const QString& affPath)
     const QString letters = decodeAffix(tryLine, encoding);
     for (qsizetype i = 0; i < letters.size(); ++i) {
         char32_t c = letters[i].unicode();
-        if (letters[i].isHighSurrogate() && i + 1 < letters.size())
-            c = QChar::surrogateToUcs4(letters[i], letters[++i]);
+        if (letters[i].isHighSurrogate() && i + 1 < letters.size()) {
+            c = QChar::surrogateToUcs4(letters[i], letters[i + 1]);
+            ++i;
+        }
         if (QChar::isLetter(c))
             scripts.insert(QChar::script(c));
     }
