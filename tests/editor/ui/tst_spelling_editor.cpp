@@ -42,6 +42,12 @@ struct SpellWorld : EditingFixture {
     // The point of the editor's text area over the first occurrence of `word`.
     QPoint pointOf(const QString& word)
     {
+        // The text is laid out once the window is on screen.
+        if (!f->isVisible()) {
+            f->show();
+            if (!QTest::qWaitForWindowExposed(f))
+                return {};
+        }
         QTextCursor c(text().document());
         c.setPosition(int(text().toPlainText().indexOf(word)) + 1);
         return text().cursorRect(c).center();
