@@ -14,6 +14,7 @@
 // as a whole).
 #include "platform/Platform.h"
 #include "platform/Version.h"
+#include "editor/spelling/SpellChecker.h"
 #include "preferences/settings/Preferences.h"
 #include "store/engine/Database.h"
 #include "store/engine/Recordset.h"
@@ -154,7 +155,13 @@ public:
     void UpdateFormatButtons();
     void InsertTextFile();
 
+    // The spelling check. Nothing of it is read before it is first needed: the
+    // dictionary is loaded on a worker once the window shows (editor/ui).
+    spelling::SpellChecker Spelling;
+
 signals:
+    // SpellLanguage or SpellAsYouType changed (the options dialog, the Edit menu).
+    void SpellingPreferencesChanged();
     // A diary was opened and is in state 1; its first page is shown next. The calendar
     // window and the entry tree follow it, and show the current date.
     void diaryOpened();

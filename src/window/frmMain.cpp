@@ -139,7 +139,10 @@ void frmMain::buildMenus()
                             {"Find &Next", QKeySequence(Qt::Key_F3), false},
                             {"R&eplace...", QKeySequence(Qt::CTRL | Qt::Key_H), false},
                             {"-"},
-                            {"Open &Link", {}, false}});
+                            {"Open &Link", {}, false},
+                            {"-"},
+                            {"Check Spelling As You Type"}});
+    mnuEditItem[EditItem::CheckSpelling]->setCheckable(true);
 
     mnuNav = bar->addMenu(QStringLiteral("&Navigation"));
     mnuNav->setObjectName(QStringLiteral("mnuNav"));

@@ -58,6 +58,7 @@ private Q_SLOTS:
         QTest::newRow("menu entry") << QStringLiteral("share/applications/org.example.velkdiary.desktop");
         QTest::newRow("icon") << QStringLiteral("share/icons/hicolor/scalable/apps/velkdiary.svg");
         QTest::newRow("metainfo") << QStringLiteral("share/metainfo/org.example.velkdiary.metainfo.xml");
+        QTest::newRow("spelling module") << QStringLiteral("lib/velkdiary/velk_spell.so");
     }
 
     void installedTree_holdsThePngIconInEveryThemeSize_data()

@@ -338,7 +338,8 @@ private slots:
                                                    "Options/CalOnTop", "Options/CursorPos", "Options/BackColor",
                                                    "Options/FileKey", "FontStyle/FontName", "FontStyle/FontSize",
                                                    "FontStyle/FontBold", "FontStyle/FontColor",
-                                                   "FontStyle/FontItalic", "FontStyle/FontUnderline"};
+                                                   "FontStyle/FontItalic", "FontStyle/FontUnderline",
+                                                   "Spelling/SpellLanguage", "Spelling/SpellAsYouType"};
         QCOMPARE(store.writtenKeys(), expected);
         QCOMPARE(store.readString(u"Windows", u"VelkState"), QString::number(state));
         QCOMPARE(store.readString(u"Windows", u"SavePositions"), QString::number(savePositions));

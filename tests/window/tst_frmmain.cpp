@@ -169,7 +169,7 @@ void tst_frmmain::menuArrays_nameEveryElement_data()
     QTest::newRow("File") << "mnuFileItem" << 14 << QList<int>{3, 7, 9};
     QTest::newRow("recent") << "RecentFile" << 5 << QList<int>{0};
     QTest::newRow("exit") << "mnuExitItem" << 2 << QList<int>{0};
-    QTest::newRow("Edit") << "mnuEditItem" << 13 << QList<int>{1, 7, 11};
+    QTest::newRow("Edit") << "mnuEditItem" << 15 << QList<int>{1, 7, 11, 13};
     QTest::newRow("Navigation") << "mnuNavItem" << 4 << QList<int>{1};
     QTest::newRow("calendar steps") << "mnuNavCalItem" << 5 << QList<int>{};
     QTest::newRow("entry steps") << "mnuNavTreeItem" << 4 << QList<int>{};

@@ -71,6 +71,10 @@ void EditCommands::mnuEditItem_Click(int index)
         text.setSelStart(0);
         text.setSelLength(int(text.Text().size()));
         break;
+    case EditItem::CheckSpelling:
+        g.SpellAsYouType = g.SpellAsYouType != 0 ? 0 : 1;
+        emit g.SpellingPreferencesChanged();
+        break;
     default: return;  // the separators, and the search items (the search commands' own)
     }
     text.setFocus();

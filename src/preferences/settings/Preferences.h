@@ -62,6 +62,10 @@ struct Preferences {
     qint32 FontColor{};
     qint16 FontItalic{};
     qint16 FontUnderline{};
+
+    // Spelling
+    QString SpellLanguage;  // a dictionary's code, "None", or empty for the system's language
+    qint16 SpellAsYouType{};
 };
 
 }  // namespace velk

@@ -96,6 +96,9 @@ bool savePreferences(SettingsStore& store, const Preferences& prefs, const Windo
     for (const char* font : {"FontName", "FontSize", "FontBold", "FontColor", "FontItalic", "FontUnderline"})
         w.pref("FontStyle", font);
 
+    for (const char* spelling : {"SpellLanguage", "SpellAsYouType"})
+        w.pref("Spelling", spelling);
+
     return store.sync();
 }
 

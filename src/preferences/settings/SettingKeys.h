@@ -96,6 +96,9 @@ inline constexpr std::array SettingKeys{
     SettingKey{"FontStyle", "FontColor",    "FontColor",      SettingType::Int32, "-2147483640", &Preferences::FontColor},
     SettingKey{"FontStyle", "FontItalic",   "FontItalic",     SettingType::Int16, "0", &Preferences::FontItalic},
     SettingKey{"FontStyle", "FontUnderline", "FontUnderline", SettingType::Int16, "0", &Preferences::FontUnderline},
+    // Spelling: the dictionary ("" follows the system's language, "None" checks nothing)
+    SettingKey{"Spelling", "SpellLanguage", "SpellLanguage",  SettingType::Text,  "", &Preferences::SpellLanguage},
+    SettingKey{"Spelling", "SpellAsYouType", "SpellAsYouType", SettingType::Int16, "1", &Preferences::SpellAsYouType},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "editor/logic/TipRotation.h"
 #include "editor/richtext/OleColor.h"
 #include "navigation/ui/frmCal.h"
+#include "preferences/ui/SpellingOptions.h"
 #include "store/engine/DbError.h"
 #include "store/ui/frmChng.h"
 #include "window/DiaryGlobals.h"
@@ -223,6 +224,11 @@ void frmOpt::buildMiscTab(QWidget* panel)
         inner->addWidget(box);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(frame);
+
+    // Spelling: a block of its own.
+    FrameSpelling = new SpellingOptions(g);
+    layout->addWidget(FrameSpelling);
+    connect(FrameSpelling, &SpellingOptions::changed, this, &frmOpt::enableApply);
     layout->addStretch();
 }
 
@@ -370,6 +376,8 @@ void frmOpt::Apply()
 
     const OptionBoxes b = boxes();
     applyOptionBoxes(b, g);
+    if (FrameSpelling->apply())
+        emit g.SpellingPreferencesChanged();
     Command3->setEnabled(false);
 
     const qint16 calOnTop = b.calOnTop ? 1 : 0;

@@ -20,6 +20,7 @@ class QTextEdit;
 namespace velk {
 
 class DiaryGlobals;
+class SpellingOptions;
 
 class frmOpt : public QDialog {
     Q_OBJECT
@@ -56,6 +57,8 @@ public:
     QCheckBox* CheckTray = nullptr;
     QCheckBox* CheckTip = nullptr;
     QCheckBox* CheckSplash = nullptr;
+    // Spelling (on the Miscellaneous tab)
+    SpellingOptions* FrameSpelling = nullptr;
 
     QPushButton* Command1 = nullptr;  // OK
     QPushButton* Command2 = nullptr;  // Cancel
