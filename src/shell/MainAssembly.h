@@ -19,6 +19,8 @@
 #include "preferences/ui/TrayAndLock.h"
 #include "shell/HandedOverFiles.h"
 #include "printing/ui/PrintCommands.h"
+#include "search/ui/DiaryTextIndex.h"
+#include "search/ui/LookBackCommands.h"
 #include "search/ui/SearchCommands.h"
 #include "shell/MainLifecycle.h"
 #include "store/ui/EntryChangeTracker.h"
@@ -54,7 +56,9 @@ public:
     NavigationBar navigation{form, g, view};
     EntryTree tree{form, g};
     InsertCommands insert{form, g};
+    DiaryTextIndex texts{form, g};
     SearchCommands search{form, g};
+    LookBackCommands lookBack{form, g, texts};
     EditCommands edit{form, g, insert, keys, search};
     FormatCommands format{form, g, edit};
     FormKeyHandler keys{form, g, edit, format};

@@ -134,6 +134,14 @@ public:
     void InitTipTexts();
     void UpdateFormatButtons();
     void InsertTextFile();
+
+signals:
+    // What the look-backs through the diary (its plain copies, tags, lists) follow.
+    void DiaryOpened();                                        // a diary is open
+    void DiaryClosing();                                       // the open diary is about to close
+    void EntryStored(const QString& key, const QString& rtf);  // a dated entry was written
+    void EntryRemoved(const QString& key);                     // a dated entry was deleted
+    void EntriesChanged();                                     // many entries at once (an import)
 };
 
 }  // namespace velk

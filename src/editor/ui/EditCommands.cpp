@@ -135,6 +135,7 @@ void EditCommands::DeleteEntry()
     }
     if (deleted) {
         m.TreeView1->removeNode(g.CurrentDateKey);  // a missing node does not matter
+        emit g.EntryRemoved(g.CurrentDateKey);
         // The refresh must not write the deleted entry back, nor a later open restore it.
         g.EntryChanged = false;
         g.DiscardRecovery();

@@ -238,9 +238,11 @@ void DiaryGlobals::SaveEntry()
     }
     if (!textChanged) {
         // Only the colour changed: it goes in with the text exactly as stored.
-        if (store::FindEntry(rs, CurrentDateKey))
-            store::WriteEntry(rs, CurrentDateKey, rs.FieldText(Text), EntryColor,
-                              clock.shortDate(clock.today()));
+        if (store::FindEntry(rs, CurrentDateKey)) {
+            const QString stored = rs.FieldText(Text);
+            store::WriteEntry(rs, CurrentDateKey, stored, EntryColor, clock.shortDate(clock.today()));
+            emit EntryStored(CurrentDateKey, stored);
+        }
         markSaved(*this, editor);
         return;
     }
@@ -249,14 +251,17 @@ void DiaryGlobals::SaveEntry()
         if (!store::DeleteEntry(rs, CurrentDateKey))
             return;
         RemoveEntryNode(*this, CurrentDateKey);
+        emit EntryRemoved(CurrentDateKey);
         // The deletion is this entry's save: a later save (after the diary was closed and
         // another opened) must not act on the key again.
         markSaved(*this, editor);
         return;
     }
     const QString today = clock.shortDate(clock.today());
-    if (store::WriteEntry(rs, CurrentDateKey, editor.TextRTF(), EntryColor, today))
+    const QString rtf = editor.TextRTF();
+    if (store::WriteEntry(rs, CurrentDateKey, rtf, EntryColor, today))
         AddEntryNode(*this, CurrentDateKey);
+    emit EntryStored(CurrentDateKey, rtf);
     markSaved(*this, editor);
 }
 

@@ -44,6 +44,8 @@ void checkDiaryAfterPaint(DiaryGlobals& g)
 
 void CloseDiaryDatabase(DiaryGlobals& g)
 {
+    if (g.DiaryDatabase)
+        emit g.DiaryClosing();
     try {
         if (g.DiaryRecordset)
             g.DiaryRecordset->Close();
@@ -143,6 +145,7 @@ void DiaryGlobals::OpenDiary()
         EntryChanged = false;
         RefreshCalendar();
         checkDiaryAfterPaint(*this);
+        emit DiaryOpened();
         // After a crash the diary holds the text that was not saved.
         OfferRecovery();
     } catch (const std::exception&) {
