@@ -92,6 +92,8 @@ void EntryListWindow::addRow(const QString& key, const QString& text, int positi
 
 void EntryListWindow::bringUp()
 {
+    if (!isVisible())
+        move(m.geometry().center() - rect().center());
     show();
     raise();
     activateWindow();

@@ -34,7 +34,7 @@ void WordsChart::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QPalette& pal = palette();
     const int line = fontMetrics().height();
-    const QRect area = rect().adjusted(line / 2, line / 2, -line / 2, -line - line / 2);
+    const QRect area = rect().adjusted(line / 2, line + line / 2, -line / 2, -line - line / 2);
     p.setPen(pal.color(QPalette::Text));
     if (m_words.empty()) {
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No words yet"));
@@ -67,7 +67,7 @@ void WordsChart::paintEvent(QPaintEvent*)
             p.drawText(QRect(x, area.bottom() + line / 3, labelWidth, line), Qt::AlignLeft,
                        QString::number((first + y * 12) / 12));
     }
-    p.drawText(area.adjusted(0, 0, 0, -area.height() + line), Qt::AlignRight,
+    p.drawText(QRect(area.left(), line / 4, area.width(), line), Qt::AlignRight,
                QStringLiteral("most in a month: %1").arg(QLocale::system().toString(most)));
 }
 

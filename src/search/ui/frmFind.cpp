@@ -52,7 +52,7 @@ frmFind::frmFind(DiaryGlobals& globals, frmMain& window)
     place(Check3, 240, 240, 1695, 375);
     place(Check4, 2520, 240, 1815, 375);
     // Find All: beside "&Advanced >", in the room the basic view leaves right of the options.
-    Command4 = new QPushButton(QStringLiteral("Find &All"), this);
+    Command4 = new QPushButton(QStringLiteral("Find A&ll"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setAutoDefault(false);
     Command4->setEnabled(false);

@@ -17,7 +17,7 @@
 
 namespace velk {
 
-frmStats::frmStats(DiaryGlobals& globals, frmMain& m) : QWidget(&m, Qt::Tool), g(globals)
+frmStats::frmStats(DiaryGlobals& globals, frmMain& window) : QWidget(&window, Qt::Tool), g(globals), m(window)
 {
     setObjectName(QStringLiteral("frmStats"));
     setWindowTitle(QStringLiteral("Statistics"));
@@ -25,6 +25,7 @@ frmStats::frmStats(DiaryGlobals& globals, frmMain& m) : QWidget(&m, Qt::Tool), g
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 8 + 2 * Text1->frameWidth() + 8);
     Picture1 = new WordsChart(this);
     Command1 = new QPushButton(QStringLiteral("&Copy"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -32,7 +33,7 @@ frmStats::frmStats(DiaryGlobals& globals, frmMain& m) : QWidget(&m, Qt::Tool), g
     Command2->setObjectName(QStringLiteral("Command2"));
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(Text1, 1);
+    column->addWidget(Text1);
     column->addWidget(Picture1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -67,6 +68,8 @@ void frmStats::showFigures()
     const qsizetype cut = m_text.indexOf(QStringLiteral("\n\n"));
     Text1->setPlainText(cut < 0 ? m_text.trimmed() : m_text.left(cut));
     Picture1->setWordsPerMonth(figures.wordsPerMonth);
+    if (!isVisible())
+        move(m.geometry().center() - rect().center());
     show();
     raise();
     activateWindow();

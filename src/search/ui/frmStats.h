@@ -31,6 +31,7 @@ public:
 
 private:
     DiaryGlobals& g;
+    frmMain& m;
     QString m_text;
 };
 

@@ -24,8 +24,8 @@ frmTags::frmTags(DiaryGlobals& globals, frmMain& window, DiaryTextIndex& tagInde
 {
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
-    body()->insertWidget(0, List2, 0);
-    List2->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
+    body()->insertWidget(0, List2, 1);
+    body()->setStretch(1, 3);
     connect(List2, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
             chooseTag(item->data(TagRole).toString());
@@ -86,7 +86,10 @@ void frmTags::chooseTag(const QString& tag)
                     length = int(t.tag.size()) + 1;
                     break;
                 }
-            addRow(key, search::lineAt(text, at), at, length);
+            // The line of the tag, around the tag when the line is long.
+            const int start = at > 0 ? int(text.lastIndexOf(QLatin1Char('\n'), at - 1)) + 1 : 0;
+            const QString line = search::lineAt(text, at);
+            addRow(key, search::excerptAround(line, at - start, length), at, length);
         }
     } catch (const store::DbError& e) {
         Label1->setText(e.description());

@@ -15,6 +15,7 @@
 #include "search/ui/frmTags.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
@@ -73,7 +74,6 @@ struct LookWorld : test::NavWorld {
         ui.clear();
         return firsts;
     }
-    void tickTheTags() { window->texts.finishNow(); }
     QStringList tagRows(frmTags& tags) const
     {
         QStringList all;
@@ -115,9 +115,11 @@ private Q_SLOTS:
         QFETCH(int, options);
         QFETCH(bool, copies);
         LookWorld w(Diary);
-        if (copies)
-            w.tickTheTags();
-        QCOMPARE(search::MissingPlainCopies(*w.g.DiaryDatabase) == 0, copies);
+        // The copies made, then (for the other half) every copy dropped: the RTF is read.
+        w.window->texts.finishNow();
+        if (!copies)
+            w.g.DiaryDatabase->Execute(QStringLiteral("DELETE FROM PlainText"));
+        QCOMPARE(search::MissingPlainCopies(*w.g.DiaryDatabase), copies ? 0 : int(Diary.size()));
         // Starting in the middle: Find All lists in date order, whatever the entry on show.
         w.go(QStringLiteral("2020/03/01"));
         frmFind& d = w.window->search.showFind();
