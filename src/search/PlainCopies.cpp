@@ -35,8 +35,9 @@ QStringList preparation()
     const QString d = store::DiaryTable;
     const QString drop = QStringLiteral("DELETE FROM \"%1\" WHERE \"Date\" = ").arg(t);
     return {
-        QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (\"Date\" TEXT PRIMARY KEY, \"Text\" TEXT, \"%2\" INTEGER)"
-                       " WITHOUT ROWID")
+        // A table with rowids: a copy of a few kilobytes then fills its page, where a table
+        // keyed on Date alone would spill most of each copy onto a page of its own.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (\"Date\" TEXT PRIMARY KEY, \"Text\" TEXT, \"%2\" INTEGER)")
             .arg(t, Reader),
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1Add\" AFTER INSERT ON \"%2\" BEGIN %3new.\"Date\"; END")
             .arg(t, d, drop),
