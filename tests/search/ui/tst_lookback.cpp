@@ -187,6 +187,21 @@ private Q_SLOTS:
         QCOMPARE(w.f->MainText1->SelText(), QStringLiteral("#walk"));
     }
 
+    void tags_followAnImport()
+    {
+        LookWorld w(Diary);
+        w.f->mnuViewItem[ViewItem::Tags]->trigger();
+        frmTags& tags = w.window->lookBack.tagsWindow();
+        // An import writes entries straight into the table and then announces them.
+        store::WriteEntry(*w.g.DiaryRecordset, QStringLiteral("2019/07/07"),
+                          test::entryRtf(QStringLiteral("#imported and #home")), 0, QStringLiteral("x"));
+        store::WriteEntry(*w.g.DiaryRecordset, QStringLiteral("2026/12/01"), test::entryRtf(QStringLiteral("no tags now")),
+                          0, QStringLiteral("x"));
+        emit w.g.EntriesChanged();
+        QTRY_COMPARE(w.tagRows(tags), (QStringList{"#home (1)", "#imported (1)", "#walk (1)"}));
+        QCOMPARE(search::MissingPlainCopies(*w.g.DiaryDatabase), 0);
+    }
+
     void onThisDay_listsEarlierYearsNewestFirst()
     {
         LookWorld w({{"2019/12/13", "first line\\par second"}, {"2024/12/13", "\\par   later one"}, {"2025/12/14", "no"},
