@@ -74,7 +74,7 @@ void ImportCommands::ImportCommand()
     progress.reset();
 
     if (!summary.changedKeys.isEmpty()) {
-        emit g.EntriesChanged();
+        emit g.entriesChanged();
         g.BuildEntryTree();
         g.RefreshCalendar();
         g.LoadEntry();

@@ -23,17 +23,17 @@ DiaryTextIndex::DiaryTextIndex(frmMain& window, DiaryGlobals& globals) : m(windo
     m_slices.setSingleShot(true);
     m_slices.setInterval(PauseBetweenSlicesMs);
     connect(&m_slices, &QTimer::timeout, this, &DiaryTextIndex::slice);
-    connect(&g, &DiaryGlobals::DiaryOpened, this, [this] {
+    connect(&g, &DiaryGlobals::diaryOpened, this, [this] {
         const store::Database* opened = g.DiaryDatabase.get();
         RunAfterFirstPaint(m, [this, opened] {
             if (opened && g.DiaryDatabase.get() == opened)
                 start();
         });
     });
-    connect(&g, &DiaryGlobals::DiaryClosing, this, &DiaryTextIndex::stop);
-    connect(&g, &DiaryGlobals::EntriesChanged, this, &DiaryTextIndex::start);
-    connect(&g, &DiaryGlobals::EntryStored, this, &DiaryTextIndex::stored);
-    connect(&g, &DiaryGlobals::EntryRemoved, this, &DiaryTextIndex::removed);
+    connect(&g, &DiaryGlobals::diaryClosing, this, &DiaryTextIndex::stop);
+    connect(&g, &DiaryGlobals::entriesChanged, this, &DiaryTextIndex::start);
+    connect(&g, &DiaryGlobals::entryTextStored, this, &DiaryTextIndex::stored);
+    connect(&g, &DiaryGlobals::entryDeleted, this, &DiaryTextIndex::removed);
 }
 
 void DiaryTextIndex::start()

@@ -17,7 +17,7 @@ LookBackCommands::LookBackCommands(frmMain& window, DiaryGlobals& globals, Diary
     for (int i : {ViewItem::Tags, ViewItem::OnThisDay, ViewItem::Statistics})
         frmMain::onClick(m.mnuViewItem[i], this, [this, i] { mnuViewItem_Click(i); });
     // The windows show the open diary: they go when it closes.
-    connect(&g, &DiaryGlobals::DiaryClosing, this, [this] {
+    connect(&g, &DiaryGlobals::diaryClosing, this, [this] {
         for (QWidget* window : std::initializer_list<QWidget*>{m_tags, m_onThisDay, m_stats})
             if (window)
                 window->hide();
