@@ -1,17 +1,23 @@
 // The find dialog's search through a 20-year diary (7,300 entries, some 18 MB of RTF)
 // for a word found only in the newest entry: from the click on "&Find Next" with "Searh
 // Entire Diary" and "Begin at First Entry" to that entry on show with the word selected,
-// on the real main window (offscreen), plain and encrypted. Beside it, where the time
-// goes (reading the entries' pages, with decryption when encrypted; extracting the plain
-// text; matching) and the floor: `grep -c` over a plain-text dump of the same entries.
+// on the real main window (offscreen), plain and encrypted, with the entries' plain copies
+// made (as the program makes them in the background). "Find &All" for a word of every
+// entry: until its first row and until the whole list. The scan alone, with and without
+// the copies, for a word that is nowhere. Beside it, where the time goes without copies
+// (reading the entries' pages, with decryption when encrypted; extracting the plain text;
+// matching) and the floor: `grep -c` over a plain-text dump of the same entries.
 // One line per figure: "name value unit"; medians of several runs.
 #include "BenchUi.h"
 #include "DiaryGenerator.h"
 #include "editor/richtext/TextSearch.h"
 #include "platform/Platform.h"
+#include "search/DiaryScan.h"
+#include "search/PlainCopies.h"
 #include "search/StoredText.h"
 #include "search/ui/SearchCommands.h"
 #include "search/ui/frmFind.h"
+#include "search/ui/frmFindAll.h"
 #include "shell/MainAssembly.h"
 #include "store/diary/DiaryFile.h"
 #include "store/diary/EntryTexts.h"
@@ -24,6 +30,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -42,6 +49,10 @@ const QDate Start(2000, 1, 1);
 // every entry holds (every entry is extracted and searched: the worst case).
 const QString Word = QStringLiteral("zeppelin");
 const QString CommonLettersWord = QStringLiteral("mountain");
+// Nowhere in the diary, made of letters every entry holds: every entry is searched.
+const QString AbsentWord = QStringLiteral("tainmoun");
+// In every entry of the generator (and the welcome entries).
+const QString EveryEntryWord = QStringLiteral("e");
 
 
 QString newestKey() { return store::DateKey(Start.addDays(Entries - 1)); }
@@ -58,9 +69,63 @@ void makeDiary(const QString& path, bool encrypt)
     d.database->Close();
 }
 
+// The same file with every entry's plain copy made.
+void makeCopies(const QString& path, const QString& withCopies)
+{
+    QFile::copy(path, withCopies);
+    store::OpenedDiary d = store::OpenDiaryFile(withCopies, QString());
+    search::FillPlainCopies(*d.database, std::chrono::hours(1));
+    d.recordset->Close();
+    d.database->Close();
+}
+
+// The scan alone from the first entry for a word that is nowhere.
+void timeScanAbsent(const QString& path, const char* name)
+{
+    store::OpenedDiary d = store::OpenDiaryFile(path, QString());
+    std::vector<double> runs;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (search::scanFromFirst(*d.database, {AbsentWord, 0}))
+            std::fprintf(stderr, "%s: found a word that is nowhere\n", name);
+        runs.push_back(msSince(t));
+    }
+    report(name, median(runs), "ms");
+    d.recordset->Close();
+    d.database->Close();
+}
+
 struct Figures {
     std::vector<double> wall, cpu;
 };
+
+// Find All for a word in every entry: from the call to the first row, and to the whole list.
+bool timeFindAll(DiaryGlobals& g, MainAssembly& window, const char* name)
+{
+    frmFindAll& list = frmFindAll::of(g, window.form);
+    std::vector<double> first, whole;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer t;
+        double firstRow = -1;
+        const QMetaObject::Connection c = QObject::connect(list.List1->model(), &QAbstractItemModel::rowsInserted, [&] {
+            if (firstRow < 0)
+                firstRow = msSince(t);
+        });
+        t.start();
+        list.FindAll({EveryEntryWord, 0});
+        whole.push_back(msSince(t));
+        first.push_back(firstRow);
+        QObject::disconnect(c);
+        if (list.rowCount() < Entries) {
+            std::fprintf(stderr, "%s: %d rows\n", name, list.rowCount());
+            return false;
+        }
+    }
+    report((std::string(name) + "_first_row").c_str(), median(first), "ms");
+    report((std::string(name) + "_whole_list").c_str(), median(whole), "ms");
+    return true;
+}
 
 // The dialog's search from the first entry, timed from the click to the entry on show.
 bool timeFindFromFirst(const QString& path, const QString& word, const char* name)
@@ -105,6 +170,8 @@ bool timeFindFromFirst(const QString& path, const QString& word, const char* nam
         }
         report(name, median(f.wall), "ms");
         report((std::string(name) + "_cpu").c_str(), median(f.cpu), "ms");
+        if (word == Word)
+            ok = timeFindAll(g, window, (std::string(name) + "_find_all_every_entry").c_str()) && ok;
         g.DiaryRecordset.reset();
         g.DiaryDatabase.reset();
     }
@@ -210,13 +277,22 @@ int main(int argc, char** argv)
     const QString plain = dir.filePath(QStringLiteral("plain.mdb"));
     const QString encrypted = dir.filePath(QStringLiteral("encrypted.mdb"));
     const QString dump = dir.filePath(QStringLiteral("entries.txt"));
+    const QString plainCopies = dir.filePath(QStringLiteral("plain-copies.mdb"));
+    const QString encryptedCopies = dir.filePath(QStringLiteral("encrypted-copies.mdb"));
     makeDiary(plain, false);
     makeDiary(encrypted, true);
+    makeCopies(plain, plainCopies);
+    makeCopies(encrypted, encryptedCopies);
 
-    bool ok = timeFindFromFirst(plain, Word, "search_find_from_first_7300_plain");
-    ok = timeFindFromFirst(encrypted, Word, "search_find_from_first_7300_encrypted") && ok;
-    ok = timeFindFromFirst(plain, CommonLettersWord, "search_find_from_first_7300_plain_common_letters") && ok;
-    ok = timeFindFromFirst(encrypted, CommonLettersWord, "search_find_from_first_7300_encrypted_common_letters") && ok;
+    bool ok = timeFindFromFirst(plainCopies, Word, "search_find_from_first_7300_plain");
+    ok = timeFindFromFirst(encryptedCopies, Word, "search_find_from_first_7300_encrypted") && ok;
+    ok = timeFindFromFirst(plainCopies, CommonLettersWord, "search_find_from_first_7300_plain_common_letters") && ok;
+    ok = timeFindFromFirst(encryptedCopies, CommonLettersWord, "search_find_from_first_7300_encrypted_common_letters")
+         && ok;
+    timeScanAbsent(plain, "search_scan_absent_word_7300_plain_without_copies");
+    timeScanAbsent(plainCopies, "search_scan_absent_word_7300_plain");
+    timeScanAbsent(encrypted, "search_scan_absent_word_7300_encrypted_without_copies");
+    timeScanAbsent(encryptedCopies, "search_scan_absent_word_7300_encrypted");
     timeStages(plain, "search_stage_plain", dump);
     timeStages(encrypted, "search_stage_encrypted", QString());
     timeGrep(dump);

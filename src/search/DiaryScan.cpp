@@ -1,7 +1,7 @@
 #include "search/DiaryScan.h"
 
 #include "navigation/DayNodeDate.h"
-#include "store/diary/EntryTexts.h"
+#include "search/PlainCopies.h"
 
 #include <QElapsedTimer>
 
@@ -17,28 +17,43 @@ public:
         m_clock.start();
     }
 
-    // Searches the entries of range; true when one holds the text.
+    // Searches the entries of range; true when it stopped: at the first entry that holds
+    // the text, or, when listing, where the listener said so.
     bool walk(const store::KeyRange& range)
     {
-        store::WalkEntryTexts(m_diary, range, [this](QByteArrayView key, QByteArrayView text) {
-            report(key);
-            const int at = m_search.find(text);
+        WalkStoredEntries(m_diary, range, [this](const StoredEntry& entry) {
+            report(entry.key);
+            QString text;
+            const int at = find(entry, text);
             if (at < 0)
                 return true;
             // A record whose key names no real date (written by another program, or a
             // damaged file) can never be shown as the current date: it is passed over.
-            const QString date = QString::fromUtf8(key);
+            const QString date = QString::fromUtf8(entry.key);
             if (!EntryKeyDate(date))
                 return true;
             m_hit = ScanHit{date, at};
-            return false;
+            m_stopped = !m_found || !m_found({*m_hit, text});
+            return !m_stopped;
         });
-        return m_hit.has_value();
+        return m_stopped;
     }
+
+    // Lists every entry that holds the text instead of stopping at the first.
+    void listInto(const ScanFound& found) { m_found = found; }
 
     std::optional<ScanHit> hit() const { return m_hit; }
 
 private:
+    // The position in the entry's plain text, which is left in text when it was read.
+    int find(const StoredEntry& entry, QString& text) const
+    {
+        if (!entry.hasCopy && !m_search.mayHold(entry.rtf))
+            return -1;
+        text = entry.text();
+        return m_search.findInPlain(text);
+    }
+
     void report(QByteArrayView key)
     {
         if (!m_progress || m_clock.elapsed() < m_nextReport)
@@ -53,6 +68,8 @@ private:
     QElapsedTimer m_clock;
     qint64 m_nextReport = ProgressInterval.count();
     std::optional<ScanHit> m_hit;
+    ScanFound m_found;
+    bool m_stopped = false;
 };
 
 }  // namespace
@@ -80,6 +97,26 @@ std::optional<ScanHit> scanOnwards(store::Database& diary, const QString& curren
     if (!scan.walk({currentKey, QString()}))
         scan.walk({QString(), currentKey});
     return scan.hit();
+}
+
+}  // namespace velk::search
+
+namespace velk::search {
+
+void scanAll(store::Database& diary, const Query& query, const ScanFound& found, const QString& skipKey,
+             const ScanProgress& progress)
+{
+    if (query.text.isEmpty())
+        return;
+    Scan scan(diary, query, progress);
+    scan.listInto(found);
+    if (skipKey.isEmpty()) {
+        scan.walk({});
+        return;
+    }
+    if (scan.walk({QString(), skipKey}))
+        return;  // stopped by the listener
+    scan.walk({skipKey, QString()});
 }
 
 }  // namespace velk::search

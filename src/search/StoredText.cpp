@@ -169,7 +169,11 @@ int StoredTextSearch::find(QByteArrayView utf8Rtf) const
 {
     if (m_query.text.isEmpty() || !mayHold(utf8Rtf))
         return -1;
-    const QString plain = storedPlainText(utf8Rtf);
+    return findInPlain(storedPlainText(utf8Rtf));
+}
+
+int StoredTextSearch::findInPlain(const QString& plain) const
+{
     return richtext::findText(plain, m_query.text, 0, int(plain.size()), m_query.options);
 }
 

@@ -32,6 +32,8 @@ class StoredTextSearch {
 public:
     explicit StoredTextSearch(Query query);
     int find(QByteArrayView utf8Rtf) const;
+    // The first occurrence in a plain text (an entry's kept copy, or the page on show).
+    int findInPlain(const QString& plain) const;
     // False only when the entry cannot hold the query.
     bool mayHold(QByteArrayView utf8Rtf) const;
 

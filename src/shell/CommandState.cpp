@@ -16,7 +16,8 @@ constexpr int FileItems[] = {FileItem::Close, FileItem::Save, FileItem::SaveAs, 
                              FileItem::Print, FileItem::Export, FileItem::Import, FileItem::Merge};
 constexpr int EditItems[] = {EditItem::Find};
 constexpr int NavItems[] = {NavItem::NotePad, NavItem::Calendar, NavItem::TreeView};
-constexpr int ViewItems[] = {ViewItem::Calendar, ViewItem::TreeView};
+constexpr int ViewItems[] = {ViewItem::Calendar, ViewItem::TreeView, ViewItem::Tags, ViewItem::OnThisDay,
+                             ViewItem::Statistics};
 constexpr int InsertItems[] = {InsertItem::Time, InsertItem::TextFile, InsertItem::Picture};
 constexpr int FormatItems[] = {FormatItem::Font,      FormatItem::BulletStyle, FormatItem::Paragraph,
                                FormatItem::Tabs,      FormatItem::Superscript, FormatItem::Subscript};

@@ -23,6 +23,8 @@
 #include "shell/CommandState.h"
 #include "shell/HandedOverFiles.h"
 #include "printing/ui/PrintCommands.h"
+#include "search/ui/DiaryTextIndex.h"
+#include "search/ui/LookBackCommands.h"
 #include "search/ui/SearchCommands.h"
 #include "shell/MainLifecycle.h"
 #include "store/ui/EntryChangeTracker.h"
@@ -62,7 +64,9 @@ public:
     EntryTree tree{form, g};
     PageOnShow pageOnShow{g};
     InsertCommands insert{form, g};
+    DiaryTextIndex texts{form, g};
     SearchCommands search{form, g};
+    LookBackCommands lookBack{form, g, texts};
     EditCommands edit{form, g, insert, keys};
     FormatCommands format{form, g, edit};
     FormKeyHandler keys{form, g, edit, format};

@@ -179,6 +179,11 @@ signals:
     // calendar, the tree and the page on show follow. pageOnShowChanged: the page on show
     // now holds text from the other copy (its editor was not yet refilled).
     void diaryMerged(bool pageOnShowChanged);
+    // What the look-backs through the diary (its plain copies, tags, lists) follow, beside
+    // diaryOpened and entryDeleted.
+    void diaryClosing();                                           // the open diary is about to close
+    void entryTextStored(const QString& key, const QString& rtf);  // a dated entry's text was written
+    void entriesChanged();                                         // many entries at once (an import)
 };
 
 }  // namespace velk

@@ -69,6 +69,10 @@ inline constexpr int StatusBar = 3;
 inline constexpr int Calendar = 4;
 inline constexpr int TreeView = 5;
 inline constexpr int Options = 7;
+// The look-backs, after the items above so that none of their indexes moves.
+inline constexpr int Tags = 9;
+inline constexpr int OnThisDay = 10;
+inline constexpr int Statistics = 11;
 }  // namespace ViewItem
 
 namespace InsertItem {

@@ -170,7 +170,11 @@ void frmMain::buildMenus()
                             {"&Calendar", {}, false},
                             {"Tree&View", {}, false},
                             {"-"},
-                            {"&Options..."}});
+                            {"&Options..."},
+                            {"-"},
+                            {"Ta&gs", {}, false},
+                            {"On This &Day", {}, false},
+                            {"Stat&istics", {}, false}});
     // The bars start shown, the tree hidden.
     for (int i = ViewItem::Toolbar; i <= ViewItem::TreeView; ++i) {
         mnuViewItem[i]->setCheckable(true);

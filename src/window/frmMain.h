@@ -68,7 +68,7 @@ public:
     QList<QAction*> mnuNavItem;      // 0 "&NotePad", 1 separator, 2 "&Calendar", 3 "&TreeView"
     QList<QAction*> mnuNavCalItem;   // 0..4 the date steps
     QList<QAction*> mnuNavTreeItem;  // 0..3 the entry steps
-    QList<QAction*> mnuViewItem;     // 0..7
+    QList<QAction*> mnuViewItem;     // 0..11
     QList<QAction*> mnuInsertItem;   // 0..2
     QList<QAction*> mnuFormatItem;   // 0..6
     QList<QAction*> mnuHelpItem;     // 0 "&Help Topics", 1 "&Context Sensitive Help", 2 separator, 3 "&About Velk Diary"

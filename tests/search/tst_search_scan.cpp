@@ -8,8 +8,10 @@
 #include "editor/richtext/TextPositions.h"
 #include "editor/richtext/TextSearch.h"
 #include "search/DiaryScan.h"
+#include "search/PlainCopies.h"
 #include "store/diary/DiaryFile.h"
 
+#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,11 +111,35 @@ private Q_SLOTS:
         store::OpenedDiary d = store::OpenDiaryFile(path, QString());
         test::writeVariedDiary(*d.recordset, entries);
         diary = std::move(d);
+        // The same diary with every entry's plain copy, and with a copy for some only
+        // (the filling cut short, one copy of an older reader, one entry changed by
+        // another program after its copy was made).
+        for (int state : {1, 2}) {
+            const QString file = dir.filePath(QStringLiteral("copies%1.mdb").arg(state));
+            QVERIFY(QFile::copy(path, file));
+            copies[state - 1] = store::OpenDiaryFile(file, QString());
+            store::Database& db = *copies[state - 1].database;
+            if (state == 1) {
+                QVERIFY(search::FillPlainCopies(db, std::chrono::hours(1)));
+                QCOMPARE(search::MissingPlainCopies(db), 0);
+                continue;
+            }
+            for (int i = 0; i < 80; ++i)
+                search::FillPlainCopies(db, std::chrono::milliseconds(0));
+            QVERIFY(search::MissingPlainCopies(db) > 0);
+            db.Execute(QStringLiteral("UPDATE PlainText SET Reader = 0 WHERE Date = '%1'").arg(entries[3].key));
+            db.Execute(QStringLiteral("UPDATE Diary SET Text = '%1' WHERE Date = '%2'")
+                           .arg(test::entryRtf(QStringLiteral("garden changed")), entries[5].key));
+        }
     }
     void cleanupTestCase()
     {
         diary.recordset.reset();
         diary.database.reset();
+        for (store::OpenedDiary& d : copies) {
+            d.recordset.reset();
+            d.database.reset();
+        }
     }
 
     void storedText_readsAsTheEditorReadsIt()
@@ -125,15 +151,19 @@ private Q_SLOTS:
     void scan_findsWhatTheScratchEditorFinds_data()
     {
         QTest::addColumn<QString>("what");
-        for (const char* w : {"garden", "GARDEN", "cat", "café", "CAFÉ", "école", "É", "naïve", "STRASSE", "straße",
-                              "日本", "😀", "ωMEGA", "x_y", "2024", "an", "the", "cat cat", "rden ri", "привет",
-                              "ÄRGER", "nowhere at all"})
-            QTest::newRow(w) << QString::fromUtf8(w);
+        QTest::addColumn<int>("copies");  // 0 none, 1 every entry, 2 some
+        for (int copies : {0, 1, 2})
+            for (const char* w : {"garden", "GARDEN", "cat", "café", "CAFÉ", "école", "É", "naïve", "STRASSE",
+                                  "straße", "日本", "😀", "ωMEGA", "x_y", "2024", "an", "the", "cat cat", "rden ri",
+                                  "привет", "ÄRGER", "nowhere at all", "changed"})
+                QTest::addRow("%s, copies %d", w, copies) << QString::fromUtf8(w) << copies;
     }
     void scan_findsWhatTheScratchEditorFinds()
     {
         QFETCH(QString, what);
-        ScratchSearch scratch(*diary.recordset);
+        QFETCH(int, copies);
+        store::OpenedDiary& searched = copies ? this->copies[copies - 1] : diary;
+        ScratchSearch scratch(*searched.recordset);
         QStringList currents{QStringLiteral("1999/01/01"), QStringLiteral("2100/01/01")};
         for (std::size_t i : {std::size_t(0), std::size_t(1), entries.size() / 3, entries.size() / 2,
                               entries.size() - 2, entries.size() - 1}) {
@@ -144,11 +174,21 @@ private Q_SLOTS:
         for (int options : {0, richtext::SearchWholeWord, richtext::SearchMatchCase,
                             richtext::SearchWholeWord + richtext::SearchMatchCase}) {
             const Query q{what, options};
-            QCOMPARE(describe(search::scanFromFirst(*diary.database, q)), describe(scratch.fromFirst(q)));
+            QCOMPARE(describe(search::scanFromFirst(*searched.database, q)), describe(scratch.fromFirst(q)));
             for (const QString& current : currents)
-                QVERIFY2(describe(search::scanOnwards(*diary.database, current, q))
+                QVERIFY2(describe(search::scanOnwards(*searched.database, current, q))
                              == describe(scratch.onwards(current, q)),
                          qPrintable(QStringLiteral("from %1, options %2").arg(current).arg(options)));
+            // The list of every entry holding it is the sequence of Find Next from the first.
+            QStringList listed, stepped;
+            search::scanAll(*searched.database, q, [&](const search::ScanFind& f) {
+                listed << describe(f.hit);
+                return true;
+            });
+            for (auto hit = search::scanFromFirst(*searched.database, q);
+                 hit && !stepped.contains(describe(hit)); hit = search::scanOnwards(*searched.database, hit->key, q))
+                stepped << describe(hit);
+            QCOMPARE(listed, stepped);
         }
     }
 
@@ -248,6 +288,7 @@ private:
     QString path;
     std::vector<test::VariedEntry> entries;
     store::OpenedDiary diary;
+    store::OpenedDiary copies[2];
 };
 
 QTEST_GUILESS_MAIN(tst_search_scan)

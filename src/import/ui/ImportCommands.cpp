@@ -74,6 +74,7 @@ void ImportCommands::ImportCommand()
     progress.reset();
 
     if (!summary.changedKeys.isEmpty()) {
+        emit g.entriesChanged();
         g.BuildEntryTree();
         g.RefreshCalendar();
         g.LoadEntry();

@@ -60,6 +60,7 @@ void EntryTree::DeleteEntry()
     }
     if (deleted) {
         f.TreeView1->removeNode(g.CurrentDateKey);  // a missing node does not matter
+        emit g.entryDeleted(g.CurrentDateKey);
         // The refresh must not write the deleted entry back, nor a later open restore it.
         g.EntryChanged = false;
         g.DiscardRecovery();

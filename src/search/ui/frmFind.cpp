@@ -3,6 +3,7 @@
 #include "controls/RichTextBox.h"
 #include "search/DiaryScan.h"
 #include "search/ui/EditorSearch.h"
+#include "search/ui/frmFindAll.h"
 #include "store/diary/DateKey.h"
 #include "store/engine/DbError.h"
 #include "window/DiaryGlobals.h"
@@ -50,11 +51,27 @@ frmFind::frmFind(DiaryGlobals& globals, frmMain& window)
     place(Frame1, 120, 1560, 5055, 735);
     place(Check3, 240, 240, 1695, 375);
     place(Check4, 2520, 240, 1815, 375);
+    // Find All: beside "&Advanced >", in the room the basic view leaves right of the options.
+    Command4 = new QPushButton(QStringLiteral("Find A&ll"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setAutoDefault(false);
+    Command4->setEnabled(false);
+    place(Command4, 2880, 1080, 1095, 375);
     fitLabels({Label1}, {Text1});
 
     connect(Command1, &QPushButton::clicked, this, &frmFind::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmFind::Command3_Click);
     connect(Check3, &QCheckBox::clicked, this, &frmFind::Check3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmFind::Command4_Click);
+    connect(Text1, &QLineEdit::textChanged, this, [this] { Command4->setEnabled(!Text1->text().isEmpty()); });
+    Command4->setEnabled(!Text1->text().isEmpty());
+}
+
+void frmFind::Command4_Click()
+{
+    m.mnuEditItem[EditItem::FindNext]->setEnabled(true);
+    g.FindText = Text1->text();
+    frmFindAll::of(g, m).FindAll({g.FindText, searchOptions(g)});
 }
 
 bool frmFind::advanced() const { return Command3->text() == BasicCaption; }
@@ -152,13 +169,6 @@ bool frmFind::searchDiary(int options)
     return true;
 }
 
-void frmFind::showEntry(const QString& key)
-{
-    const DateKeyParts date = ParseDateKey(key);
-    g.CurrentYear = qint16(date.year);
-    g.CurrentMonth = qint16(date.month);
-    g.CurrentDay = qint16(date.day);
-    g.RefreshCalendar();
-}
+void frmFind::showEntry(const QString& key) { ShowEntryOf(g, key); }
 
 }  // namespace velk

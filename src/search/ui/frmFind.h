@@ -17,10 +17,12 @@ public:
     QGroupBox* Frame1 = nullptr;      // "Advanced Options"
     QCheckBox* Check3 = nullptr;      // "Searh Entire Diary"
     QCheckBox* Check4 = nullptr;      // "Begin at First Entry", enabled while Check3 is checked
+    QPushButton* Command4 = nullptr;  // "Find A&ll" (Alt+A is "&Advanced >"): every entry that holds the text, in a list
 
     void Command1_Click();
     void Command3_Click();
     void Check3_Click();
+    void Command4_Click();
 
     bool advanced() const;
 

@@ -3,6 +3,7 @@
 #include "store/diary/DateKey.h"
 #include "store/diary/Transaction.h"
 #include "store/engine/SqliteHandle.h"
+#include "store/engine/Transaction.h"
 
 namespace velk::store {
 

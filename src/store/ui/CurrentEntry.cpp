@@ -250,9 +250,11 @@ void DiaryGlobals::SaveEntry()
     }
     if (!textChanged) {
         // Only the colour changed: it goes in with the text exactly as stored.
-        if (store::FindEntry(rs, CurrentDateKey))
-            store::WriteEntry(rs, CurrentDateKey, rs.FieldText(Text), EntryColor,
-                              clock.shortDate(clock.today()));
+        if (store::FindEntry(rs, CurrentDateKey)) {
+            const QString stored = rs.FieldText(Text);
+            store::WriteEntry(rs, CurrentDateKey, stored, EntryColor, clock.shortDate(clock.today()));
+            emit entryTextStored(CurrentDateKey, stored);
+        }
         markSaved(*this, editor);
         return;
     }
@@ -267,8 +269,10 @@ void DiaryGlobals::SaveEntry()
         return;
     }
     const QString today = clock.shortDate(clock.today());
-    if (store::WriteEntry(rs, CurrentDateKey, editor.TextRTF(), EntryColor, today))
+    const QString rtf = editor.TextRTF();
+    if (store::WriteEntry(rs, CurrentDateKey, rtf, EntryColor, today))
         emit entryStored(CurrentDateKey);
+    emit entryTextStored(CurrentDateKey, rtf);
     markSaved(*this, editor);
 }
 

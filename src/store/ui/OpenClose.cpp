@@ -43,6 +43,8 @@ void checkDiaryAfterPaint(DiaryGlobals& g)
 
 void CloseDiaryDatabase(DiaryGlobals& g)
 {
+    if (g.DiaryDatabase)
+        emit g.diaryClosing();
     try {
         if (g.DiaryRecordset)
             g.DiaryRecordset->Close();
