@@ -123,7 +123,8 @@ ImportSummary ImportIntoDiary(store::Database& database, store::Recordset& rs, c
                     continue;
                 } else {
                     const int kept = rs.Field(store::DiaryField::Color).value_or(QVariant(0)).toInt();
-                    const int color = rule == ClashRule::Replace || day.color != 0 ? day.color : kept;
+                    // The entry keeps its colour unless the source marked the day.
+                    const int color = day.color != 0 ? day.color : kept;
                     const QString text = rule == ClashRule::Append
                                              ? joinEntries(rs.FieldText(store::DiaryField::Text), day.rtf, true, font)
                                              : day.rtf;

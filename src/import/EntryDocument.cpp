@@ -131,51 +131,6 @@ void EntryDocument::lineBreak()
     m_cursor.insertText(QString(QChar::LineSeparator));
 }
 
-void EntryDocument::appendMarked(QStringView line, const QList<Marker>& markers)
-{
-    RunStyle style;
-    qsizetype runStart = 0;
-    qsizetype i = 0;
-    auto flush = [&](qsizetype end) {
-        if (end > runStart)
-            append(line.mid(runStart, end - runStart), style);
-    };
-    QString firsts;  // a character that starts no token needs no closer look
-    for (const Marker& m : markers)
-        firsts += m.token.front();
-    while (i < line.size()) {
-        if (!firsts.contains(line[i])) {
-            ++i;
-            continue;
-        }
-        const Marker* hit = nullptr;
-        for (const Marker& m : markers) {
-            if (line.mid(i).startsWith(m.token)) {
-                hit = &m;
-                break;
-            }
-        }
-        if (!hit) {
-            ++i;
-            continue;
-        }
-        const qsizetype len = hit->token.size();
-        bool& on = style.*(hit->flag);
-        // "//" right after a colon is an address (http://), not italics.
-        const bool inAddress = hit->token == QLatin1String("//") && i > 0 && line[i - 1] == QLatin1Char(':');
-        const bool opens = !on && !inAddress && line.indexOf(hit->token, i + len) > i + len;
-        if (on || opens) {
-            flush(i);
-            on = !on;
-            i += len;
-            runStart = i;
-        } else {
-            i += len;
-        }
-    }
-    flush(line.size());
-}
-
 void EntryDocument::appendTable(int rows, int columns, const std::function<void(int, int)>& fill)
 {
     if (rows < 1 || columns < 1)
@@ -212,8 +167,8 @@ void EntryDocument::setMarkdown(const QString& markdown)
 {
     // Raw HTML stays as the text it is (a "<style>" in a note must not swallow what
     // follows), and no picture is ever fetched: a picture is kept as its text.
-    m_doc.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub
-                                                                | QTextDocument::MarkdownNoHTML));
+    m_doc.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub)
+                                    | QTextDocument::MarkdownNoHTML);
     struct Picture {
         int position;
         QString text;

@@ -6,6 +6,7 @@
 // one rule of safe link targets (a link to anything else stays as its text, counted).
 #include "import/ImportTypes.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -49,13 +50,6 @@ public:
     void append(QStringView text, const RunStyle& style = {});
     // A line break inside the paragraph.
     void lineBreak();
-    // A paragraph of inline-marked text: tokens toggle a style when they are paired
-    // within the line (a lone "*" in "5 * 3" stays text).
-    struct Marker {
-        QString token;
-        bool RunStyle::*flag;
-    };
-    void appendMarked(QStringView line, const QList<Marker>& markers);
     // A new paragraph as a heading: bold and larger, level 1 the largest.
     void startHeading(int level);
     // A new paragraph as an item of a bulleted or numbered list at level (0 outermost);

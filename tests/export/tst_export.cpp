@@ -234,7 +234,7 @@ private slots:
             QVERIFY(bytes.contains("local"));
             QCOMPARE(bytes.count("<a "), 2);
         } else {
-            QCOMPARE(bytes.count("/URI"), 2);
+            QCOMPARE(bytes.count("/URI ("), 2);
         }
     }
 

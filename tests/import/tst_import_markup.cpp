@@ -73,14 +73,14 @@ private slots:
     void txt2tags_looks()
     {
         const QString rtf = only(rednotebook(QStringLiteral(
-            "= Title =\nA **bold** //it// __un__ --gone-- ``code **x**`` end\n\n- bullet one\n  - nested\n+ numbered\n\n"
+            "= Title =\nA **bold** //slanted// __un__ --gone-- ``code **x**`` end\n\n- bullet one\n  - nested\n+ numbered\n\n"
             "```\nverbatim **raw**\n```\n|| Head | Other |\n| cell | 2 |\n")));
         const QString body = rtf::plainText(rtf);
         QVERIFY2(body.contains(QLatin1String("verbatim **raw**")), qPrintable(body));
         QVERIFY(lookOf(rtf, QStringLiteral("Title")).bold);
         QVERIFY(lookOf(rtf, QStringLiteral("Title")).pointSize > font.pointSizeF());
         QVERIFY(lookOf(rtf, QStringLiteral("bold")).bold);
-        QVERIFY(lookOf(rtf, QStringLiteral("it")).italic);
+        QVERIFY(lookOf(rtf, QStringLiteral("slanted")).italic);
         QVERIFY(lookOf(rtf, QStringLiteral("un")).underline);
         QVERIFY(lookOf(rtf, QStringLiteral("gone")).strike);
         const WordLook code = lookOf(rtf, QStringLiteral("code"));
