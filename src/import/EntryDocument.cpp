@@ -59,7 +59,11 @@ void EntryDocument::startListItem(bool numbered, int level)
     m_lists = open.mid(0, level + 1);
     const QTextListFormat::Style style =
         numbered ? QTextListFormat::ListDecimal : rtf::bulletListFormat(level).style();
-    if (m_lists.size() == level + 1 && m_lists[level] && m_lists[level]->format().style() == style) {
+    // A long list is spread over several of at most the RTF reader's own list sizes, so
+    // that adding an item never touches thousands of others.
+    const int most = numbered ? rtf::MaxNumberedItems : rtf::MaxListItems;
+    if (m_lists.size() == level + 1 && m_lists[level] && m_lists[level]->format().style() == style
+        && m_lists[level]->count() < most) {
         m_lists[level]->add(m_cursor.block());
         return;
     }

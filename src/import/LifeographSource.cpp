@@ -31,7 +31,9 @@ InlineElement namedLink(QStringView line, qsizetype at)
     if (line[at] != QLatin1Char('<'))
         return {};
     static const QRegularExpression link(QStringLiteral("<([A-Za-z][A-Za-z0-9+.-]*:[^\\s<>|]+)(?:[\t|]([^<>]*))?>"));
-    const auto m = link.match(line, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    // A link is short: the search stops well before the end of a long paragraph.
+    const auto m = link.match(line.left(qMin(line.size(), at + 4096)), at, QRegularExpression::NormalMatch,
+                              QRegularExpression::AnchorAtOffsetMatchOption);
     if (!m.hasMatch())
         return {};
     const QString target = m.captured(1);

@@ -22,9 +22,14 @@ const QRegularExpression& re(const char* pattern)
     return *it;
 }
 
+// A link or picture mark is short: looking no further than this keeps a long line with
+// many brackets from being searched again from every one of them.
+constexpr qsizetype LongestMark = 4096;
+
 QRegularExpressionMatch matchAt(const char* pattern, QStringView line, qsizetype at)
 {
-    return re(pattern).match(line, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    return re(pattern).match(line.left(qMin(line.size(), at + LongestMark)), at, QRegularExpression::NormalMatch,
+                             QRegularExpression::AnchorAtOffsetMatchOption);
 }
 
 // The inside of ""raw"" marks, or the text as it is.
