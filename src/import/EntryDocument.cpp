@@ -99,8 +99,9 @@ void EntryDocument::append(QStringView text, const RunStyle& style)
         format.setBackground(QColor(HighlightColor));
     if (link) {
         format.setAnchor(true);
+        // No colour of its own: the link takes the palette's link colour, readable on a
+        // dark desktop as on a light one.
         format.setAnchorHref(style.link.trimmed());
-        format.setForeground(Qt::blue);
     }
     qsizetype from = 0;
     while (from <= text.size()) {
