@@ -2,6 +2,7 @@
 // entry is its date heading and the entry's body as the rich text document writes it
 // (fonts, sizes, bold, italic, underline, colours, alignment, indents and bullets as
 // inline styles), so any browser shows the entry as the editor did.
+#include "editor/richtext/LinkTargets.h"
 #include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
 #include "export/ExportWriter.h"
@@ -121,6 +122,7 @@ public:
     {
         m_doc.clear();
         rtf::read(m_doc, rtf);
+        rtf::DropUnsafeLinks(m_doc);
         const BodyHtml body = bodyOf(m_doc);
         return write(QStringLiteral("<div class=\"entry\">\n<h2 style=\"") + m_headingStyle + QStringLiteral("\">")
                      + headingLine.toHtmlEscaped() + QStringLiteral("</h2>\n<hr style=\"margin:0 0 0.5em 0;\">\n")

@@ -2,6 +2,7 @@
 // job's date heading into documents below the print job's batch limit, and each
 // document is laid out page by page within the page margins by the same renderer that
 // prints, so the PDF looks as a printed diary does.
+#include "editor/richtext/LinkTargets.h"
 #include "editor/richtext/PageRenderer.h"
 #include "editor/rtf/Rtf.h"
 #include "export/ExportWriter.h"
@@ -110,6 +111,8 @@ private:
     // Lays the document out page after page; every page takes at least one line.
     bool renderDocument()
     {
+        // The PDF makes a link annotation of every link it draws.
+        rtf::DropUnsafeLinks(m_doc);
         const int n = m_doc.characterCount() - 1;
         int start = 0;
         bool ok = startPage();

@@ -5,8 +5,12 @@
 // content is GTK's serialised text buffer ("GTKTEXTBUFFERCONTENTS-0001", a length, then
 // <text_view_markup> with <apply_tag name="bold">). An encrypted Almanah diary is a
 // GnuPG file (diary.db.encrypted), not SQLite; it is refused with a word.
-// The database is opened read-only through the engine's SQLite library.
+// An entry marked important gets the marked colour code; the tags of entry_tag(year,
+// month, day, tag) become #tags below the entry's text.
+// The file is someone else's SQLite: it is read through ForeignDatabase (read-only, no
+// view or trigger, the engine bounded) with plain scans, and sorted here.
 #include "import/EntryDocument.h"
+#include "import/ForeignDatabase.h"
 #include "import/Sources.h"
 
 #include <QFile>
@@ -14,7 +18,8 @@
 
 #include <sqlite3.h>
 
-#include <memory>
+#include <algorithm>
+#include <map>
 
 namespace velk::import {
 
@@ -23,12 +28,6 @@ namespace {
 const QByteArray SqliteMagic("SQLite format 3\0", 16);
 const QByteArray GtkMagic("GTKTEXTBUFFERCONTENTS-0001");
 
-struct StatementCloser {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
 
 void applyTag(RunStyle& style, QStringView name, const QXmlStreamAttributes& attributes)
 {
@@ -107,6 +106,46 @@ bool readContent(const QByteArray& content, int maxNesting, EntryDocument& doc, 
     return true;
 }
 
+// Almanah's tags by date, from entry_tag when the file has one (older diaries do not).
+bool readTags(ForeignDatabase& db, int maxRows, std::map<QDate, QStringList>* tags, QString* why)
+{
+    switch (db.table(QStringLiteral("entry_tag"), why)) {
+    case ForeignDatabase::Table::Missing: return true;
+    case ForeignDatabase::Table::Refused: return false;
+    case ForeignDatabase::Table::Plain: break;
+    }
+    ForeignDatabase::Statement rows = db.prepare(QStringLiteral("SELECT year, month, day, tag FROM entry_tag"), why);
+    if (!rows)
+        return false;
+    int count = 0;
+    int step;
+    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        if (++count > maxRows) {
+            *why = QStringLiteral("Too many tags to import.");
+            return false;
+        }
+        const QDate date(sqlite3_column_int(rows.get(), 0), sqlite3_column_int(rows.get(), 1), sqlite3_column_int(rows.get(), 2));
+        const QString tag = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 3))).trimmed();
+        if (!date.isValid() || tag.isEmpty())
+            continue;
+        QStringList& day = (*tags)[date];
+        if (!day.contains(tag))
+            day.append(tag);
+    }
+    if (step != SQLITE_DONE) {
+        *why = QStringLiteral("The database cannot be read: ") + db.error();
+        return false;
+    }
+    return true;
+}
+
+// The day's tags as #tags, one paragraph below the text.
+void writeTags(EntryDocument& doc, const QStringList& names, ConversionCounts& counts)
+{
+    doc.appendTagLine(names);
+    counts.add(Conversion::TagToTag, int(names.size()));
+}
+
 }  // namespace
 
 ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont& font)
@@ -128,20 +167,33 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
             return source;
         }
     }
-    sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
-    if (opened != SQLITE_OK) {
-        source.problems.append({file, QStringLiteral("The database cannot be opened: ") + QString::fromUtf8(sqlite3_errmsg(raw))});
+    ForeignDatabase db;
+    ForeignDatabaseLimits bounds;
+    bounds.maxValueBytes = int(qMin<qint64>(reader.limits().maxFileBytes, 256 << 20));
+    QString why;
+    if (!db.open(file, bounds, &why)) {
+        source.problems.append({file, why});
         return source;
     }
-    sqlite3_stmt* rawStatement = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "SELECT year, month, day, content FROM entries ORDER BY year, month, day", -1,
-                           &rawStatement, nullptr) != SQLITE_OK) {
-        source.problems.append({file, QStringLiteral("Not an Almanah database: ") + QString::fromUtf8(sqlite3_errmsg(db.get()))});
+    if (db.table(QStringLiteral("entries"), &why) != ForeignDatabase::Table::Plain) {
+        source.problems.append({file, QStringLiteral("Not an Almanah database: ") + why});
         return source;
     }
-    std::unique_ptr<sqlite3_stmt, StatementCloser> statement(rawStatement);
+    const bool hasImportant = db.columns(QStringLiteral("entries")).contains(QStringLiteral("is_important"), Qt::CaseInsensitive);
+    std::map<QDate, QStringList> tags;
+    if (!readTags(db, reader.limits().maxEntries * 8, &tags, &why)) {
+        source.problems.append({file, why});
+        return source;
+    }
+
+    ForeignDatabase::Statement statement = db.prepare(
+        hasImportant ? QStringLiteral("SELECT year, month, day, content, is_important FROM entries")
+                     : QStringLiteral("SELECT year, month, day, content, 0 FROM entries"),
+        &why);
+    if (!statement) {
+        source.problems.append({file, QStringLiteral("Not an Almanah database: ") + why});
+        return source;
+    }
     QList<ImportedEntry> found;
     int step;
     while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -159,19 +211,38 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
         }
         const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement.get(), 3));
         const QByteArray content(blob, sqlite3_column_bytes(statement.get(), 3));
+        const bool important = sqlite3_column_int(statement.get(), 4) != 0;
         EntryDocument doc(font);
-        QString why;
         if (!readContent(content, reader.limits().maxNesting, doc, &why)) {
             source.problems.append({file, QStringLiteral("The entry of %1: ").arg(date.toString(Qt::ISODate)) + why});
             return source;
         }
-        if (!doc.isEmpty())
-            found.append({date, doc.rtf(), file});
+        const auto dayTags = tags.find(date);
+        if (dayTags != tags.end()) {
+            if (doc.isEmpty())
+                source.conversions.add(Conversion::TagOnlyDay);
+            writeTags(doc, dayTags->second, source.conversions);
+            tags.erase(dayTags);
+        }
+        if (doc.isEmpty())
+            continue;
+        source.conversions.add(doc.conversions());
+        if (important)
+            source.conversions.add(Conversion::MarkedToColor);
+        found.append({date, doc.rtf(), file, important ? MarkedEntryColor : 0});
     }
     if (step != SQLITE_DONE) {
-        source.problems.append({file, QStringLiteral("The database cannot be read: ") + QString::fromUtf8(sqlite3_errmsg(db.get()))});
+        source.problems.append({file, QStringLiteral("The database cannot be read: ") + db.error()});
         return source;
     }
+    // Tags of a day that has no entry row still make an entry: nothing is left behind.
+    for (const auto& [date, names] : tags) {
+        EntryDocument doc(font);
+        writeTags(doc, names, source.conversions);
+        source.conversions.add(Conversion::TagOnlyDay);
+        found.append({date, doc.rtf(), file, 0});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const ImportedEntry& a, const ImportedEntry& b) { return a.date < b.date; });
     source.entries = std::move(found);
     return source;
 }

@@ -1,5 +1,6 @@
 // A folder of files named by date, one a day: "2024-05-17.md" (Markdown: headings,
-// emphasis, lists and links come across) or "2024-05-17.txt" (plain text, a paragraph a
+// emphasis, lists and links come across; raw HTML stays text and pictures are not
+// loaded, EntryDocument::setMarkdown) or "2024-05-17.txt" (plain text, a paragraph a
 // line). Files with other names are left alone; a date that does not exist is reported.
 #include "import/EntryDocument.h"
 #include "import/Sources.h"
@@ -14,7 +15,7 @@ ImportSource ReadDatedFiles(const QString& folder, SourceReader& reader, const Q
     static const QRegularExpression datedName(
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})\\.(md|markdown|txt)$"), QRegularExpression::CaseInsensitiveOption);
     const QStringList files =
-        FilesInFolder(folder, {QStringLiteral("*.md"), QStringLiteral("*.markdown"), QStringLiteral("*.txt")});
+        FilesInFolder(folder, {QStringLiteral("*.md"), QStringLiteral("*.markdown"), QStringLiteral("*.txt")}, source);
     for (const QString& file : files) {
         const auto match = datedName.match(FileLabel(file));
         if (!match.hasMatch()) {
@@ -50,6 +51,7 @@ ImportSource ReadDatedFiles(const QString& folder, SourceReader& reader, const Q
         } else {
             doc.setMarkdown(text);
         }
+        source.conversions.add(doc.conversions());
         if (!doc.isEmpty())
             source.entries.append({date, doc.rtf(), file});
     }

@@ -37,19 +37,47 @@ QString joinEntries(const QString& first, const QString& second, bool separator,
     return rtf::write(doc);
 }
 
-// The source's entries by date key, the texts of one date joined in source order.
-std::map<QString, QString> byDate(const ImportSource& source, const QFont& font)
+struct DayText {
+    QString rtf;
+    int color = 0;
+};
+
+// The source's entries by date key, the texts of one date joined in source order; a day
+// is marked when any of its entries is.
+std::map<QString, DayText> byDate(const ImportSource& source, const QFont& font)
 {
-    std::map<QString, QString> out;
+    std::map<QString, DayText> out;
     for (const ImportedEntry& e : source.entries) {
         const QString key = store::DateKey(e.date);
         auto it = out.find(key);
-        if (it == out.end())
-            out.emplace(key, e.rtf);
-        else
-            it->second = joinEntries(it->second, e.rtf, false, font);
+        if (it == out.end()) {
+            out.emplace(key, DayText{e.rtf, e.color});
+        } else {
+            it->second.rtf = joinEntries(it->second.rtf, e.rtf, false, font);
+            it->second.color = qMax(it->second.color, e.color);
+        }
     }
     return out;
+}
+
+// The undated entries below what the notes page holds (the page is made when the diary
+// has none yet).
+void appendNotes(store::Database& database, const QList<ImportedNote>& notes, const QFont& font)
+{
+    if (notes.isEmpty())
+        return;
+    QString added = notes.first().rtf;
+    for (qsizetype i = 1; i < notes.size(); ++i)
+        added = joinEntries(added, notes[i].rtf, false, font);
+    std::unique_ptr<store::Recordset> page = database.OpenRecordset(store::NotesTable);
+    if (page->HasRecords()) {
+        page->MoveFirst();
+        store::WriteCurrentText(*page, joinEntries(page->FieldText(store::DiaryField::Text), added, false, font));
+    } else {
+        page->AddNew();
+        page->SetField(store::DiaryField::Text, added);
+        page->Update();
+    }
 }
 
 }  // namespace
@@ -74,36 +102,41 @@ ImportSummary ImportIntoDiary(store::Database& database, store::Recordset& rs, c
 {
     ImportSummary summary;
     summary.problems = source.problems;
-    const std::map<QString, QString> entries = byDate(source, font);
+    const std::map<QString, DayText> entries = byDate(source, font);
     const int total = int(entries.size());
     int done = 0;
     try {
         database.Execute(QStringLiteral("BEGIN IMMEDIATE"));
         try {
-            for (const auto& [key, rtf] : entries) {
+            for (const auto& [key, day] : entries) {
                 if (progress && !progress(done, total)) {
                     summary.failure = QStringLiteral("The import was cancelled; the diary is unchanged.");
                     break;
                 }
                 ++done;
                 if (!store::FindEntry(rs, key)) {
-                    store::WriteEntry(rs, key, rtf, 0, stamp);
+                    store::WriteEntry(rs, key, day.rtf, day.color, stamp);
                     summary.addedKeys << key;
                     ++summary.imported;
                 } else if (rule == ClashRule::Skip) {
                     ++summary.skipped;
                     continue;
                 } else {
-                    const int color = rs.Field(store::DiaryField::Color).value_or(QVariant(0)).toInt();
+                    const int kept = rs.Field(store::DiaryField::Color).value_or(QVariant(0)).toInt();
+                    // The entry keeps its colour unless the source marked the day.
+                    const int color = day.color != 0 ? day.color : kept;
                     const QString text = rule == ClashRule::Append
-                                             ? joinEntries(rs.FieldText(store::DiaryField::Text), rtf, true, font)
-                                             : rtf;
+                                             ? joinEntries(rs.FieldText(store::DiaryField::Text), day.rtf, true, font)
+                                             : day.rtf;
                     store::WriteEntry(rs, key, text, color, stamp);
                     ++(rule == ClashRule::Append ? summary.appended : summary.replaced);
                 }
                 summary.changedKeys << key;
             }
             if (summary.failure.isEmpty()) {
+                appendNotes(database, source.notes, font);
+                summary.notes = int(source.notes.size());
+                summary.conversions = source.conversions;
                 if (progress)
                     progress(total, total);
                 database.Execute(QStringLiteral("COMMIT"));
@@ -118,10 +151,18 @@ ImportSummary ImportIntoDiary(store::Database& database, store::Recordset& rs, c
             summary.failure = QStringLiteral("The import failed: ") + e.description();
     }
     if (!summary.failure.isEmpty()) {
-        summary.imported = summary.appended = summary.replaced = summary.skipped = 0;
+        summary.imported = summary.appended = summary.replaced = summary.skipped = summary.notes = 0;
+        summary.conversions = {};
         summary.addedKeys.clear();
         summary.changedKeys.clear();
     }
+    return summary;
+}
+
+ImportSummary NothingImported(const ImportSource& source)
+{
+    ImportSummary summary;
+    summary.problems = source.problems;
     return summary;
 }
 
@@ -135,6 +176,16 @@ QString SummaryText(const ImportSummary& summary)
               << QStringLiteral("Appended: %1").arg(summary.appended)
               << QStringLiteral("Replaced: %1").arg(summary.replaced)
               << QStringLiteral("Skipped: %1").arg(summary.skipped);
+    for (const bool losses : {false, true}) {
+        QStringList kinds;
+        for (int k = 0; k < ConversionKinds; ++k) {
+            const auto kind = Conversion(k);
+            if (IsLoss(kind) == losses && summary.conversions.count(kind) > 0)
+                kinds << QStringLiteral("  ") + ConversionLine(kind, summary.conversions.count(kind));
+        }
+        if (!kinds.isEmpty())
+            lines << (losses ? QStringLiteral("Not carried over as it was:") : QStringLiteral("Converted:")) << kinds;
+    }
     if (!summary.problems.isEmpty()) {
         lines << QStringLiteral("Not imported (%1):").arg(summary.problems.size());
         for (const ImportProblem& p : summary.problems)

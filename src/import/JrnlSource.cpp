@@ -1,10 +1,14 @@
 // jrnl's JSON export ("jrnl --export json"): {"tags": {...}, "entries": [{"date":
-// "2024-05-17", "time": "09:00", "title": ..., "body": ..., "starred": ...}]}. Several
-// entries of one day become one entry, in the export's order; the title is the first
-// paragraph, in bold as jrnl shows it.
+// "2024-05-17", "time": "09:00", "title": ..., "body": ..., "tags": ["@work"],
+// "starred": ...}]}. Several entries of one day become one entry, in the export's order,
+// each title led by its time; the title is the first paragraph, in bold as jrnl shows
+// it. A starred entry gets the marked colour code; tags jrnl marks with another sign
+// than "#" are added as #tags below the text.
 #include "import/EntryDocument.h"
+#include "import/InlineMarkup.h"
 #include "import/Sources.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +34,9 @@ ImportSource ReadJrnl(const QString& file, SourceReader& reader, const QFont& fo
         return source;
     }
     QList<ImportedEntry> found;
+    QHash<QString, int> perDay;  // entries of each date, to tell whether times are needed
+    for (const QJsonValue& value : entries.toArray())
+        ++perDay[value.toObject().value(QStringLiteral("date")).toString()];
     int index = 0;
     for (const QJsonValue& value : entries.toArray()) {
         ++index;
@@ -45,16 +52,33 @@ ImportSource ReadJrnl(const QString& file, SourceReader& reader, const QFont& fo
             return source;
         }
         EntryDocument doc(font);
-        const QString title = entry.value(QStringLiteral("title")).toString();
+        QString title = entry.value(QStringLiteral("title")).toString();
+        const QString time = entry.value(QStringLiteral("time")).toString();
+        if (perDay.value(dateText) > 1 && !time.isEmpty()) {
+            title = time + QLatin1Char(' ') + title;
+            source.conversions.add(Conversion::TimeInHeading);
+        }
         RunStyle bold;
         bold.bold = true;
         doc.append(title, bold);
         const QString body = entry.value(QStringLiteral("body")).toString().trimmed();
         if (!body.isEmpty()) {
             doc.newParagraph();
-            doc.append(body);
+            AppendInline(doc, body, InlineRules());  // bare addresses become links
         }
-        found.append({date, doc.rtf(), file});
+        // jrnl's tags stand in the text already; those it marks with "@" are added as #tags.
+        QStringList tags;
+        for (const QJsonValue& tag : entry.value(QStringLiteral("tags")).toArray()) {
+            const QString name = tag.toString().trimmed();
+            if (name.size() > 1 && !name.startsWith(QLatin1Char('#')))
+                tags << name.mid(name.front().isLetterOrNumber() ? 0 : 1);
+        }
+        doc.appendTagLine(tags);
+        source.conversions.add(Conversion::TagToTag, int(tags.size()));
+        const bool starred = entry.value(QStringLiteral("starred")).toBool();
+        if (starred)
+            source.conversions.add(Conversion::MarkedToColor);
+        found.append({date, doc.rtf(), file, starred ? MarkedEntryColor : 0});
     }
     source.entries = std::move(found);
     return source;

@@ -1,12 +1,16 @@
 // RedNotebook keeps a journal as a folder of month files, "2024-05.txt", each a YAML
-// mapping of day numbers to the day's content: {17: {text: "...", Category: {...}}}.
-// The text is txt2tags: **bold**, //italic//, __underline__. RedNotebook writes plain
+// mapping of day numbers to the day's content: {17: {text: "...", Work: {Meeting: null},
+// holiday: null}}: every key but "text" is a category, with its entries under it or,
+// mapped to nothing, a tag (the old "Tags" category holds tags as its entries). The
+// text is txt2tags (Txt2tags.h). The categories and tags become #tags at the end of the
+// day's entry, a category's entries listed under it. RedNotebook writes plain
 // YAML (PyYAML's dump of dicts and strings); it never writes anchors or aliases, so a
 // file that has any is refused outright rather than expanded: that is how a "YAML bomb"
 // (aliases of aliases) stays small. The files are read as a stream of events by libyaml
 // (Debian's libyaml-dev), never built into a tree.
 #include "import/EntryDocument.h"
 #include "import/Sources.h"
+#include "import/Txt2tags.h"
 
 #include <QRegularExpression>
 
@@ -99,8 +103,36 @@ bool skipValue(YamlEvents& events, int maxNesting, QString* why)
     return false;
 }
 
-// The month's {day: text}; false with why on anything RedNotebook would not write.
-bool readMonth(const QByteArray& bytes, int maxNesting, std::map<int, QString>* days, QString* why)
+struct Category {
+    QString name;
+    QStringList entries;
+};
+
+struct DayContent {
+    QString text;
+    QList<Category> categories;
+};
+
+// The keys of the mapping whose start is current (a category's entries); the values
+// under them are skipped.
+bool readKeys(YamlEvents& events, int maxNesting, QStringList* keys, QString* why)
+{
+    for (;;) {
+        if (!events.next(why))
+            return false;
+        if (events.type() == YAML_MAPPING_END_EVENT)
+            return true;
+        if (events.type() == YAML_SCALAR_EVENT)
+            keys->append(events.scalar());
+        else if (!skipValue(events, maxNesting, why))
+            return false;
+        if (!events.next(why) || !skipValue(events, maxNesting, why))
+            return false;
+    }
+}
+
+// The month's days; false with why on anything RedNotebook would not write.
+bool readMonth(const QByteArray& bytes, int maxNesting, std::map<int, DayContent>* days, QString* why)
 {
     YamlEvents events(bytes);
     auto expect = [&](yaml_event_type_t t) { return events.next(why) && events.type() == t; };
@@ -143,44 +175,59 @@ bool readMonth(const QByteArray& bytes, int maxNesting, std::map<int, QString>* 
                 return false;
             continue;
         }
+        DayContent& content = (*days)[day];
         for (;;) {
             if (!events.next(why))
                 return false;
             if (events.type() == YAML_MAPPING_END_EVENT)
                 break;
-            const bool isText = events.type() == YAML_SCALAR_EVENT && events.scalar() == QLatin1String("text");
+            const bool named = events.type() == YAML_SCALAR_EVENT;
+            const QString key = named ? events.scalar() : QString();
             if (!skipValue(events, maxNesting, why) || !events.next(why))
                 return false;
-            if (isText && events.type() == YAML_SCALAR_EVENT)
-                (*days)[day] = events.scalar();
-            else if (!skipValue(events, maxNesting, why))
-                return false;
+            if (named && key == QLatin1String("text") && events.type() == YAML_SCALAR_EVENT) {
+                content.text = events.scalar();
+            } else if (named && events.type() == YAML_MAPPING_START_EVENT) {
+                Category category{key, {}};
+                if (!readKeys(events, maxNesting, &category.entries, why))
+                    return false;
+                content.categories.append(category);
+            } else {
+                if (named && !key.trimmed().isEmpty())
+                    content.categories.append({key, {}});
+                if (!skipValue(events, maxNesting, why))
+                    return false;
+            }
         }
     }
     return true;
 }
 
-// txt2tags' inline marks, as RedNotebook's editor writes them.
-const QList<EntryDocument::Marker>& txt2tagsMarkers()
+// The categories and tags after the text: the tags on one line, then each category
+// with its entries listed under it.
+void writeCategories(EntryDocument& doc, const QList<Category>& categories, ConversionCounts& counts)
 {
-    static const QList<EntryDocument::Marker> markers{
-        {QStringLiteral("**"), &RunStyle::bold},
-        {QStringLiteral("//"), &RunStyle::italic},
-        {QStringLiteral("__"), &RunStyle::underline},
-    };
-    return markers;
-}
-
-QString entryRtf(const QString& text, const QFont& font)
-{
-    EntryDocument doc(font);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            doc.newParagraph();
-        doc.appendMarked(lines[i], txt2tagsMarkers());
+    QStringList tags;
+    for (const Category& c : categories) {
+        if (c.name == QLatin1String("Tags"))  // RedNotebook's old tag category
+            tags << c.entries;
+        else if (c.entries.isEmpty())
+            tags << c.name;
     }
-    return doc.rtf();
+    doc.appendTagLine(tags);
+    counts.add(Conversion::TagToTag, int(tags.size()));
+    for (const Category& c : categories) {
+        if (c.name == QLatin1String("Tags") || c.entries.isEmpty())
+            continue;
+        counts.add(Conversion::CategoryToTag);
+        if (!doc.isEmpty())
+            doc.newParagraph();
+        doc.append(HashTag(c.name));
+        for (const QString& entry : c.entries) {
+            doc.startListItem(false, 0);
+            doc.append(entry);
+        }
+    }
 }
 
 }  // namespace
@@ -188,8 +235,9 @@ QString entryRtf(const QString& text, const QFont& font)
 ImportSource ReadRedNotebook(const QString& folder, SourceReader& reader, const QFont& font)
 {
     ImportSource source;
+    Txt2tagsContext context{folder, reader, source};
     static const QRegularExpression monthName(QStringLiteral("^(\\d{4})-(\\d{2})\\.txt$"));
-    const QStringList files = FilesInFolder(folder, {QStringLiteral("*.txt")});
+    const QStringList files = FilesInFolder(folder, {QStringLiteral("*.txt")}, source);
     for (const QString& file : files) {
         const auto match = monthName.match(FileLabel(file));
         if (!match.hasMatch())
@@ -203,24 +251,33 @@ ImportSource ReadRedNotebook(const QString& folder, SourceReader& reader, const 
         const auto bytes = reader.read(file, source);
         if (!bytes)
             continue;
-        std::map<int, QString> days;
+        std::map<int, DayContent> days;
         QString why;
         if (!readMonth(*bytes, reader.limits().maxNesting, &days, &why)) {
             source.problems.append({file, why.isEmpty() ? QStringLiteral("Not a RedNotebook month.") : why});
             continue;
         }
         QList<ImportedEntry> monthEntries;
+        ConversionCounts monthCounts;
         bool bad = false;
-        for (const auto& [day, text] : days) {
+        for (const auto& [day, content] : days) {
             const QDate date(year, month, day);
             if (!date.isValid()) {
                 source.problems.append({file, InvalidDate(year, month, day)});
                 bad = true;
                 break;
             }
-            if (text.trimmed().isEmpty())
+            const bool hasText = !content.text.trimmed().isEmpty();
+            if (!hasText && content.categories.isEmpty())
                 continue;
-            monthEntries.append({date, entryRtf(text, font), file});
+            EntryDocument doc(font);
+            if (hasText)
+                WriteTxt2tags(doc, content.text, context);
+            else
+                monthCounts.add(Conversion::TagOnlyDay);
+            writeCategories(doc, content.categories, monthCounts);
+            monthCounts.add(doc.conversions());
+            monthEntries.append({date, doc.rtf(), file});
         }
         if (bad)
             continue;
@@ -229,6 +286,7 @@ ImportSource ReadRedNotebook(const QString& folder, SourceReader& reader, const 
             break;
         }
         source.entries += monthEntries;
+        source.conversions.add(monthCounts);
     }
     return source;
 }

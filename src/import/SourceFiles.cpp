@@ -61,12 +61,20 @@ std::optional<QByteArray> SourceReader::read(const QString& path, ImportSource& 
     return bytes;
 }
 
-QStringList FilesInFolder(const QString& folder, const QStringList& patterns)
+QStringList FilesInFolder(const QString& folder, const QStringList& patterns, ImportSource& source)
 {
     const QDir dir(folder);
+    const QString inside = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
     QStringList out;
-    for (const QFileInfo& info : dir.entryInfoList(patterns, QDir::Files, QDir::Name))
-        out << info.absoluteFilePath();
+    for (const QFileInfo& info : dir.entryInfoList(patterns, QDir::Files | QDir::System, QDir::Name)) {
+        if (info.isSymLink() && !info.canonicalFilePath().startsWith(inside)) {
+            source.problems.append({info.absoluteFilePath(),
+                                    QStringLiteral("A link to a file outside the folder; it was not followed.")});
+            continue;
+        }
+        if (info.isFile())
+            out << info.absoluteFilePath();
+    }
     return out;
 }
 

@@ -26,8 +26,10 @@ private:
     qint64 m_total = 0;
 };
 
-// The files directly in folder whose names match one of the patterns, sorted by name.
-QStringList FilesInFolder(const QString& folder, const QStringList& patterns);
+// The files directly in folder whose names match one of the patterns, sorted by name. A
+// symbolic link is followed only to a file inside the folder: one that leads out of it
+// (or nowhere) is left alone and reported in source.
+QStringList FilesInFolder(const QString& folder, const QStringList& patterns, ImportSource& source);
 
 // Text read as UTF-8; false when the bytes are no valid UTF-8.
 bool DecodeUtf8(const QByteArray& bytes, QString* text);

@@ -51,8 +51,8 @@ int RunImportCommand(const CommandLine& line)
     // nothing leaves no new, empty diary behind.
     const QFont font = EntryFontFromSettings();
     const import::ImportSource source = import::ReadImportSource(format, line.source, import::ImportLimits(), font);
-    if (source.entries.isEmpty() && !source.problems.isEmpty()) {
-        printOut(import::SummaryText(import::ImportSummary{0, 0, 0, 0, source.problems, {}, {}, {}}));
+    if (source.entries.isEmpty() && source.notes.isEmpty() && !source.problems.isEmpty()) {
+        printOut(import::SummaryText(import::NothingImported(source)));
         return FailCommand(QStringLiteral("Nothing could be imported from ") + line.source);
     }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
 
 #include "editor/rtf/Rtf.h"
 
@@ -22,12 +24,12 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // An Almanah diary.db with the entries' (year, month, day, content) as Almanah 0.12 lays
-// the table out.
+// the table out; extra statements run after (a hostile file's view, say).
 struct AlmanahRow {
     int year, month, day;
     QByteArray content;
 };
-inline void writeAlmanah(const QString& path, const QList<AlmanahRow>& rows)
+inline void writeAlmanah(const QString& path, const QList<AlmanahRow>& rows, const char* extraSql = nullptr)
 {
     sqlite3* db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
@@ -46,6 +48,8 @@ inline void writeAlmanah(const QString& path, const QList<AlmanahRow>& rows)
         sqlite3_step(s);
         sqlite3_finalize(s);
     }
+    if (extraSql)
+        sqlite3_exec(db, extraSql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
@@ -61,7 +65,13 @@ struct WordLook {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool strike = false;
+    bool highlighted = false;
+    bool fixedWidth = false;
+    qreal pointSize = 0;
     QString anchor;
+    int listStyle = 0;  // QTextListFormat::Style of the word's paragraph, 0 for none
+    bool inTable = false;
 };
 inline WordLook lookOf(const QString& rtfText, const QString& word)
 {
@@ -78,7 +88,14 @@ inline WordLook lookOf(const QString& rtfText, const QString& word)
     look.bold = f.fontWeight() >= QFont::Bold;
     look.italic = f.fontItalic();
     look.underline = f.fontUnderline();
+    look.strike = f.fontStrikeOut();
+    look.highlighted = f.background().style() != Qt::NoBrush;
+    look.fixedWidth = f.fontFamilies().toStringList().value(0) == QLatin1String("Courier New");
+    look.pointSize = f.fontPointSize();
     look.anchor = f.anchorHref();
+    if (const QTextList* list = inside.currentList())
+        look.listStyle = int(list->format().style());
+    look.inTable = inside.currentTable() != nullptr;
     return look;
 }
 

@@ -3,6 +3,7 @@
 #include "DiaryFiles.h"
 #include "ImportTestFiles.h"
 #include "import/DiaryImport.h"
+#include "store/diary/DiaryEntries.h"
 #include "store/engine/DbError.h"
 
 #include <QTemporaryDir>
@@ -132,6 +133,50 @@ private slots:
         QVERIFY(again.failure.isEmpty());
         QCOMPARE(again.imported, 3);
         QCOMPARE(d.recordset->RecordCount(), 4);
+    }
+
+    // Undated entries go below what the notes page holds; a marked entry is coloured,
+    // also where it is appended to an existing entry of another colour.
+    void notesAndMarks()
+    {
+        store::OpenedDiary d = freshDiary();
+        {
+            std::unique_ptr<store::Recordset> notes = d.database->OpenRecordset(store::NotesTable);
+            notes->AddNew();
+            notes->SetField(store::DiaryField::Text, entryRtf(QStringLiteral("My own notes")));
+            notes->Update();
+        }
+        ImportSource s = sourceOf({{QDate(2024, 5, 17), QStringLiteral("Marked")}, {QDate(2024, 5, 18), QStringLiteral("Plain")}});
+        s.entries[0].color = MarkedEntryColor;
+        s.notes = {{importedRtf(QStringLiteral("First note")), QStringLiteral("src")},
+                   {importedRtf(QStringLiteral("Second note")), QStringLiteral("src")}};
+        s.conversions.add(Conversion::UndatedToNotes, 2);
+        const ImportSummary sum = ImportIntoDiary(*d.database, *d.recordset, s, ClashRule::Append, QStringLiteral("x"), font);
+        QVERIFY(sum.failure.isEmpty());
+        QCOMPARE(sum.notes, 2);
+        QCOMPARE(readEntry(*d.recordset, QStringLiteral("2024/05/17"))->color, MarkedEntryColor);
+        QCOMPARE(readEntry(*d.recordset, QStringLiteral("2024/05/18"))->color, 0);
+        std::unique_ptr<store::Recordset> notes = d.database->OpenRecordset(store::NotesTable);
+        QCOMPARE(notes->RecordCount(), 1);
+        notes->MoveFirst();
+        QCOMPARE(rtf::plainText(notes->FieldText(store::DiaryField::Text)),
+                 QStringLiteral("My own notes\n\nFirst note\n\nSecond note"));
+        QVERIFY(SummaryText(sum).contains(QLatin1String("Converted:\n  2 undated entries went to the notes page")));
+    }
+
+    void summaryText_conversionsByKind()
+    {
+        ImportSummary sum;
+        sum.imported = 2;
+        sum.conversions.add(Conversion::CategoryToTag, 12);
+        sum.conversions.add(Conversion::MarkedToColor);
+        sum.conversions.add(Conversion::PictureMissing, 2);
+        QCOMPARE(SummaryText(sum), QStringLiteral("Imported: 2\nAppended: 0\nReplaced: 0\nSkipped: 0\nConverted:\n"
+                                                  "  12 categories became tags\n"
+                                                  "  1 important or starred entry got the red colour code\n"
+                                                  "Not carried over as it was:\n"
+                                                  "  2 pictures were not found beside the journal or are no PNG or JPEG; "
+                                                  "their link texts were kept"));
     }
 
     void summaryText_namesFilesAndWhy()

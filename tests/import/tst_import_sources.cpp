@@ -4,8 +4,12 @@
 #include "ImportTestFiles.h"
 #include "import/Sources.h"
 
+#include "TestEnv.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using namespace velk;
 using namespace velk::import;
@@ -49,7 +53,8 @@ private slots:
         QVERIFY(lookOf(may17->rtf, QStringLiteral("café")).italic);
         QVERIFY(lookOf(may17->rtf, QStringLiteral("line")).underline);
         QVERIFY(!lookOf(may17->rtf, QStringLiteral("Met")).bold);
-        QCOMPARE(rtf::plainText(on(s, QDate(2024, 5, 18))->rtf), QStringLiteral("plain 'quoted'\nnext"));
+        // The lines of a paragraph join as RedNotebook shows them; the category follows.
+        QCOMPARE(rtf::plainText(on(s, QDate(2024, 5, 18))->rtf), QStringLiteral("plain 'quoted' next\n#Work\nVelk"));
         // The month with an impossible day gives nothing, not even its good day.
         QCOMPARE(s.problems.size(), 1);
         QVERIFY(s.problems[0].file.endsWith(QLatin1String("2024-06.txt")));
@@ -136,6 +141,48 @@ private slots:
         QVERIFY(s.problems.value(0).why.contains(QLatin1String("Not an Almanah database")));
     }
 
+    // A file whose "entries" makes the engine run its own SQL: refused before a row is
+    // read, in moments and within little memory (a recursive view grew past 11 GB).
+    void almanah_hostileSchema_data()
+    {
+        QTest::addColumn<QByteArray>("sql");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("recursive view")
+            << QByteArray("CREATE VIEW entries AS WITH RECURSIVE r(year, month, day, content) AS "
+                          "(SELECT 2024, 1, 1, 'x' UNION ALL SELECT year, month, day, content || content FROM r) "
+                          "SELECT year, month, day, content FROM r;")
+            << QStringLiteral("defines a view");
+        QTest::newRow("trigger")
+            << QByteArray("CREATE TABLE entries (year INTEGER, month INTEGER, day INTEGER, content TEXT);"
+                          "INSERT INTO entries VALUES (2024, 1, 1, 'x');"
+                          "CREATE TRIGGER t AFTER INSERT ON entries BEGIN SELECT 1; END;")
+            << QStringLiteral("defines a trigger");
+        QTest::newRow("virtual table") << QByteArray("CREATE VIRTUAL TABLE entries USING fts4(year, month, day, content);")
+                                       << QStringLiteral("no plain table");
+        QTest::newRow("no entries") << QByteArray("CREATE TABLE other (x);") << QStringLiteral("no table \"entries\"");
+    }
+    void almanah_hostileSchema()
+    {
+        QFETCH(QByteArray, sql);
+        QFETCH(QString, why);
+        const QString db = path(QStringLiteral("hostile_%1.db").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
+        sqlite3* raw = nullptr;
+        sqlite3_open(db.toUtf8().constData(), &raw);
+        QCOMPARE(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+        const QByteArray before = bytesOf(db);
+        rusage start{};
+        getrusage(RUSAGE_SELF, &start);
+        const ImportSource s = read(ImportFormat::Almanah, db);
+        rusage end{};
+        getrusage(RUSAGE_SELF, &end);
+        QVERIFY(s.entries.isEmpty());
+        QCOMPARE(s.problems.size(), 1);
+        QVERIFY2(s.problems[0].why.contains(why), qPrintable(s.problems[0].why));
+        QVERIFY2(end.ru_maxrss - start.ru_maxrss < 64 * 1024, qPrintable(QString::number(end.ru_maxrss - start.ru_maxrss)));
+        QCOMPARE(bytesOf(db), before);  // opened read-only
+    }
+
     void lifeograph_diary()
     {
         auto date = [](int y, int m, int d) { return QByteArray::number((qint64(y) << 19) | (m << 15) | (d << 10) | 1); };
@@ -174,7 +221,12 @@ private slots:
         const ImportSource s = read(ImportFormat::Jrnl, file);
         QVERIFY(s.problems.isEmpty());
         QCOMPARE(s.entries.size(), 3);
-        QCOMPARE(rtf::plainText(s.entries[0].rtf), QStringLiteral("Morning in Tromsø.\nSnow again.\nCold."));
+        // Two entries on the 17th: each title is led by its time; the starred one is marked.
+        QCOMPARE(rtf::plainText(s.entries[0].rtf), QStringLiteral("09:00 Morning in Tromsø.\nSnow again.\nCold."));
+        QCOMPARE(rtf::plainText(s.entries[2].rtf), QStringLiteral("Next\nx"));
+        QCOMPARE(s.entries[1].color, MarkedEntryColor);
+        QCOMPARE(s.entries[0].color, 0);
+        QCOMPARE(s.conversions.count(Conversion::TimeInHeading), 2);
         QVERIFY(lookOf(s.entries[0].rtf, QStringLiteral("Tromsø")).bold);
         QVERIFY(!lookOf(s.entries[0].rtf, QStringLiteral("Snow")).bold);
 
@@ -203,6 +255,23 @@ private slots:
         // Plain text stays as written, marks and all.
         QCOMPARE(rtf::plainText(on(s, QDate(2024, 5, 18))->rtf), QStringLiteral("line one\nline **two**"));
         QCOMPARE(s.problems.size(), 2);
+    }
+
+    void folders_doNotFollowLinksOut()
+    {
+        const QString secret = path(QStringLiteral("secret.md"));
+        writeFile(secret, "outside words");
+        const QString folder = path(QStringLiteral("linked"));
+        writeFile(folder + QStringLiteral("/2024-05-17.md"), "inside words");
+        writeFile(folder + QStringLiteral("/sub/2024-05-19.md"), "a folder below");
+        QVERIFY(QFile::link(secret, folder + QStringLiteral("/2024-05-18.md")));
+        QVERIFY(QFile::link(folder + QStringLiteral("/2024-05-17.md"), folder + QStringLiteral("/2024-05-20.md")));
+        const ImportSource s = read(ImportFormat::Files, folder);
+        QCOMPARE(s.entries.size(), 2);  // the 17th and the link to it inside the folder
+        QVERIFY(on(s, QDate(2024, 5, 20)));
+        QVERIFY(!on(s, QDate(2024, 5, 18)));
+        QCOMPARE(s.problems.size(), 1);
+        QVERIFY(s.problems[0].why.contains(QLatin1String("outside the folder")));
     }
 
     void caps_refuseHugeFiles()

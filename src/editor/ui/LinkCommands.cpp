@@ -1,6 +1,7 @@
 #include "editor/ui/LinkCommands.h"
 
 #include "controls/RichTextBox.h"
+#include "editor/richtext/LinkTargets.h"
 #include "platform/Desktop.h"
 #include "window/DiaryGlobals.h"
 #include "window/MenuIndex.h"
@@ -19,20 +20,9 @@ LinkCommands::LinkCommands(frmMain& window, DiaryGlobals& globals) : m(window), 
     frmMain::onClick(m.mnuEditItem[EditItem::OpenLink], this, [this] { openLink(m.MainText1->linkAtCaret()); });
 }
 
-bool LinkCommands::isOpenable(const QString& target)
-{
-    const QUrl url(target.trimmed(), QUrl::StrictMode);
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("mailto"))
-        return !url.path().isEmpty();
-    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
-}
-
 bool LinkCommands::openLink(const QString& target)
 {
-    if (!isOpenable(target))
+    if (!rtf::IsSafeLinkTarget(target))
         return false;
     const QUrl url(target.trimmed(), QUrl::StrictMode);
     if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0)

@@ -16,10 +16,9 @@ class LinkCommands : public QObject {
 public:
     LinkCommands(frmMain& m, DiaryGlobals& g);
 
-    // Hands the target to the desktop when it is an http, https or mailto address;
-    // returns whether it did.
+    // Hands the target to the desktop when it is a safe link target (an http, https or
+    // mailto address: editor/richtext/LinkTargets.h); returns whether it did.
     bool openLink(const QString& target);
-    static bool isOpenable(const QString& target);
 
     // "Open &Link" is enabled while the caret is in a link.
     void MainText1_SelChange();

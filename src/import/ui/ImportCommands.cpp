@@ -32,10 +32,8 @@ void ImportCommands::ImportCommand()
     const import::ImportSource source =
         import::ReadImportSource(dialog.format(), dialog.source(), import::ImportLimits(), font);
     QApplication::restoreOverrideCursor();
-    if (source.entries.isEmpty()) {
-        import::ImportSummary nothing;
-        nothing.problems = source.problems;
-        g.msg(QStringLiteral("Nothing was imported.\n\n") + import::SummaryText(nothing), MsgButtons::Ok,
+    if (source.entries.isEmpty() && source.notes.isEmpty()) {
+        g.msg(QStringLiteral("Nothing was imported.\n\n") + import::SummaryText(import::NothingImported(source)), MsgButtons::Ok,
               source.problems.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation);
         return;
     }
@@ -73,7 +71,7 @@ void ImportCommands::ImportCommand()
         });
     progress.reset();
 
-    if (!summary.changedKeys.isEmpty()) {
+    if (!summary.changedKeys.isEmpty() || summary.notes > 0) {
         emit g.entriesChanged();
         g.BuildEntryTree();
         g.RefreshCalendar();
