@@ -74,6 +74,10 @@ public:
     // written nor removed until the diary is opened again.
     bool RecoveryHeld = false;
 
+    // The settings held a place for the calendar window (CalLeft, CalTop); without one, as
+    // at the first start, it is placed beside the main window when first shown.
+    bool CalendarPlaceSaved = true;
+
     // Month tables, index 1..12 (filled by InitTables).
     std::array<QString, 13> MonthNames;
     std::array<qint16, 13> MonthLengths{};

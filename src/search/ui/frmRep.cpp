@@ -87,7 +87,10 @@ frmRep::frmRep(DiaryGlobals& globals, frmMain& window)
     place(Command4, 4080, 1080, 1095, 375);
     place(Command2, 4080, 1560, 1095, 375);
     fitLabels({Label1, Label2}, {Text1, Text2});
-    setTabOrder(Text1, Text2);
+    // Top to bottom, the texts first: Tab from the text to find reaches the replacement.
+    const QList<QWidget*> tabOrder{Text1, Text2, Check2, Check1, Command1, Command3, Command4, Command2};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(Command1, &QPushButton::clicked, this, &frmRep::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmRep::Command3_Click);

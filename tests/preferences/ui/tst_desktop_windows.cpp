@@ -10,6 +10,8 @@
 #include "preferences/ui/frmWarn.h"
 #include "shell/StartupSteps.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
@@ -198,7 +200,22 @@ void tst_desktop_windows::helpWindow_searchFindsOtherPages_andGoesBack()
     help.backButton->click();
     QCOMPARE(help.currentTopic(), ContentsTopic);
     QVERIFY(!help.search(QStringLiteral("no page says xyzzy")));
-    help.close();
+
+    // Typed into the search box: a miss is said, and goes with the next search.
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    help.searchBox->setText(QStringLiteral("xyzzy"));
+    QTest::keyClick(help.searchBox, Qt::Key_Return);
+    QCOMPARE(help.searchResult->text(), QStringLiteral("Not found: \"xyzzy\""));
+    help.searchBox->clear();
+    QTest::keyClicks(help.searchBox, QStringLiteral("password"));
+    QVERIFY(help.searchResult->text().isEmpty());
+    QTest::keyClick(help.searchBox, Qt::Key_Return);
+    QVERIFY(help.searchResult->text().isEmpty());
+
+    // Escape closes the window, wherever the keyboard is in it.
+    QTest::keyClick(help.browser, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
 }
 
 void tst_desktop_windows::f1OnAControl_showsItsWhatsThis()
