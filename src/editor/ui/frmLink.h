@@ -11,7 +11,6 @@ class QPushButton;
 namespace velk {
 
 class frmLink : public QDialog {
-    Q_OBJECT
 public:
     frmLink(const QString& address, QWidget* parent = nullptr);
 
