@@ -31,7 +31,7 @@ QImage faded(QImage image)
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const int grey = qGray(line[x]);
-            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 35 / 100);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 30 / 100);
         }
     }
     return image;

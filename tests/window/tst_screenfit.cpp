@@ -76,7 +76,7 @@ private slots:
         QFETCH(QPoint, expected);
         const QRect area(0, 0, 640, 480);
         const int barsBottom = main.top() + 100;
-        const QPoint at = layout::besideWindow(main, QSize(200, 220), area, barsBottom);
+        const QPoint at = velk::layout::besideWindow(main, QSize(200, 220), area, barsBottom);
         QCOMPARE(at, expected);
         QVERIFY(area.contains(QRect(at, QSize(200, 220))));
     }
