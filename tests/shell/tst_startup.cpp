@@ -215,7 +215,7 @@ private Q_SLOTS:
     void placeWindow_savedAndRestored_staysPutUnderAFrame()
     {
         WindowSnapshot saved;
-        saved.left = 1500, saved.top = 1200, saved.width = 9090, saved.height = 6000;
+        saved.left = 600, saved.top = 1200, saved.width = 10500, saved.height = 6000;
         saved.calLeft = 600, saved.calTop = 900;
         for (int run = 0; run < 3; ++run) {
             FilesWorld w;
