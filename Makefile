@@ -1,14 +1,17 @@
 # make run   build and start Velk Diary
 # make test  build and run every test (headless)
+# make test-asan  build with AddressSanitizer and UndefinedBehaviorSanitizer and run the
+#                 tests there (TESTS=regex runs a subset)
 # make bench build in Release and run every benchmark
 # make install    build in Release and install (PREFIX, DESTDIR)
 # make uninstall  remove what make install put in place
 BUILD ?= build
 RELEASE ?= build-release
+ASAN ?= build-asan
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench fuzz install uninstall clean
+.PHONY: all deps configure build run test test-asan bench fuzz install uninstall clean
 
 all: build
 
@@ -28,6 +31,17 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A finding stops the test that made it and prints where; tests/sanitizers.supp names
+# the leaks of the libraries underneath (fontconfig, the X and D-Bus clients) that are
+# not the program's.
+test-asan: deps
+	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELK_SANITIZE=ON
+	cmake --build $(ASAN) -j $(JOBS)
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) $(if $(TESTS),-R '$(TESTS)')
 
 bench: deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELK_TESTS=OFF
@@ -50,4 +64,4 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(RELEASE) build-fuzz
+	rm -rf $(BUILD) $(RELEASE) $(ASAN) build-fuzz

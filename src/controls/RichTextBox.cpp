@@ -360,11 +360,11 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
     return source->hasText() || source->hasHtml() || source->hasImage() || !rtfFrom(source).isEmpty();
 }
 
-RichTextBox::PictureResult RichTextBox::insertPicture(const QByteArray& data)
+RichTextBox::PictureResult RichTextBox::insertPicture(const QByteArray& picture)
 {
-    if (data.size() > rtf::MaxPictureBytes)
+    if (picture.size() > rtf::MaxPictureBytes)
         return PictureResult::TooLarge;
-    QByteArray bytes = data;
+    QByteArray bytes = picture;
     QByteArray kind = rtf::pictureKindOf(bytes);
     const QImage image = QImage::fromData(bytes);
     if (image.isNull())
@@ -452,13 +452,13 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const
 {
     // Plain text for every program, HTML for browsers and mail, and our own RTF so a
     // paste here (or in a word processor) keeps everything.
-    auto* data = new QMimeData;
+    auto* mime = new QMimeData;
     const QTextDocumentFragment fragment(textCursor());
-    data->setText(fragment.toPlainText());
-    data->setHtml(fragment.toHtml());
+    mime->setText(fragment.toPlainText());
+    mime->setHtml(fragment.toHtml());
     if (textCursor().hasSelection())
-        data->setData(QLatin1String(RtfMimeTypes[0]), SelRTF().toLatin1());
-    return data;
+        mime->setData(QLatin1String(RtfMimeTypes[0]), SelRTF().toLatin1());
+    return mime;
 }
 
 // ---- Control properties -----------------------------------------------------------
@@ -551,11 +551,11 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
 // the entry tree), or anything else without text that comes from this program.
 bool RichTextBox::isForeignDrop(const QDropEvent* event) const
 {
-    const QMimeData* data = event->mimeData();
-    if (!data)
+    const QMimeData* mime = event->mimeData();
+    if (!mime)
         return false;
-    return data->hasFormat(QLatin1String(ItemDragMimeType))
-           || (event->source() && !canInsertFromMimeData(data));
+    return mime->hasFormat(QLatin1String(ItemDragMimeType))
+           || (event->source() && !canInsertFromMimeData(mime));
 }
 
 void RichTextBox::dragEnterEvent(QDragEnterEvent* event)

@@ -1,5 +1,5 @@
-// The two states of the main window, no diary open (0) and a diary open (1): every
-// command, list and panel that needs an open diary follows the state.
+#include "shell/CommandState.h"
+
 #include "navigation/ui/frmCal.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
@@ -43,9 +43,14 @@ void enableButtons(ToolBar* bar, const char* const (&keys)[N], bool on)
 
 }  // namespace
 
-void DiaryGlobals::SetCommandState(int state)
+CommandState::CommandState(frmMain& form, DiaryGlobals& globals) : f(form), g(globals)
 {
-    frmMain& f = *main;
+    setObjectName(QStringLiteral("CommandState"));
+    connect(&g, &DiaryGlobals::commandStateChanged, this, &CommandState::apply);
+}
+
+void CommandState::apply(int state)
+{
     const bool on = state == 1;
     enableItems(f.mnuFileItem, FileItems, on);
     enableItems(f.mnuEditItem, EditItems, on);
@@ -64,15 +69,13 @@ void DiaryGlobals::SetCommandState(int state)
         f.StatusBar1->panel(QLatin1String(key))->setVisible(on);
 
     if (on) {
-        f.MainText1->setBackColor(BackColor);
-        if (!FindText.isEmpty())
+        f.MainText1->setBackColor(g.BackColor);
+        if (!g.FindText.isEmpty())
             f.mnuEditItem[EditItem::FindNext]->setEnabled(true);
         return;
     }
 
     f.setWindowTitle(appCaption());
-    DiaryPath.clear();
-    DiaryPassword.clear();
     f.MainText1->setText(QString());
     f.MainText1->setBackColor(NoDiaryBackColor);
     for (int i : {EditItem::SelectAll, EditItem::FindNext, EditItem::Replace})
@@ -81,8 +84,8 @@ void DiaryGlobals::SetCommandState(int state)
     f.Toolbar1->setButtonEnabled(QStringLiteral("undo"), false);
     f.Toolbar1->setButtonEnabled(QStringLiteral("delete"), false);
     f.Toolbar3->setValue(QStringLiteral("notes"), 0);
-    if (cal)
-        cal->hide();
+    if (g.cal)
+        g.cal->hide();
 }
 
 }  // namespace velk

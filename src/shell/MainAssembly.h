@@ -13,10 +13,12 @@
 #include "import/ui/ImportCommands.h"
 #include "navigation/ui/EntryTree.h"
 #include "navigation/ui/NavigationBar.h"
+#include "navigation/ui/PageOnShow.h"
 #include "navigation/ui/ViewToggles.h"
 #include "preferences/ui/HelpCommands.h"
 #include "preferences/ui/OptionsCommand.h"
 #include "preferences/ui/TrayAndLock.h"
+#include "shell/CommandState.h"
 #include "shell/HandedOverFiles.h"
 #include "printing/ui/PrintCommands.h"
 #include "search/ui/SearchCommands.h"
@@ -44,18 +46,20 @@ public:
     // Every handler takes (form, globals, the handlers it calls), in that order. A
     // reference to a handler declared further down is only stored by the constructor,
     // never called from it.
+    CommandState commandState{form, g};
     EntryChangeTracker entryChanges{form, g};
     RecoveryRecorder recovery{form, g};
     ViewToggles view{form, g};
     PrintCommands print{form, g};
     ExportCommands exporter{form, g};
-    FileCommands files{form, g, print};
+    FileCommands files{form, g};
     ImportCommands imports{form, g};
     NavigationBar navigation{form, g, view};
     EntryTree tree{form, g};
+    PageOnShow pageOnShow{g};
     InsertCommands insert{form, g};
     SearchCommands search{form, g};
-    EditCommands edit{form, g, insert, keys, search};
+    EditCommands edit{form, g, insert, keys};
     FormatCommands format{form, g, edit};
     FormKeyHandler keys{form, g, edit, format};
     LinkCommands links{form, g};

@@ -1,5 +1,7 @@
 #include "window/DiaryGlobals.h"
 
+#include "preferences/settings/PreferencesIO.h"
+#include "preferences/settings/SettingsStore.h"
 #include "store/diary/DiaryEntries.h"
 #include "store/engine/Database.h"
 #include "store/engine/Recordset.h"
@@ -47,6 +49,15 @@ MsgAnswer DiaryGlobals::msg(const QString& text, MsgButtons buttons, MsgIcon ico
         }
     }
     return ui.messageBox(text, AppTitle, buttons, icon);
+}
+
+void DiaryGlobals::SetCommandState(int state) { emit commandStateChanged(state); }
+
+void DiaryGlobals::SaveRecentFiles()
+{
+    // The store reads the file as it is now, so only the recent list changes in it.
+    SettingsStore store;
+    saveRecentFiles(store, *this);
 }
 
 }  // namespace velk

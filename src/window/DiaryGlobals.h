@@ -6,7 +6,12 @@
 // One object, made by the application (and afresh by each test). Its procedures act on
 // this state and on the windows it is given; each is defined in the ui/ folder of the
 // subsystem it belongs to (LoadEntry/SaveEntry in store/ui, RefreshCalendar in
-// navigation/ui, UpdateFormatButtons in editor/ui, SetCommandState in shell/).
+// navigation/ui, UpdateFormatButtons in editor/ui). A folder calls only the procedures
+// of the folders below it (README, Layout); what a higher folder must follow is announced
+// with the signals below, and the higher folder listens. The listeners are direct: they
+// run inside the emit, in the order they were connected, and a failure they throw reaches
+// the procedure that announced (an open that fails while its first page is shown fails
+// as a whole).
 #include "platform/Platform.h"
 #include "platform/Version.h"
 #include "preferences/settings/Preferences.h"
@@ -108,6 +113,9 @@ public:
     void LoadEntry();
     void SaveEntry();
     void RefreshCalendar();
+    // Announces the command state (0: no diary open, 1: a diary open) for the commands to
+    // follow; nothing else. Forgetting the closed diary's path and password is part of
+    // closing it (store/ui).
     void SetCommandState(int state);
     void LoadSettings();
     void SaveSettings();
@@ -127,7 +135,7 @@ public:
     void RecordUnsavedEntry();
     void DiscardRecovery();
     void OfferRecovery();
-    // The recent list, written to the settings file as soon as it changes (preferences/ui).
+    // The recent list, written to the settings file as soon as it changes.
     void SaveRecentFiles();
     void CompactDiary(const QString& path);
     // Clears the entry tree and fills it from the open diary (navigation/ui).
@@ -138,6 +146,21 @@ public:
     void InitTipTexts();
     void UpdateFormatButtons();
     void InsertTextFile();
+
+signals:
+    // A diary was opened and is in state 1; its first page is shown next. The calendar
+    // window and the entry tree follow it, and show the current date.
+    void diaryOpened();
+    // The entry keyed dateKey was written to the diary (its node may be new) or removed.
+    void entryStored(const QString& dateKey);
+    void entryDeleted(const QString& dateKey);
+    // LoadEntry put the entry of dateKey on show (stored: the diary holds one).
+    void pageShown(const QString& dateKey, bool stored);
+    // The recovery record is being restored: the page it belongs to (a date key, or
+    // store::NotesPage) must come on show before its text is put back.
+    void pageRestoring(const QString& page);
+    // SetCommandState was called.
+    void commandStateChanged(int state);
 };
 
 }  // namespace velk

@@ -61,16 +61,16 @@ public:
     QMenu* mnuHelp = nullptr;
     QMenu* mnuSysTray = nullptr;  // "System Tray": never in the menu bar
 
-    QList<QAction*> mnuFileItem;     // 0..10
+    QList<QAction*> mnuFileItem;     // 0..12
     QList<QAction*> RecentFile;      // 0 separator, 1..4 the recent diaries
     QList<QAction*> mnuExitItem;     // 0 separator, 1 "E&xit"
-    QList<QAction*> mnuEditItem;     // 0..10
+    QList<QAction*> mnuEditItem;     // 0..12
     QList<QAction*> mnuNavItem;      // 0 "&NotePad", 1 separator, 2 "&Calendar", 3 "&TreeView"
     QList<QAction*> mnuNavCalItem;   // 0..4 the date steps
     QList<QAction*> mnuNavTreeItem;  // 0..3 the entry steps
     QList<QAction*> mnuViewItem;     // 0..7
-    QList<QAction*> mnuInsertItem;   // 0..1
-    QList<QAction*> mnuFormatItem;   // 0..3
+    QList<QAction*> mnuInsertItem;   // 0..2
+    QList<QAction*> mnuFormatItem;   // 0..6
     QList<QAction*> mnuHelpItem;     // 0 "&Help Topics", 1 "&Context Sensitive Help", 2 separator, 3 "&About Velk Diary"
     QList<QAction*> mnuSysTrayItem;  // 0 "&Restore", 1 separator, 2 "E&xit"
 

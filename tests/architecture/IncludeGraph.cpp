@@ -8,11 +8,6 @@ namespace velk::test {
 
 namespace {
 
-const QStringList Subsystems = {QStringLiteral("store"),      QStringLiteral("editor"),
-                                QStringLiteral("navigation"), QStringLiteral("search"),
-                                QStringLiteral("printing"),   QStringLiteral("preferences"),
-                                QStringLiteral("export")};
-
 // Headers made by the build rather than kept in the tree.
 const QSet<QString> Generated = {QStringLiteral("platform/Version.h")};
 
@@ -45,9 +40,8 @@ int LayerOf(const QString& path)
         return Controls;
     if (top == QLatin1String("platform"))
         return Platform;  // its ui/ folder too: the real seams sit under everything
-    if (Subsystems.contains(top))
-        return inUi ? Ui : Core;
-    return -1;
+    // Every other folder is a subsystem: its widget-free core, and its ui/.
+    return inUi ? Ui : Core;
 }
 
 QString FolderOf(const QString& path)
@@ -164,6 +158,75 @@ QList<QStringList> FolderCycles(const QMap<QString, QSet<QString>>& graph)
         if (!index.contains(*it))
             visit(*it);
     return cycles;
+}
+
+QMap<QString, QSet<QString>> LibraryGraph(const QStringList& cmakeTexts)
+{
+    static const QRegularExpression linkCall(QStringLiteral(R"(target_link_libraries\s*\(\s*(\S+)([^)]*)\))"));
+    static const QRegularExpression library(QStringLiteral(R"((?:^|[\s,:])(velk_\w+))"));
+    QMap<QString, QSet<QString>> graph;
+    for (const QString& text : cmakeTexts) {
+        for (auto it = linkCall.globalMatch(text); it.hasNext();) {
+            const auto call = it.next();
+            const QString from = call.captured(1);
+            if (!from.startsWith(QLatin1String("velk_")))
+                continue;
+            graph[from];
+            for (auto lib = library.globalMatch(call.captured(2)); lib.hasNext();) {
+                const QString to = lib.next().captured(1);
+                if (to != from)
+                    graph[from].insert(to);
+            }
+        }
+    }
+    return graph;
+}
+
+QString UiLibraryOf(const QString& folder)
+{
+    if (folder == QLatin1String("controls") || folder == QLatin1String("window") || folder == QLatin1String("shell"))
+        return QStringLiteral("velk_") + folder;
+    const QStringList parts = folder.split(QLatin1Char('/'));
+    if (parts.size() == 2 && parts[1] == QLatin1String("ui"))
+        return QStringLiteral("velk_") + parts[0] + QStringLiteral("_ui");
+    return {};
+}
+
+QStringList UnlinkedIncludes(const QList<SourceFile>& files, const QMap<QString, QSet<QString>>& libraries)
+{
+    const auto reaches = [&](const QString& from, const QString& to) {
+        QSet<QString> seen{from};
+        QStringList todo{from};
+        while (!todo.isEmpty()) {
+            for (const QString& next : libraries.value(todo.takeLast())) {
+                if (next == to)
+                    return true;
+                if (!seen.contains(next)) {
+                    seen.insert(next);
+                    todo << next;
+                }
+            }
+        }
+        return false;
+    };
+    QStringList out;
+    for (const SourceFile& file : files) {
+        if (LayerOf(file.path) < 0)
+            continue;
+        const QString from = FolderOf(file.path);
+        const QString fromLib = UiLibraryOf(from);
+        if (fromLib.isEmpty())
+            continue;
+        for (const QString& inc : file.quoted) {
+            const QString to = inc.section(QLatin1Char('/'), 0, -2);
+            const QString toLib = UiLibraryOf(to);
+            if (!inc.contains(QLatin1Char('/')) || to == from || toLib.isEmpty())
+                continue;
+            if (!reaches(fromLib, toLib))
+                out << QStringLiteral("%1: includes %2, but %3 does not link %4").arg(file.path, inc, fromLib, toLib);
+        }
+    }
+    return out;
 }
 
 }  // namespace velk::test

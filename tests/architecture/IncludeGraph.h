@@ -6,7 +6,11 @@
 //     window/ (3), <subsystem>/ui/ (4), shell/ (5) and app/ (6);
 //   - nothing below controls/ includes a Qt Widgets header, but for platform/ui/ (the
 //     seams' real forms, which show the dialogs);
-//   - the folders include each other without a cycle.
+//   - the folders include each other without a cycle;
+//   - the libraries link each other without a cycle, and a ui-level folder (controls,
+//     window, <subsystem>/ui, shell) includes from another only when its library links
+//     that one's, so the order the linker holds is the order of the includes.
+// Every folder under src/ other than platform, controls, window and shell is a subsystem.
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -38,7 +42,20 @@ QStringList Violations(const QList<SourceFile>& files, const QSet<QString>& know
 // The folder graph: for each folder, the folders it includes from.
 QMap<QString, QSet<QString>> FolderGraph(const QList<SourceFile>& files);
 
-// The sets of folders that include each other round in a circle.
+// The sets of folders that include each other round in a circle (of any graph: the
+// sets of nodes that reach each other).
 QList<QStringList> FolderCycles(const QMap<QString, QSet<QString>>& graph);
+
+// The program's libraries (velk_*) and the ones each links, read from the text of
+// CMakeLists.txt files.
+QMap<QString, QSet<QString>> LibraryGraph(const QStringList& cmakeTexts);
+
+// The library a ui-level folder is built into ("store/ui" is velk_store_ui, "controls"
+// velk_controls); empty for the other folders.
+QString UiLibraryOf(const QString& folder);
+
+// Includes between ui-level folders that the libraries do not allow: the including
+// folder's library does not link (directly or through others) the included one's.
+QStringList UnlinkedIncludes(const QList<SourceFile>& files, const QMap<QString, QSet<QString>>& libraries);
 
 }  // namespace velk::test

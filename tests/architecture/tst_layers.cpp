@@ -1,7 +1,8 @@
 // The source tree keeps its one-way rule: platform, the widget-free cores, controls, the
 // main window's form, the subsystems' ui/ folders, shell and app, each including only
-// from its own layer or below, no widget header below controls/, and no cycle between
-// folders.
+// from its own layer or below, no widget header below controls/, no cycle between
+// folders nor between libraries, and the ui-level folders including each other only
+// along the libraries' links.
 #include "IncludeGraph.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTest>
+#include <algorithm>
 
 using namespace velk::test;
 
@@ -35,6 +37,33 @@ QList<SourceFile> treeSources(QSet<QString>& known)
         }
     }
     return files;
+}
+
+// Every subsystem folder the tree holds (any folder under src/ but the fixed layers).
+QStringList subsystemFolders()
+{
+    QStringList out;
+    const QStringList fixed = {QStringLiteral("platform"), QStringLiteral("controls"), QStringLiteral("window"),
+                               QStringLiteral("shell")};
+    for (const QString& name : QDir(Root + QStringLiteral("/src")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!fixed.contains(name))
+            out << name;
+    return out;
+}
+
+QStringList cmakeTexts()
+{
+    QStringList texts;
+    for (const QString& top : {QStringLiteral("src"), QStringLiteral("app")}) {
+        QDirIterator it(Root + QLatin1Char('/') + top, {QStringLiteral("CMakeLists.txt")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                texts << QString::fromUtf8(f.readAll());
+        }
+    }
+    return texts;
 }
 
 QSet<QString> widgetHeaders()
@@ -77,6 +106,83 @@ private slots:
         const QStringList broken = Violations(files, known, widgets);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
         QVERIFY2(cycles.isEmpty(), qPrintable(QStringLiteral("folders in a cycle: ") + cycles.join(QStringLiteral("; "))));
+    }
+
+    // Every subsystem folder is checked, and each ui/ folder is its own library.
+    void tree_everyFolderIsChecked()
+    {
+        QSet<QString> known;
+        const QList<SourceFile> files = treeSources(known);
+        const QStringList subsystems = subsystemFolders();
+        QVERIFY2(subsystems.contains(QStringLiteral("import")), qPrintable(subsystems.join(QLatin1Char(' '))));
+        const auto libraries = LibraryGraph(cmakeTexts());
+        for (const QString& subsystem : subsystems) {
+            const QString prefix = QStringLiteral("src/") + subsystem + QLatin1Char('/');
+            const bool seen = std::any_of(files.cbegin(), files.cend(), [&](const SourceFile& f) {
+                return f.path.startsWith(prefix) && LayerOf(f.path) >= 0;
+            });
+            QVERIFY2(seen, qPrintable(subsystem));
+            if (QDir(Root + QLatin1Char('/') + prefix + QStringLiteral("ui")).exists())
+                QVERIFY2(libraries.contains(UiLibraryOf(subsystem + QStringLiteral("/ui"))), qPrintable(subsystem));
+        }
+    }
+
+    // The libraries link each other in one order, and the ui-level folders include
+    // each other only along it.
+    void libraries_keepTheCallOrder()
+    {
+        QSet<QString> known;
+        const QList<SourceFile> files = treeSources(known);
+        const auto libraries = LibraryGraph(cmakeTexts());
+        QVERIFY2(libraries.contains(QStringLiteral("velk_shell")), "the libraries were not found");
+        QStringList cycles;
+        for (const QStringList& cycle : FolderCycles(libraries))
+            cycles << cycle.join(QStringLiteral(" <-> "));
+        QVERIFY2(cycles.isEmpty(), qPrintable(QStringLiteral("libraries in a cycle: ") + cycles.join(QStringLiteral("; "))));
+        const QStringList unlinked = UnlinkedIncludes(files, libraries);
+        QVERIFY2(unlinked.isEmpty(), qPrintable(unlinked.join(QLatin1Char('\n'))));
+    }
+
+    void libraryCycles_areFound()
+    {
+        const QStringList cmake = {
+            QStringLiteral("target_link_libraries(velk_store_ui PUBLIC velk_window PRIVATE velk_nav)\n"),
+            QStringLiteral("target_link_libraries(velk_navigation_ui PUBLIC velk_store_ui)\n"
+                           "target_link_libraries(velk_window PUBLIC velk_controls)"),
+        };
+        const auto graph = LibraryGraph(cmake);
+        QCOMPARE(graph.value(QStringLiteral("velk_store_ui")),
+                 (QSet<QString>{QStringLiteral("velk_window"), QStringLiteral("velk_nav")}));
+        QVERIFY(FolderCycles(graph).isEmpty());
+        const auto cyclic = LibraryGraph(cmake + QStringList{QStringLiteral("target_link_libraries(velk_window PRIVATE velk_navigation_ui)")});
+        QCOMPARE(FolderCycles(cyclic).size(), 1);
+        QCOMPARE(FolderCycles(cyclic).first(),
+                 (QStringList{"velk_navigation_ui", "velk_store_ui", "velk_window"}));
+    }
+
+    // A ui folder may include another only when its library links that one's.
+    void unlinkedIncludes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("include");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("down the links") << "src/navigation/ui/A.cpp" << "store/ui/B.h" << true;
+        QTest::newRow("down through another") << "src/navigation/ui/A.cpp" << "window/frmMain.h" << true;
+        QTest::newRow("up the links") << "src/store/ui/A.cpp" << "navigation/ui/B.h" << false;
+        QTest::newRow("a sibling not linked") << "src/navigation/ui/A.cpp" << "search/ui/B.h" << false;
+        QTest::newRow("a core") << "src/store/ui/A.cpp" << "navigation/Days.h" << true;
+    }
+    void unlinkedIncludes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, include);
+        QFETCH(bool, allowed);
+        const auto graph = LibraryGraph({QStringLiteral("target_link_libraries(velk_store_ui PUBLIC velk_window)\n"
+                                                        "target_link_libraries(velk_navigation_ui PUBLIC velk_store_ui)\n"
+                                                        "target_link_libraries(velk_search_ui PUBLIC velk_navigation_ui)\n"
+                                                        "target_link_libraries(velk_window PUBLIC velk_controls)")});
+        const SourceFile source = ParseSource(file, QStringLiteral("#include \"") + include + QStringLiteral("\"\n"));
+        QCOMPARE(UnlinkedIncludes({source}, graph).isEmpty(), allowed);
     }
 
     // The rules themselves, on a small tree: one file with one include each time.

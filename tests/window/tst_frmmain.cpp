@@ -459,8 +459,9 @@ void tst_frmmain::commandState0_clearsDiaryState()
 
     QVERIFY(!f.mnuFileItem[FileItem::Close]->isEnabled());
     QCOMPARE(f.windowTitle(), QStringLiteral("Velk Diary v1.15"));
-    QVERIFY(w.g.DiaryPath.isEmpty());
-    QVERIFY(w.g.DiaryPassword.isEmpty());
+    // Only closing the diary forgets its path and password.
+    QCOMPARE(w.g.DiaryPath, QStringLiteral("/tmp/diary.mdb"));
+    QCOMPARE(w.g.DiaryPassword, QStringLiteral("secret"));
     QVERIFY(f.MainText1->toPlainText().isEmpty());
     QCOMPARE(f.MainText1->BackColor(), qint32(0x808080));
     QCOMPARE(f.TreeView1->topLevelItemCount(), 0);

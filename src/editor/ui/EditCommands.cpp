@@ -3,12 +3,9 @@
 #include "controls/RichTextBox.h"
 #include "editor/ui/InsertCommands.h"
 #include "editor/ui/FormKeyHandler.h"
-#include "navigation/ui/frmCal.h"
-#include "search/ui/EditorSearch.h"
-#include "search/ui/SearchCommands.h"
+#include "window/AfterFirstPaint.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
-#include "store/diary/DiaryEntries.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,18 +13,19 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <exception>
 
 namespace velk {
 
 EditCommands::EditCommands(frmMain& window, DiaryGlobals& globals, InsertCommands& insertCommands,
-                           FormKeyHandler& keyHandler, SearchCommands& searchCommands)
-    : m(window), g(globals), insert(insertCommands), keys(keyHandler), search(searchCommands)
+                           FormKeyHandler& keyHandler)
+    : m(window), g(globals), insert(insertCommands), keys(keyHandler)
 {
     setObjectName(QStringLiteral("EditCommands"));
     for (int i = 0; i < m.mnuEditItem.size(); ++i)
-        if (!m.mnuEditItem[i]->isSeparator())
+        if (!m.mnuEditItem[i]->isSeparator() && !isSearchItem(i))
             frmMain::onClick(m.mnuEditItem[i], this, [this, i] { mnuEditItem_Click(i); });
     connect(m.Toolbar1, &ToolBar::ButtonClick, this, &EditCommands::Toolbar1_ButtonClick);
 
@@ -37,8 +35,27 @@ EditCommands::EditCommands(frmMain& window, DiaryGlobals& globals, InsertCommand
     connect(text, &RichTextBox::LostFocus, this, &EditCommands::MainText1_LostFocus);
     connect(text, &RichTextBox::MouseMove, this,
             [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) { MainText1_MouseMove(buttons, x, y); });
-    connect(text, &RichTextBox::MouseUp, this, &EditCommands::MainText1_MouseUp);
     connect(m.Timer1, &QTimer::timeout, this, &EditCommands::Timer1_Timer);
+    // Paste follows the clipboard and whether a diary is open.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::updatePaste);
+    connect(&g, &DiaryGlobals::commandStateChanged, this, [this](int state) {
+        if (state != 1) {
+            updatePaste();
+            return;
+        }
+        // Asking the clipboard may wait on the program that owns it: not before the
+        // diary is on screen.
+        RunAfterFirstPaint(m, [self = QPointer<EditCommands>(this)] {
+            if (self)
+                self->updatePaste();
+        });
+    });
+    updatePaste();
+}
+
+bool EditCommands::isSearchItem(int index)
+{
+    return index == EditItem::Find || index == EditItem::Replace || index == EditItem::FindNext;
 }
 
 void EditCommands::mnuEditItem_Click(int index)
@@ -54,24 +71,9 @@ void EditCommands::mnuEditItem_Click(int index)
         text.setSelStart(0);
         text.setSelLength(int(text.Text().size()));
         break;
-    case EditItem::FindNext: findNext(); break;
-    // The dialogs open modeless and keep the focus.
-    case EditItem::Find: search.showFind(); return;
-    case EditItem::Replace: search.showReplace(); return;
-    default: break;  // the separators
+    default: return;  // the separators, and the search items (the search commands' own)
     }
     text.setFocus();
-}
-
-void EditCommands::findNext()
-{
-    RichTextBox& text = *m.MainText1;
-    const int options = searchOptions(g);
-    int found = findAfterSelection(text, g.FindText, options);
-    if (found == -1)
-        found = text.Find(g.FindText, 0, -1, options);
-    if (found == -1)
-        g.msg(finishedEntryMessage());
 }
 
 void EditCommands::Toolbar1_ButtonClick(QAction* button)
@@ -92,7 +94,7 @@ void EditCommands::Toolbar1_ButtonClick(QAction* button)
     else if (key == QLatin1String("print"))
         trigger(m.mnuFileItem, FileItem::Print);
     else if (key == QLatin1String("find"))
-        mnuEditItem_Click(EditItem::Find);
+        trigger(m.mnuEditItem, EditItem::Find);
     else if (key == QLatin1String("cut"))
         mnuEditItem_Click(EditItem::Cut);
     else if (key == QLatin1String("copy"))
@@ -109,41 +111,10 @@ void EditCommands::Toolbar1_ButtonClick(QAction* button)
         trigger(m.mnuNavTreeItem, NavTreeItem::Next);
     else if (key == QLatin1String("last"))
         trigger(m.mnuNavTreeItem, NavTreeItem::Last);
-    else if (key == QLatin1String("delete"))
-        DeleteEntry();
     else if (key == QLatin1String("time"))
         insert.mnuInsertItem_Click(InsertItem::Time);
     else if (key == QLatin1String("help"))
         trigger(m.mnuHelpItem, HelpItem::ContextHelp);  // the same What's This mode as "&Context Sensitive Help"
-}
-
-void EditCommands::DeleteEntry()
-{
-    if (g.AutoDelete == 0
-        && g.msg(QStringLiteral("Delete Existing Diary Entry"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
-        return;
-    if (!g.DiaryRecordset)
-        return;
-
-    bool deleted = false;
-    try {
-        deleted = store::DeleteEntry(*g.DiaryRecordset, g.CurrentDateKey);
-        if (!deleted)
-            g.msg(QStringLiteral("Nothing to Delete"));
-    } catch (const std::exception&) {
-        // Nothing was removed; the refresh below shows the entry as it is stored.
-    }
-    if (deleted) {
-        m.TreeView1->removeNode(g.CurrentDateKey);  // a missing node does not matter
-        // The refresh must not write the deleted entry back, nor a later open restore it.
-        g.EntryChanged = false;
-        g.DiscardRecovery();
-    }
-    try {
-        g.RefreshCalendar();
-    } catch (const std::exception&) {
-        // The refresh ends where it failed, without a message.
-    }
 }
 
 void EditCommands::MainText1_SelChange()
@@ -182,15 +153,15 @@ bool EditCommands::holdsPlainText(const QMimeData* data)
     return false;
 }
 
-void EditCommands::Timer1_Timer()
+void EditCommands::updatePaste()
 {
     const bool canPaste = !g.DiaryPath.isEmpty() && holdsPlainText(QApplication::clipboard()->mimeData());
     m.mnuEditItem[EditItem::Paste]->setEnabled(canPaste);
     m.Toolbar1->setButtonEnabled(QStringLiteral("paste"), canPaste);
+}
 
-    if (g.DiaryLocked && g.cal)
-        g.cal->hide();
-
+void EditCommands::Timer1_Timer()
+{
     // While the release notes are up, only their text box gives the keys back to the
     // main window's shortcuts.
     QWidget* warn = nullptr;
@@ -231,8 +202,6 @@ void EditCommands::MainText1_MouseMove(Qt::MouseButtons buttons, int x, int y)
     if (buttons == Qt::RightButton)
         popupEditMenu(m.MainText1->viewport()->mapToGlobal(QPoint(x, y)));
 }
-
-void EditCommands::MainText1_MouseUp() { g.EntryChanged = true; }
 
 void EditCommands::popupEditMenu(const QPoint& globalPos)
 {

@@ -1,8 +1,9 @@
 #pragma once
-// The Edit menu, the main toolbar and the editor events that keep the edit commands
-// available: mnuEditItem_Click, Toolbar1_ButtonClick, deleting the entry on show, the
-// SelChange rules, the Timer1 poll, focus and mouse events, and the Edit menu as the
-// editor's context menu.
+// The Edit menu (but its search items, which the search commands take), the main
+// toolbar and the editor events that keep the edit commands available:
+// mnuEditItem_Click, Toolbar1_ButtonClick, the SelChange rules, Paste following the
+// clipboard, the Timer1 poll, focus and mouse events, and the Edit menu as the editor's
+// context menu. (The toolbar's "delete" belongs to the entry tree's handler.)
 #include <QObject>
 #include <QPoint>
 
@@ -14,20 +15,17 @@ namespace velk {
 class DiaryGlobals;
 class FormKeyHandler;
 class InsertCommands;
-class SearchCommands;
 class frmMain;
 
 class EditCommands : public QObject {
     Q_OBJECT
 public:
-    // Connects itself to the Edit menu, the main toolbar, the editor's events and Timer1.
-    EditCommands(frmMain& m, DiaryGlobals& g, InsertCommands& insert, FormKeyHandler& keys,
-                 SearchCommands& search);
+    // Connects itself to the Edit menu, the main toolbar, the editor's events, the
+    // clipboard and Timer1.
+    EditCommands(frmMain& m, DiaryGlobals& g, InsertCommands& insert, FormKeyHandler& keys);
 
     void mnuEditItem_Click(int index);
     void Toolbar1_ButtonClick(QAction* button);
-    // The main toolbar's "delete": removes the entry of the current date.
-    void DeleteEntry();
 
     void MainText1_SelChange();
     void Timer1_Timer();
@@ -35,7 +33,6 @@ public:
     void MainText1_LostFocus();
     // x, y: the pointer in the editor's text area.
     void MainText1_MouseMove(Qt::MouseButtons buttons, int x, int y);
-    void MainText1_MouseUp();
 
     // The Edit menu as a context menu at a global position (not waiting for it).
     void popupEditMenu(const QPoint& globalPos);
@@ -44,7 +41,8 @@ public:
     static bool holdsPlainText(const QMimeData* data);
 
 private:
-    void findNext();
+    static bool isSearchItem(int index);
+    void updatePaste();
     void setKeyPreview(bool on);
     void setListsInTabOrder(bool inTabOrder);
 
@@ -52,7 +50,6 @@ private:
     DiaryGlobals& g;
     InsertCommands& insert;
     FormKeyHandler& keys;
-    SearchCommands& search;
 };
 
 }  // namespace velk

@@ -45,6 +45,8 @@ FormatCommands::FormatCommands(frmMain& window, DiaryGlobals& globals, EditComma
     for (int i = 0; i < m.mnuFormatItem.size(); ++i)
         frmMain::onClick(m.mnuFormatItem[i], this, [this, i] { mnuFormatItem_Click(i); });
     connect(m.Toolbar2, &ToolBar::ButtonClick, this, &FormatCommands::Toolbar2_ButtonClick);
+    // A newly shown entry's text decides the format bar.
+    connect(&g, &DiaryGlobals::pageShown, this, [this] { g.UpdateFormatButtons(); });
 }
 
 void FormatCommands::Toolbar2_ButtonClick(QAction* button)

@@ -1,6 +1,7 @@
 #include "navigation/ui/EntryTree.h"
 
 #include "navigation/DayNodeDate.h"
+#include "navigation/ui/EntryTreeNodes.h"
 #include "navigation/ui/NotepadMode.h"
 #include "navigation/ui/GuardedStep.h"
 #include "navigation/EntryNodeKeys.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <exception>
 
 namespace velk {
 
@@ -20,6 +22,53 @@ EntryTree::EntryTree(frmMain& window, DiaryGlobals& globals) : f(window), g(glob
     connect(f.TreeView1, &TreeView::RightMouseUp, this, &EntryTree::TreeView1_RightMouseUp);
     for (int i = 0; i < f.mnuNavTreeItem.size(); ++i)
         frmMain::onClick(f.mnuNavTreeItem[i], this, [this, i] { mnuNavTreeItem_Click(i); });
+    connect(f.Toolbar1, &ToolBar::ButtonClick, this, &EntryTree::Toolbar1_ButtonClick);
+    connect(&g, &DiaryGlobals::entryStored, this, [this](const QString& key) { AddEntryNode(g, key); });
+    connect(&g, &DiaryGlobals::entryDeleted, this, [this](const QString& key) { RemoveEntryNode(g, key); });
+    connect(&g, &DiaryGlobals::pageShown, this, &EntryTree::markPageShown);
+}
+
+void EntryTree::markPageShown(const QString& dateKey, bool stored)
+{
+    if (stored)
+        HighlightEntryNode(g, dateKey);
+    else
+        ClearEntryHighlight(g);
+}
+
+void EntryTree::Toolbar1_ButtonClick(QAction* button)
+{
+    if (button && button->objectName() == QLatin1String("delete"))
+        DeleteEntry();
+}
+
+void EntryTree::DeleteEntry()
+{
+    if (g.AutoDelete == 0
+        && g.msg(QStringLiteral("Delete Existing Diary Entry"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+        return;
+    if (!g.DiaryRecordset)
+        return;
+
+    bool deleted = false;
+    try {
+        deleted = store::DeleteEntry(*g.DiaryRecordset, g.CurrentDateKey);
+        if (!deleted)
+            g.msg(QStringLiteral("Nothing to Delete"));
+    } catch (const std::exception&) {
+        // Nothing was removed; the refresh below shows the entry as it is stored.
+    }
+    if (deleted) {
+        f.TreeView1->removeNode(g.CurrentDateKey);  // a missing node does not matter
+        // The refresh must not write the deleted entry back, nor a later open restore it.
+        g.EntryChanged = false;
+        g.DiscardRecovery();
+    }
+    try {
+        g.RefreshCalendar();
+    } catch (const std::exception&) {
+        // The refresh ends where it failed, without a message.
+    }
 }
 
 bool EntryTree::diaryOpen() const

@@ -69,7 +69,7 @@ void DiaryGlobals::RefreshCalendar()
     SaveEntry();  // still under the key of the date shown so far
     LoadEntry();  // builds the new key and shows its entry
 
-    frmCal& cal = CalendarWindow(*this);
+    frmCal& calendar = CalendarWindow(*this);
     store::Recordset& diary = *DiaryRecordset;
     const int year = CurrentYear;
     const int month = CurrentMonth;
@@ -81,7 +81,7 @@ void DiaryGlobals::RefreshCalendar()
         }
         return entry;
     });
-    cal.showMonth(grid, CurrentDay, MonthNames[size_t(CurrentMonth)] + QLatin1Char(' ') + QString::number(CurrentYear));
+    calendar.showMonth(grid, CurrentDay, MonthNames[size_t(CurrentMonth)] + QLatin1Char(' ') + QString::number(CurrentYear));
 
     RefreshNavigationLists(*this);
 }

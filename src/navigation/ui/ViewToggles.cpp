@@ -17,6 +17,7 @@ ViewToggles::ViewToggles(frmMain& window, DiaryGlobals& globals) : f(window), g(
     setObjectName(QStringLiteral("ViewToggles"));
     for (int i = ViewItem::Toolbar; i <= ViewItem::TreeView; ++i)
         frmMain::onClick(f.mnuViewItem[i], this, [this, i] { mnuViewItem_Click(i); });
+    connect(f.mnuViewItem[ViewItem::Calendar], &QAction::toggled, this, [this](bool on) { FollowCalendarItem(g, on); });
 
     connect(f.TreeView1, &TreeView::DblClick, this, &ViewToggles::startTreeDrag);
     f.client()->setAcceptDrops(true);

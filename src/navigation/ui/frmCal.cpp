@@ -335,6 +335,8 @@ void frmCal::placeBesideMain()
     setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
 }
 
+void frmCal::setVisible(bool visible) { QWidget::setVisible(visible && !g.DiaryLocked); }
+
 frmCal& CalendarWindow(DiaryGlobals& g)
 {
     if (g.cal)
@@ -362,21 +364,20 @@ frmCal& CalendarWindow(DiaryGlobals& g)
 
 void ToggleCalendar(DiaryGlobals& g)
 {
-    frmCal& cal = CalendarWindow(g);
-    if (g.Calendar == 1) {
-        cal.hide();
-        if (g.main)
-            g.main->Toolbar3->setValue(QStringLiteral("calendar"), 0);
-    } else {
-        cal.show();
-        if (g.main)
-            g.main->Toolbar3->setValue(QStringLiteral("calendar"), 1);
-    }
-    if (g.main) {
-        QAction* item = g.main->mnuViewItem[ViewItem::Calendar];
-        item->setChecked(!item->isChecked());
-    }
-    g.Calendar = qint16(1 - g.Calendar);
+    const bool shown = g.Calendar != 1;
+    QAction* item = g.main ? g.main->mnuViewItem[ViewItem::Calendar] : nullptr;
+    if (item && item->isChecked() != shown)
+        item->setChecked(shown);  // the rest follows its toggled signal
+    else
+        FollowCalendarItem(g, shown);
+}
+
+void FollowCalendarItem(DiaryGlobals& g, bool shown)
+{
+    CalendarWindow(g).setVisible(shown);
+    if (g.main)
+        g.main->Toolbar3->setValue(QStringLiteral("calendar"), shown ? 1 : 0);
+    g.Calendar = shown ? 1 : 0;
 }
 
 void ApplyCalendarOnTop(DiaryGlobals& g)

@@ -24,6 +24,9 @@ public:
     explicit frmCal(DiaryGlobals& g);
     ~frmCal() override;
 
+    // While the diary is locked the calendar stays hidden: nothing of the diary shows.
+    void setVisible(bool visible) override;
+
     DiaryGlobals& g;
 
     QLabel* Label1 = nullptr;     // the shown month and year, as in the caption
@@ -88,9 +91,13 @@ private:
 frmCal& CalendarWindow(DiaryGlobals& g);
 
 // The calendar toggle (View menu "&Calendar", the navigation bar's "calendar" button and
-// the window's close box): hides the window when Calendar is 1, shows it otherwise; the
-// button's pressed look, the menu check mark and Calendar follow.
+// the window's close box): hides the window when Calendar is 1, shows it otherwise. The
+// View menu's checkable "&Calendar" holds the choice; the rest follows its check mark.
 void ToggleCalendar(DiaryGlobals& g);
+
+// What follows the check mark of View > "&Calendar" (ViewToggles connects it): the
+// window shown or hidden, the button's pressed look, and Calendar.
+void FollowCalendarItem(DiaryGlobals& g, bool shown);
 
 // Applies the CalOnTop preference to an existing calendar window (the options dialog).
 void ApplyCalendarOnTop(DiaryGlobals& g);

@@ -61,13 +61,6 @@ WindowSnapshot DiaryGlobals::windowSnapshot() const
     return w;
 }
 
-void DiaryGlobals::SaveRecentFiles()
-{
-    // The store reads the file as it is now, so only the recent list changes in it.
-    SettingsStore store;
-    saveRecentFiles(store, *this);
-}
-
 void DiaryGlobals::SaveSettings()
 {
     SettingsStore store;

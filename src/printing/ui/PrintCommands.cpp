@@ -4,9 +4,15 @@
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
+#include <QAction>
+
 namespace velk {
 
-PrintCommands::PrintCommands(frmMain& form, DiaryGlobals& globals) : w(form), g(globals) {}
+PrintCommands::PrintCommands(frmMain& form, DiaryGlobals& globals) : w(form), g(globals)
+{
+    setObjectName(QStringLiteral("PrintCommands"));
+    frmMain::onClick(w.mnuFileItem[FileItem::Print], this, [this] { PrintCommand(); });
+}
 
 void PrintCommands::PrintCommand()
 {

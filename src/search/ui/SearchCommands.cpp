@@ -1,8 +1,13 @@
 #include "search/ui/SearchCommands.h"
 
+#include "controls/RichTextBox.h"
+#include "search/ui/EditorSearch.h"
 #include "search/ui/frmFind.h"
 #include "search/ui/frmRep.h"
+#include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
 
+#include <QAction>
 #include <QLineEdit>
 
 namespace velk {
@@ -36,6 +41,24 @@ Dialog& showOne(QPointer<Dialog>& dialog, frmMain& m, DiaryGlobals& g)
 SearchCommands::SearchCommands(frmMain& window, DiaryGlobals& globals) : m(window), g(globals)
 {
     setObjectName(QStringLiteral("SearchCommands"));
+    // The dialogs open modeless and keep the focus; "Find &Next" gives it back to the text.
+    frmMain::onClick(m.mnuEditItem[EditItem::Find], this, [this] { showFind(); });
+    frmMain::onClick(m.mnuEditItem[EditItem::Replace], this, [this] { showReplace(); });
+    frmMain::onClick(m.mnuEditItem[EditItem::FindNext], this, [this] {
+        findNext();
+        m.MainText1->setFocus();
+    });
+}
+
+void SearchCommands::findNext()
+{
+    RichTextBox& text = *m.MainText1;
+    const int options = searchOptions(g);
+    int found = findAfterSelection(text, g.FindText, options);
+    if (found == -1)
+        found = text.Find(g.FindText, 0, -1, options);
+    if (found == -1)
+        g.msg(finishedEntryMessage());
 }
 
 frmFind& SearchCommands::showFind() { return showOne(m_find, m, g); }

@@ -1,6 +1,7 @@
 #pragma once
 // The Edit menu's "&Find..." and "R&eplace...": each opens its dialog modeless, or
-// brings back the one already open. The dialogs live until their "Cancel" or the end of
+// brings back the one already open; and "Find &Next", the last search again in the
+// entry on show. The dialogs live until their "Cancel" or the end of
 // the program (they are the main window's children).
 #include <QObject>
 #include <QPointer>
@@ -20,6 +21,9 @@ public:
     // Opens the dialog (made afresh after a "Cancel") and gives it the focus.
     frmFind& showFind();
     frmRep& showReplace();
+
+    // From the selection on, then from the top; "finished" when the entry holds no more.
+    void findNext();
 
     // The open dialogs, or null.
     frmFind* find() const;

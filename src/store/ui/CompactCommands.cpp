@@ -71,7 +71,7 @@ void BackupCommand(DiaryGlobals& g)
     } catch (const store::FileOpError&) {
         // The diary is closed and stays so, unchanged; the target is as it was.
         g.msg(ErrorCreating);
-        g.SetCommandState(0);
+        ForgetClosedDiary(g);
         return;
     }
     g.OpenDiary();
@@ -85,7 +85,7 @@ void CompactCommand(DiaryGlobals& g)
     const QString password = g.DiaryPassword;
     if (!CloseForCommand(g, ErrorCompacting))
         return;
-    g.SetCommandState(0);
+    ForgetClosedDiary(g);
     g.DiaryPassword = password;
     if (g.main)
         g.main->setWindowTitle(QStringLiteral("Compacting Database . . ."));
@@ -98,7 +98,7 @@ void CompactCommand(DiaryGlobals& g)
     } catch (const std::exception&) {
         // The diary's path holds the old file or the compacted one; nothing is open.
         g.msg(ErrorCompacting);
-        g.SetCommandState(0);
+        ForgetClosedDiary(g);
         return;
     }
     g.DiaryPath = path;

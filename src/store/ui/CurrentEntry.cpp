@@ -1,6 +1,5 @@
 // The entry of the current date: moving it between the Diary table and the editor.
 #include "navigation/DayNodeDate.h"
-#include "navigation/ui/EntryTreeNodes.h"
 #include "store/diary/DateKey.h"
 #include "store/diary/DiaryEntries.h"
 #include "store/diary/WelcomeEntries.h"
@@ -97,16 +96,16 @@ void DiaryGlobals::LoadEntry()
     const EntryChangeTracker::Suspend filling(*this);
 
     if (!rs.HasRecords()) {
-        // A node is added once its record is written, so the tree never shows an entry
+        // Each is announced once its record is written, so the tree never shows an entry
         // that failed to be stored.
         const QDate today = clock.today();
         const QString todayKey = store::DateKey(today);
         store::AddEntryText(rs, todayKey, WelcomeEntryText(AppTitle));
-        AddEntryNode(*this, todayKey);
+        emit entryStored(todayKey);
 
         const QString tomorrowKey = store::DateKey(today.addDays(1));
         store::AddEntryText(rs, tomorrowKey, FeedbackEntryText(FeedbackAddress));
-        AddEntryNode(*this, tomorrowKey);
+        emit entryStored(tomorrowKey);
         rs.MoveFirst();
     }
 
@@ -149,12 +148,10 @@ void DiaryGlobals::LoadEntry()
         w.Combo2->setEditText(wholePoints(FontSize));
         w.Toolbar1->setButtonEnabled(QStringLiteral("delete"), false);
         setColorSquare(w, 0);
-        ClearEntryHighlight(*this);
         EntryColor = 0;
     } else {
         editor.setTextRTF(storedText);
         CurrentDateKey = key;
-        tolerant([&] { HighlightEntryNode(*this, CurrentDateKey); });
         tolerant([&] { w.Toolbar1->setButtonEnabled(QStringLiteral("delete"), true); });
         tolerant([&] {
             w.Combo1->setEditText(editor.SelFontName());
@@ -175,7 +172,8 @@ void DiaryGlobals::LoadEntry()
         });
     }
 
-    UpdateFormatButtons();
+    // The tree marks the entry's node, the format bar follows the text.
+    emit pageShown(CurrentDateKey, found);
 
     editor.setSelStart(CursorPos == 1 ? int(editor.Text().size()) : 0);
 
@@ -248,7 +246,7 @@ void DiaryGlobals::SaveEntry()
         // An emptied entry is removed; a date that had none keeps none.
         if (!store::DeleteEntry(rs, CurrentDateKey))
             return;
-        RemoveEntryNode(*this, CurrentDateKey);
+        emit entryDeleted(CurrentDateKey);
         // The deletion is this entry's save: a later save (after the diary was closed and
         // another opened) must not act on the key again.
         markSaved(*this, editor);
@@ -256,7 +254,7 @@ void DiaryGlobals::SaveEntry()
     }
     const QString today = clock.shortDate(clock.today());
     if (store::WriteEntry(rs, CurrentDateKey, editor.TextRTF(), EntryColor, today))
-        AddEntryNode(*this, CurrentDateKey);
+        emit entryStored(CurrentDateKey);
     markSaved(*this, editor);
 }
 

@@ -1,8 +1,6 @@
 // The recovery record of the open diary as the program uses it: written with the unsaved
 // text of the page on show, removed once that text is saved or given up, and offered
 // when a diary that holds one is opened (the program ended before it could save).
-#include "navigation/ui/NotepadMode.h"
-#include "store/diary/DateKey.h"
 #include "store/diary/Recovery.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
@@ -33,16 +31,7 @@ void reportDamaged(DiaryGlobals& g, const QString& table)
 
 void restore(DiaryGlobals& g, const store::RecoveryRecord& record)
 {
-    if (record.isNotes()) {
-        if (!g.inNotepadMode())
-            NotepadToggle(g);
-    } else {
-        const DateKeyParts d = ParseDateKey(record.page);
-        g.CurrentYear = qint16(d.year);
-        g.CurrentMonth = qint16(d.month);
-        g.CurrentDay = qint16(d.day);
-        g.RefreshCalendar();
-    }
+    emit g.pageRestoring(record.page);
     // The text as it was last typed, marked unsaved: the user saves it as any other
     // change. The record stays until then, so another crash still finds it.
     g.main->MainText1->setTextRTF(record.rtf);

@@ -1,6 +1,5 @@
 #include "store/ui/FileCommands.h"
 
-#include "printing/ui/PrintCommands.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 #include "store/ui/CompactCommands.h"
@@ -65,12 +64,11 @@ void SettleAfterFailure(DiaryGlobals& g)
 {
     if (!g.DiaryDatabase && !g.DiaryPath.isEmpty()) {
         CloseDiaryDatabase(g);
-        g.SetCommandState(0);
+        ForgetClosedDiary(g);
     }
 }
 
-FileCommands::FileCommands(frmMain& window, DiaryGlobals& globals, PrintCommands& printCommands)
-    : w(window), g(globals), print(printCommands)
+FileCommands::FileCommands(frmMain& window, DiaryGlobals& globals) : w(window), g(globals)
 {
     setObjectName(QStringLiteral("FileCommands"));
     for (int i = 0; i < w.mnuFileItem.size(); ++i) {
@@ -91,7 +89,6 @@ void FileCommands::mnuFileItem_Click(int Index)
     case FileItem::SaveAs: SaveAsCommand(); break;
     case FileItem::Backup: BackupCommand(g); break;
     case FileItem::Compact: CompactCommand(g); break;
-    case FileItem::Print: print.PrintCommand(); break;
     default: break;
     }
 }
@@ -137,7 +134,7 @@ void FileCommands::CloseCommand()
         return;
     if (!CloseForCommand(g, ErrorSaving))
         return;
-    g.SetCommandState(0);
+    ForgetClosedDiary(g);
 }
 
 void FileCommands::SaveCommand()
@@ -168,7 +165,7 @@ void FileCommands::SaveAsCommand()
         } catch (const store::FileOpError&) {
             // The diary is closed and stays so; the file at the target is as it was.
             g.msg(ErrorCreating);
-            g.SetCommandState(0);
+            ForgetClosedDiary(g);
             return;
         }
         g.DiaryPath = *target;

@@ -1,6 +1,6 @@
 #pragma once
-// The File menu of the main window: New, Open, Close, Save, Save As, Backup, Compact,
-// Print (handed to the print commands) and the four recent diaries. Each command that
+// The File menu of the main window: New, Open, Close, Save, Save As, Backup, Compact
+// and the four recent diaries (Print, Export and Import have their own handlers). Each command that
 // leaves the open diary closes it with MakeBackup; each that ends with a diary on show
 // opens it with OpenDiary.
 #include "platform/Interaction.h"
@@ -13,7 +13,6 @@ namespace velk {
 
 class DiaryGlobals;
 class frmMain;
-class PrintCommands;
 
 // The open and save dialogs' request for a command ("New Diary", "Open Diary",
 // "Save Diary As"), starting in the folder of the open or most recent diary, else in the
@@ -24,7 +23,7 @@ class FileCommands : public QObject {
     Q_OBJECT
 public:
     // Connects itself to the window's File menu and recent items.
-    FileCommands(frmMain& w, DiaryGlobals& g, PrintCommands& print);
+    FileCommands(frmMain& w, DiaryGlobals& g);
 
     void mnuFileItem_Click(int Index);
     void RecentFile_Click(int Index);
@@ -38,7 +37,6 @@ public:
 private:
     frmMain& w;
     DiaryGlobals& g;
-    PrintCommands& print;
 };
 
 // Opens the diary in slot index (1-4) of RecentFiles as its menu item does: nothing for
@@ -62,6 +60,10 @@ void SettleAfterFailure(DiaryGlobals& g);
 
 // Closes the recordset and the database, ignoring failures.
 void CloseDiaryDatabase(DiaryGlobals& g);
+
+// The closed diary is done with: its path and password are forgotten and the program
+// goes to state 0 (no diary open).
+void ForgetClosedDiary(DiaryGlobals& g);
 
 // "&1 path": the caption of RecentFile(slot).
 QString RecentCaption(int slot, const QString& path);

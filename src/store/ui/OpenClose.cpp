@@ -1,5 +1,4 @@
 // The two halves of every file command, MakeBackup and OpenDiary, and the recent list.
-#include "navigation/ui/frmCal.h"
 #include "store/diary/DiaryFile.h"
 #include "store/files/DiaryPaths.h"
 #include "store/files/FileOps.h"
@@ -35,7 +34,7 @@ void checkDiaryAfterPaint(DiaryGlobals& g)
             g.EntryChanged = false;
             CloseDiaryDatabase(g);
             g.msg(QStringLiteral("Error Opening Database"));
-            g.SetCommandState(0);
+            ForgetClosedDiary(g);
         }
     });
 }
@@ -56,6 +55,13 @@ void CloseDiaryDatabase(DiaryGlobals& g)
     } catch (const store::DbError&) {
     }
     g.DiaryDatabase.reset();
+}
+
+void ForgetClosedDiary(DiaryGlobals& g)
+{
+    g.DiaryPath.clear();
+    g.DiaryPassword.clear();
+    g.SetCommandState(0);
 }
 
 void DiaryGlobals::MakeBackup(const QString& nextPath)
@@ -125,7 +131,7 @@ void DiaryGlobals::OpenDiary()
             if (DiaryPath.isEmpty())
                 return;
             if (!DiaryDatabase) {
-                SetCommandState(0);
+                ForgetClosedDiary(*this);
                 return;
             }
         }
@@ -134,21 +140,20 @@ void DiaryGlobals::OpenDiary()
         if (main)
             main->setWindowTitle(appCaption(DiaryFileName));
         UpdateRecentFiles();
-        if (Calendar == 1)
-            CalendarWindow(*this).show();
-        BuildEntryTree();
         SetCommandState(1);
         // Whatever was pending belonged to the diary closed before (and was written or
         // declined then); this diary starts clean.
         EntryChanged = false;
-        RefreshCalendar();
+        // The calendar window and the tree come up, and the current date's page is
+        // shown; a failure to show it fails the open.
+        emit diaryOpened();
         checkDiaryAfterPaint(*this);
         // After a crash the diary holds the text that was not saved.
         OfferRecovery();
     } catch (const std::exception&) {
         CloseDiaryDatabase(*this);
         msg(QStringLiteral("Error Opening Database"));
-        SetCommandState(0);
+        ForgetClosedDiary(*this);
     }
 }
 

@@ -101,7 +101,7 @@ bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword)
         CloseDiaryDatabase(g);
         g.EntryChanged = false;
         g.msg(PasswordChangedNotReopened);
-        g.SetCommandState(0);
+        ForgetClosedDiary(g);
         return false;
     }
     g.DiaryPassword = newPassword;

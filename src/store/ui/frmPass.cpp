@@ -1,5 +1,7 @@
 #include "store/ui/frmPass.h"
 
+#include "store/ui/FileCommands.h"
+
 #include "window/DiaryGlobals.h"
 #include "controls/CentreOnScreen.h"
 #include "platform/ui/FixedDialog.h"
@@ -146,7 +148,7 @@ void frmPass::Command2_Click()
 void frmPass::reject()
 {
     if (!g.DiaryLocked)
-        g.SetCommandState(0);
+        ForgetClosedDiary(g);
     QDialog::reject();
 }
 

@@ -50,7 +50,7 @@ private Q_SLOTS:
         f.setText(text);
         f.select(selStart, selLength);
         f.g.FindText = find;
-        f.window->edit.mnuEditItem_Click(EditItem::FindNext);
+        f.window->search.findNext();
         if (finished) {
             QCOMPARE(f.ui.lastMessage(), QStringLiteral("Velk Diary has finished searching this entry"));
             QCOMPARE(f.ui.messages().first().title, QStringLiteral("Velk Diary"));
@@ -71,7 +71,7 @@ private Q_SLOTS:
         f.g.FindText = QStringLiteral("cat");
         f.g.FindMatchCase = true;
         f.g.FindWholeWord = true;
-        f.window->edit.mnuEditItem_Click(EditItem::FindNext);
+        f.window->search.findNext();
         QCOMPARE(f.text().SelStart(), 9);
     }
 
@@ -171,20 +171,32 @@ private Q_SLOTS:
         auto* data = new QMimeData;
         data->setData(format, QByteArray("file:///x"));
         QApplication::clipboard()->setMimeData(data);
-        f.window->edit.Timer1_Timer();
         QCOMPARE(f.m().mnuEditItem[EditItem::Paste]->isEnabled(), enabled);
         QCOMPARE(f.m().Toolbar1->buttonEnabled(QStringLiteral("paste")), enabled);
     }
 
-    void timer1_hidesTheCalendarWhileLocked()
+    void paste_isOffOnceTheDiaryCloses()
+    {
+        test::EditingFixture f;
+        f.openDiary();
+        auto* data = new QMimeData;
+        data->setText(QStringLiteral("words"));
+        QApplication::clipboard()->setMimeData(data);
+        QVERIFY(f.m().mnuEditItem[EditItem::Paste]->isEnabled());
+        f.m().mnuFileItem[FileItem::Close]->trigger();
+        QVERIFY(!f.m().mnuEditItem[EditItem::Paste]->isEnabled());
+        QVERIFY(!f.m().Toolbar1->buttonEnabled(QStringLiteral("paste")));
+    }
+
+    void calendar_staysHiddenWhileLocked()
     {
         test::EditingFixture f;
         frmCal& cal = CalendarWindow(f.g);
         cal.show();
-        f.window->edit.Timer1_Timer();
         QVERIFY(cal.isVisible());
+        cal.hide();
         f.g.DiaryLocked = true;
-        f.window->edit.Timer1_Timer();
+        cal.show();
         QVERIFY(!cal.isVisible());
     }
 
@@ -254,7 +266,7 @@ private Q_SLOTS:
         f.g.AutoDelete = qint16(autoDelete);
         f.ui.clear();
         f.ui.answer(MsgAnswer(answer));
-        f.window->edit.DeleteEntry();
+        f.window->tree.DeleteEntry();
 
         QCOMPARE(f.ui.messages().size(), asked ? 1 : 0);
         if (asked) {
@@ -285,7 +297,7 @@ private Q_SLOTS:
         f.g.AutoDelete = 1;
         f.ui.clear();
         const int records = f.g.DiaryRecordset->RecordCount();
-        f.window->edit.DeleteEntry();
+        f.window->tree.DeleteEntry();
         QCOMPARE(f.ui.lastMessage(), QStringLiteral("Nothing to Delete"));
         QCOMPARE(f.ui.messages().first().icon, MsgIcon::Information);
         QCOMPARE(f.g.DiaryRecordset->RecordCount(), records);

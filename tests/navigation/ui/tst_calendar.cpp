@@ -346,6 +346,37 @@ private Q_SLOTS:
         QCOMPARE(w.g.Calendar, qint16(1));
     }
 
+    // View > "&Calendar" holds the choice: whichever control toggles it, the window, the
+    // button, the check mark and Calendar agree.
+    void calendarChoice_followsTheViewItem_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("View menu") << "menu";
+        QTest::newRow("navigation bar button") << "button";
+        QTest::newRow("check mark set by the program") << "mark";
+    }
+    void calendarChoice_followsTheViewItem()
+    {
+        QFETCH(QString, control);
+        DiaryWorld w;
+        openOn(w, 1998, 2, 12);
+        w.g.Calendar = 1;
+        QAction* item = w.f->mnuViewItem[ViewItem::Calendar];
+        QVERIFY(item->isChecked());
+        for (const bool shown : {false, true, false}) {
+            if (control == QLatin1String("menu"))
+                item->trigger();
+            else if (control == QLatin1String("button"))
+                w.f->Toolbar3->button(QStringLiteral("calendar"))->trigger();
+            else
+                item->setChecked(shown);
+            QCOMPARE(w.g.cal->isVisible(), shown);
+            QCOMPARE(item->isChecked(), shown);
+            QCOMPARE(w.f->Toolbar3->value(QStringLiteral("calendar")), shown ? 1 : 0);
+            QCOMPARE(w.g.Calendar, qint16(shown ? 1 : 0));
+        }
+    }
+
     void refresh_bringsTheNavigationListsInLine()
     {
         DiaryWorld w;

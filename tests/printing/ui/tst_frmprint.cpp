@@ -102,7 +102,7 @@ struct PrintWorld : DiaryWorld {
             result = dialog.result();
             return result;
         });
-        window->files.mnuFileItem_Click(FileItem::Print);
+        window->form.mnuFileItem[FileItem::Print]->trigger();
         return result;
     }
     int printOk(int range, bool separatePages = false)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velk;
@@ -252,6 +253,40 @@ private Q_SLOTS:
         QVERIFY(tree->node(QStringLiteral("y1998-March")));
         QCOMPARE(tree->node(QStringLiteral("y1998-March"))->childCount(), 0);
         QVERIFY(tree->node(QStringLiteral("1998/04/01")));
+    }
+
+    // What the diary announces for the folders above it to follow: a save that writes
+    // an entry, one that removes it, and the entry put on show.
+    void save_announcesWhatItDid_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("new text") << "New words" << true << false;
+        QTest::newRow("emptied") << "" << false << true;
+    }
+    void save_announcesWhatItDid()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, stored);
+        QFETCH(bool, deleted);
+        DiaryWorld w;
+        w.createAndOpen();
+        w.putEntry(March5, rtfEntry("Fifth"));
+        w.g.AutoSave = 1;
+        w.goTo(1998, 3, 5);
+        QSignalSpy storedSpy(&w.g, &DiaryGlobals::entryStored);
+        QSignalSpy deletedSpy(&w.g, &DiaryGlobals::entryDeleted);
+        QSignalSpy shownSpy(&w.g, &DiaryGlobals::pageShown);
+        w.f->MainText1->setText(text);
+        w.goTo(1998, 3, 6);
+        QCOMPARE(storedSpy.size(), stored ? 1 : 0);
+        QCOMPARE(deletedSpy.size(), deleted ? 1 : 0);
+        const QSignalSpy& done = stored ? storedSpy : deletedSpy;
+        QCOMPARE(done.first().first().toString(), March5);
+        QCOMPARE(shownSpy.size(), 1);
+        QCOMPARE(shownSpy.first().at(0).toString(), QStringLiteral("1998/03/06"));
+        QCOMPARE(shownSpy.first().at(1).toBool(), false);
     }
 
     void autoSaveOff_asksNamingTheKey_data()

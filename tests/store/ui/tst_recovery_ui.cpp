@@ -128,7 +128,7 @@ private Q_SLOTS:
             QCOMPARE(w.ui.lastMessage(), QStringLiteral("Save Changes to 2026/12/13?"));
         } else if (how == QLatin1String("delete")) {
             w.g.AutoDelete = 1;
-            w.window->edit.DeleteEntry();
+            w.window->tree.DeleteEntry();
             QVERIFY(!w.storedEntry(Today));
         } else if (how == QLatin1String("close")) {
             w.click(FileItem::Close);
