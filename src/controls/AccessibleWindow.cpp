@@ -175,6 +175,8 @@ void MakeAccessible(QWidget& window)
     for (QWidget* control : controls)
         if (control->accessibleName().isEmpty())
             control->setAccessibleName(AccessibleCaptionOf(*control));
+    if (window.property(OwnTabOrderProperty).toBool())
+        return;
     for (int i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls[i - 1], controls[i]);
 

@@ -18,6 +18,11 @@ namespace velk {
 // window's controls to reading order. Safe to run again (names are kept, order is redone).
 void MakeAccessible(QWidget& window);
 
+// A window whose controls are read in another order than rows (two columns, say) sets
+// this property to true and keeps the tab order it set itself; its controls are named all
+// the same.
+inline constexpr char OwnTabOrderProperty[] = "velkOwnTabOrder";
+
 // The controls of window (not of windows it owns) that Tab can reach: focusable, not a
 // part of another control (a combo box's editor); those shown in reading order, then
 // those hidden (another page of a stacked panel), whose places are not known yet.

@@ -16,6 +16,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -23,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFragment>
 #include <QTextFrame>
 #include <algorithm>
 
@@ -77,6 +79,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent), m_backColor(qint3
     document()->setDefaultTextOption(option);
 
     connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::onContentsChange);
+    connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::showLinks);
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::emitSelChange);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::emitSelChange);
 }
@@ -94,6 +97,35 @@ void RichTextBox::onContentsChange()
     }
     emit contentChanged();
     emitSelChange();
+}
+
+void RichTextBox::showLinks()
+{
+    QList<ExtraSelection> links;
+    QTextCharFormat look;
+    look.setForeground(palette().color(QPalette::Link));
+    look.setFontUnderline(true);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor() || fragment.charFormat().anchorHref().isEmpty())
+                continue;
+            ExtraSelection link;
+            link.cursor = QTextCursor(document());
+            link.cursor.setPosition(fragment.position());
+            link.cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            link.format = look;
+            links << link;
+        }
+    if (!links.isEmpty() || !extraSelections().isEmpty())
+        setExtraSelections(links);
+}
+
+void RichTextBox::changeEvent(QEvent* event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showLinks();
 }
 
 void RichTextBox::endQuiet()

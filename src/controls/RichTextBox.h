@@ -90,6 +90,12 @@ public:
     // The target of the link the caret is in (the character after it, else the one
     // before); empty when it is in none.
     QString linkAtCaret() const;
+    // Selects the whole link the caret is in and answers its target; empty (and nothing
+    // selected anew) when the caret is in no link.
+    QString selectLinkAtCaret();
+    // Makes the selection a link to target (an empty target makes it plain text again),
+    // in one undo step; the rest of the text's formatting stays.
+    void setSelLink(const QString& target);
 
     // Inserts a picture (PNG and JPEG kept as they are, other images Qt reads as PNG) at
     // the caret, replacing the selection, no wider than the editor. A picture over
@@ -185,6 +191,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Range {
@@ -229,6 +236,9 @@ private:
 
     bool isForeignDrop(const QDropEvent* event) const;
     void applyWrap();
+    // Links are shown in the palette's link colour, underlined, over whatever the entry
+    // stores for them (a look on the screen only: the document keeps its formats).
+    void showLinks();
 
     richtext::PageRenderer m_pages;
     mutable std::optional<richtext::TextPositions> m_positions;  // until the content changes

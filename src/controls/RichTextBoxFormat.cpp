@@ -7,6 +7,8 @@
 #include "editor/richtext/ParagraphUnits.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFragment>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
@@ -297,6 +299,56 @@ QString RichTextBox::linkAtCaret() const
     }
     const QTextCharFormat before = textCursor().charFormat();
     return before.isAnchor() ? before.anchorHref() : QString();
+}
+
+QString RichTextBox::selectLinkAtCaret()
+{
+    const QString target = linkAtCaret();
+    if (target.isEmpty())
+        return {};
+    // The run of characters around the caret that link to the same target.
+    QTextCursor c = textCursor();
+    const QTextBlock block = c.block();
+    const int caret = c.position();
+    int start = -1, end = -1;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        const bool same = format.isAnchor() && format.anchorHref() == target;
+        const int from = fragment.position(), to = fragment.position() + fragment.length();
+        if (same && start >= 0 && from == end) {
+            end = to;
+        } else if (same) {
+            if (start >= 0 && end >= caret)
+                break;
+            start = from;
+            end = to;
+        } else if (start >= 0 && end >= caret) {
+            break;
+        } else {
+            start = end = -1;
+        }
+    }
+    if (start < 0 || caret < start || caret > end)
+        return {};
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+    return target;
+}
+
+void RichTextBox::setSelLink(const QString& target)
+{
+    QTextCursor c = textCursor();
+    if (!c.hasSelection())
+        return;
+    const Quiet quiet(*this);
+    c.beginEditBlock();
+    QTextCharFormat format;
+    format.setAnchor(!target.isEmpty());
+    format.setAnchorHref(target);
+    c.mergeCharFormat(format);
+    c.endEditBlock();
 }
 
 void RichTextBox::setSelUnderline(int value)

@@ -21,6 +21,22 @@ namespace {
 const char* const Inks[] = {"#1b2128", "#37414b"};
 constexpr const char* Paper = "#ffffff";
 
+// A disabled picture: grey and faint, so it reads as unavailable on a light bar and on a
+// dark one alike (the styles grey it towards the bar's colour, which on a dark bar leaves
+// a light ink as bright as ever).
+QImage faded(QImage image)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 30 / 100);
+        }
+    }
+    return image;
+}
+
 class ThemedIconEngine : public QIconEngine {
 public:
     explicit ThemedIconEngine(const QString& name)
@@ -56,7 +72,9 @@ public:
         QPixmap picture;
         if (!QPixmapCache::find(cacheKey, &picture)) {
             picture = render(pixels, ink);
-            if (mode != QIcon::Normal) {
+            if (mode == QIcon::Disabled) {
+                picture = QPixmap::fromImage(faded(picture.toImage()));
+            } else if (mode != QIcon::Normal) {
                 QStyleOption option;
                 option.palette = palette;
                 picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);

@@ -34,15 +34,31 @@ QStringList notesPages(store::Database& diary)
 
 }  // namespace
 
-std::unique_ptr<ExportWriter> makeWriter(ExportFormat format, const ExportStyle& style)
+std::unique_ptr<ExportWriter> makeWriter(ExportFormat format, const ExportStyle& style, const QString& target)
 {
     switch (format) {
     case ExportFormat::Html: return makeHtmlWriter(style);
-    case ExportFormat::Markdown: return makeMarkdownWriter();
+    case ExportFormat::Markdown: return makeMarkdownWriter(target);
     case ExportFormat::Text: return makeTextWriter();
     case ExportFormat::Pdf: return makePdfWriter(style);
     }
     return nullptr;
+}
+
+QString diaryTitle(const QString& diaryPath)
+{
+    return QFileInfo(diaryPath).completeBaseName();
+}
+
+QString exportSummary(const ExportResult& result, const QString& target)
+{
+    const QLocale locale;
+    QString text = QStringLiteral("Exported %1 %2").arg(locale.toString(result.entries),
+                                                       result.entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
+    if (result.pictures > 0)
+        text += QStringLiteral(" and %1 %2").arg(locale.toString(result.pictures),
+                                                 result.pictures == 1 ? QStringLiteral("picture") : QStringLiteral("pictures"));
+    return text + QStringLiteral(" to ") + QFileInfo(target).fileName();
 }
 
 std::array<QString, 13> englishMonthNames()
@@ -71,7 +87,17 @@ ExportResult exportDiary(store::Database& diary, const ExportRequest& request, c
     if (!file.open(QIODevice::WriteOnly))
         return failed(QStringLiteral("Cannot write %1: %2").arg(request.target, file.errorString()));
     MakeNewFilePrivate(file, replacing);
-    const std::unique_ptr<ExportWriter> writer = makeWriter(request.format, request.style);
+    const std::unique_ptr<ExportWriter> writer = makeWriter(request.format, request.style, request.target);
+    // Whatever ends the export early takes the files written beside the output with it.
+    struct Abandon {
+        ExportWriter& writer;
+        bool kept = false;
+        ~Abandon()
+        {
+            if (!kept)
+                writer.abandon();
+        }
+    } abandon{*writer};
     const QString writeError = QStringLiteral("Cannot write %1").arg(request.target);
     if (!writer->begin(file, request.title))
         return failed(writeError);
@@ -128,6 +154,8 @@ ExportResult exportDiary(store::Database& diary, const ExportRequest& request, c
 
     if (!writer->finish() || !file.commit())
         return failed(writeError + (file.errorString().isEmpty() ? QString() : QStringLiteral(": ") + file.errorString()));
+    abandon.kept = true;
+    result.pictures = writer->pictures();
     return result;
 }
 

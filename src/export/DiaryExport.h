@@ -40,6 +40,7 @@ struct ExportResult {
     ExportOutcome outcome = ExportOutcome::Failed;
     int entries = 0;
     QString error;  // one line, when Failed
+    int pictures = 0;  // written as files beside the output (Markdown)
 };
 
 // Called before each entry with how many are done and how many there are in all;
@@ -49,6 +50,13 @@ using ExportProgress = std::function<bool(int done, int total)>;
 inline const QString InvalidDateRange = QStringLiteral("Invalid Date Range");
 // The heading of the notes pages.
 inline const QString NotesHeading = QStringLiteral("NotePad");
+
+// The name of the diary at diaryPath, as an exported file's title gives it.
+QString diaryTitle(const QString& diaryPath);
+
+// What a written export did, in one line: "Exported 1,234 entries to diary.html",
+// with the pictures written beside it when there were any.
+QString exportSummary(const ExportResult& result, const QString& target);
 
 // January to December in English, as the program's month tables hold them.
 std::array<QString, 13> englishMonthNames();

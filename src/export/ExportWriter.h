@@ -38,12 +38,17 @@ public:
     virtual bool entry(const QString& headingLine, const QString& rtf) = 0;
     // Ends the output; false when it failed.
     virtual bool finish() = 0;
+    // How many pictures went into files of their own beside the output.
+    virtual int pictures() const { return 0; }
+    // The export did not complete: the files written beside the output go.
+    virtual void abandon() {}
 };
 
-std::unique_ptr<ExportWriter> makeWriter(ExportFormat format, const ExportStyle& style);
+// target: the file the output becomes (a writer may put files beside it).
+std::unique_ptr<ExportWriter> makeWriter(ExportFormat format, const ExportStyle& style, const QString& target);
 
 std::unique_ptr<ExportWriter> makeHtmlWriter(const ExportStyle& style);
-std::unique_ptr<ExportWriter> makeMarkdownWriter();
+std::unique_ptr<ExportWriter> makeMarkdownWriter(const QString& target);
 std::unique_ptr<ExportWriter> makeTextWriter();
 std::unique_ptr<ExportWriter> makePdfWriter(const ExportStyle& style);
 

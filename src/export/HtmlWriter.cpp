@@ -3,15 +3,14 @@
 // (fonts, sizes, bold, italic, underline, colours, alignment, indents and bullets as
 // inline styles), so any browser shows the entry as the editor did.
 #include "editor/richtext/LinkTargets.h"
-#include "editor/rtf/Pictures.h"
 #include "editor/rtf/Rtf.h"
 #include "export/ExportWriter.h"
+#include "export/FontFamilies.h"
+#include "export/PictureFile.h"
 #include "printing/PrintPlan.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QIODevice>
-#include <QImage>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -31,24 +30,14 @@ struct BodyHtml {
     QString inner;
 };
 
-// Pictures go into the page as data: addresses, so the page needs no file beside it.
-// PNG and JPEG keep the bytes the entry holds; a picture the browser cannot draw (a
-// metafile) shows as the box the editor shows.
+// Pictures go into the page as data: addresses, so the page needs no file beside it; a
+// picture the browser cannot draw shows as the box the editor shows.
 QString dataAddress(const QTextDocument& doc, const QTextImageFormat& image)
 {
-    const QByteArray kind = image.property(rtf::PictureKindProperty).toByteArray();
-    const QByteArray bytes = image.property(rtf::PictureBytesProperty).toByteArray();
-    if (kind == "pngblip" || kind == "jpegblip")
-        return QStringLiteral("data:image/%1;base64,").arg(kind == "pngblip" ? QStringLiteral("png") : QStringLiteral("jpeg"))
-               + QString::fromLatin1(bytes.toBase64());
-    const QImage drawn = doc.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
-    if (drawn.isNull())
+    const PictureFile picture = pictureFile(doc, image);
+    if (picture.bytes.isEmpty())
         return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    drawn.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    return QStringLiteral("data:image/%1;base64,").arg(picture.extension) + QString::fromLatin1(picture.bytes.toBase64());
 }
 
 void embedPictures(const QTextDocument& doc, QString& html)
@@ -90,13 +79,17 @@ BodyHtml bodyOf(const QTextDocument& doc)
     // are the bullet's own room, which the browser's list gives anyway.
     static const QRegularExpression secondStyle(QStringLiteral("(<li style=\"[^\"]*\")\\s*style=\"[^\"]*\""));
     body.inner.replace(secondStyle, QStringLiteral("\\1"));
+    body.inner = withGenericFamiliesInHtml(body.inner);
+    body.style = withGenericFamilies(body.style);
     return body;
 }
 
 QString headingStyleOf(const HeadingStyle& h)
 {
-    QString style = QStringLiteral("font-family:'MS Sans Serif',sans-serif; font-size:10pt; margin:1.5em 0 0 0;");
-    style += h.bold ? QStringLiteral(" font-weight:700;") : QStringLiteral(" font-weight:400;");
+    // Bold and larger than the entries whatever the default style, so each date stands
+    // out as a heading; the style adds its italic, underline and colour.
+    QString style = QStringLiteral("font-family:'MS Sans Serif',sans-serif; font-size:14pt; font-weight:700; "
+                                   "margin:1.5em 0 0 0;");
     if (h.italic)
         style += QStringLiteral(" font-style:italic;");
     if (h.underline)

@@ -37,12 +37,15 @@ struct Run {
     QString text;
     bool bold = false;
     bool italic = false;
+    bool markup = false;  // written as it is (a picture's link)
 };
 
 // A run wrapped in its emphasis; the blanks at its ends stay outside the markers, where
 // Markdown needs them to see the markers at all.
 QString emphasised(const Run& run)
 {
+    if (run.markup)
+        return run.text;
     const QString escaped = escapeMarkdown(run.text);
     if (!run.bold && !run.italic)
         return escaped;
@@ -59,7 +62,7 @@ QString emphasised(const Run& run)
 }
 
 // The block's text with its emphasis; line breaks inside it become "  \n" + indent.
-QString blockMarkdown(const QTextBlock& block, const QString& continuation)
+QString blockMarkdown(const QTextBlock& block, const QString& continuation, const PictureLink& pictureLink)
 {
     QList<Run> runs;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -67,13 +70,21 @@ QString blockMarkdown(const QTextBlock& block, const QString& continuation)
         if (!fragment.isValid())
             continue;
         const QTextCharFormat format = fragment.charFormat();
+        if (format.isImageFormat()) {
+            // One picture per object character of the fragment.
+            const QString link = pictureLink ? pictureLink(format.toImageFormat()) : QString();
+            if (!link.isEmpty())
+                for (qsizetype i = 0; i < fragment.text().count(ObjectReplacement); ++i)
+                    runs.append({link, false, false, true});
+            continue;
+        }
         QString text = fragment.text();
         text.remove(ObjectReplacement);
         if (text.isEmpty())
             continue;
         const bool bold = format.fontWeight() >= QFont::DemiBold;
         const bool italic = format.fontItalic();
-        if (!runs.isEmpty() && runs.last().bold == bold && runs.last().italic == italic)
+        if (!runs.isEmpty() && !runs.last().markup && runs.last().bold == bold && runs.last().italic == italic)
             runs.last().text += text;
         else
             runs.append({text, bold, italic});
@@ -94,7 +105,7 @@ QString blockMarkdown(const QTextBlock& block, const QString& continuation)
             if (i > 0)
                 flushLine();
             if (!parts[i].isEmpty())
-                line.append({parts[i], run.bold, run.italic});
+                line.append({parts[i], run.bold, run.italic, run.markup});
         }
     }
     flushLine();
@@ -123,7 +134,7 @@ QString escapeMarkdown(const QString& text)
     return out;
 }
 
-QString markdownOf(const QTextDocument& doc)
+QString markdownOf(const QTextDocument& doc, const PictureLink& pictureLink)
 {
     QString out;
     bool previousWasBullet = false;
@@ -131,14 +142,14 @@ QString markdownOf(const QTextDocument& doc)
         const QTextList* list = block.textList();
         if (list) {
             const QString indent = QString(2 * std::max(0, list->format().indent() - 1), QLatin1Char(' '));
-            const QString text = blockMarkdown(block, indent + QStringLiteral("  "));
+            const QString text = blockMarkdown(block, indent + QStringLiteral("  "), pictureLink);
             if (!out.isEmpty())
                 out += previousWasBullet ? QStringLiteral("\n") : QStringLiteral("\n\n");
             out += indent + QStringLiteral("- ") + text;
             previousWasBullet = true;
             continue;
         }
-        const QString text = blockMarkdown(block, QString());
+        const QString text = blockMarkdown(block, QString(), pictureLink);
         if (text.trimmed().isEmpty())
             continue;
         if (!out.isEmpty())

@@ -33,7 +33,7 @@ int RunExportCommand(const CommandLine& line)
     Preferences prefs;
     loadPreferences(SettingsStore(), prefs, 0);
     request.style.heading = {prefs.FontBold != 0, prefs.FontItalic != 0, prefs.FontUnderline != 0, prefs.FontColor};
-    request.title = AppTitle + QStringLiteral(" - ") + QFileInfo(line.diary).fileName();
+    request.title = exporting::diaryTitle(line.diary);
     const exporting::ExportResult result = exporting::exportDiary(*diary->database, request);
     if (result.outcome != exporting::ExportOutcome::Written)
         return FailCommand(result.error);

@@ -146,8 +146,8 @@ void MainLifecycle::placeWindow()
         const Preferences defaults;
         saved.moveTo(f.toPixelsX(defaults.Left), f.toPixelsY(defaults.Top));
     }
-    f.move(saved.topLeft());
-    f.resize(saved.size().expandedTo(QSize(1, 1)));
+    // The saved place is the inner corner (see windowSnapshot).
+    f.setGeometry(QRect(saved.topLeft(), saved.size().expandedTo(QSize(1, 1))));
     // Inside the screen's available area, with room for every bar and panel; once the
     // window manager has framed the window it is fitted again with that frame.
     FitOnScreen(f);

@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "controls/DarkPalette.h"
+#include "controls/OutlinedControlsStyle.h"
 #include "controls/OverflowPictureStyle.h"
 #include "controls/ThemedIcon.h"
 #include "platform/CommandLine.h"
@@ -101,8 +102,10 @@ int runProgram(int argc, char** argv)
     if (dark)
         QApplication::setStyle(QStringLiteral("Fusion"));
     DeferOverflowPictures();
-    if (dark)
+    if (dark) {
+        QApplication::setStyle(MakeOutlinedControlsStyle(QApplication::style()));
         QApplication::setPalette(DarkPalette());
+    }
 
     QtInteraction interaction;
     SystemClock clock;

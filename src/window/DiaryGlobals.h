@@ -91,6 +91,10 @@ public:
     // The last write of the recovery record failed (and the user was told so once).
     bool RecoveryWriteFailed = false;
 
+    // The settings held a place for the calendar window (CalLeft, CalTop); without one, as
+    // at the first start, it is placed beside the main window when first shown.
+    bool CalendarPlaceSaved = true;
+
     // Month tables, index 1..12 (filled by InitTables).
     std::array<QString, 13> MonthNames;
     std::array<qint16, 13> MonthLengths{};

@@ -79,6 +79,7 @@ namespace InsertItem {
 inline constexpr int Time = 0;
 inline constexpr int TextFile = 1;
 inline constexpr int Picture = 2;
+inline constexpr int Link = 3;
 }  // namespace InsertItem
 
 namespace FormatItem {

@@ -26,6 +26,27 @@ QRect fitInside(const QRect& wanted, const QMargins& frame, const QRect& availab
     return outer.marginsRemoved(frame);
 }
 
+QPoint besideWindow(const QRect& main, const QSize& outer, const QRect& available, int barsBottom)
+{
+    QPoint at;
+    if (main.left() - outer.width() >= available.left())
+        at = QPoint(main.left() - outer.width(), main.top());
+    else if (main.right() + outer.width() <= available.right())
+        at = QPoint(main.right() + 1, main.top());
+    else
+        at = QPoint(main.right() + 1 - outer.width(), barsBottom);
+    QRect placed(at, outer);
+    if (placed.bottom() > available.bottom())
+        placed.moveBottom(available.bottom());
+    if (placed.right() > available.right())
+        placed.moveRight(available.right());
+    if (placed.left() < available.left())
+        placed.moveLeft(available.left());
+    if (placed.top() < available.top())
+        placed.moveTop(available.top());
+    return placed.topLeft();
+}
+
 int screenFor(const QRect& wanted, const QList<QRect>& availableAreas)
 {
     if (availableAreas.isEmpty())

@@ -17,6 +17,13 @@ namespace velk::layout {
 // the area. A window that fits is left where it is.
 QRect fitInside(const QRect& wanted, const QMargins& frame, const QRect& available, const QSize& minimum = {});
 
+// Where a small window's frame (outer size `outer`) goes when it is first shown next to
+// the main window's frame `main`: beside it on the left where the area has room, else on
+// the right, else over the main window's right edge just below `barsBottom` (the bottom
+// of its menu and bars), so that it never covers the menu bar. Returns the frame's
+// top-left corner, inside `available`.
+QPoint besideWindow(const QRect& main, const QSize& outer, const QRect& available, int barsBottom);
+
 // Which of the screens' available areas a window at `wanted` belongs on: the one it
 // overlaps most, else the first (the primary screen); -1 when there is none.
 int screenFor(const QRect& wanted, const QList<QRect>& availableAreas);

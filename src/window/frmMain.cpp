@@ -186,7 +186,8 @@ void frmMain::buildMenus()
     mnuInsertItem = addItems(mnuInsert, QStringLiteral("mnuInsertItem"),
                              {{"&Time", QKeySequence(Qt::CTRL | Qt::Key_D), false},
                               {"Text &File...", {}, false},
-                              {"&Picture...", {}, false}});
+                              {"&Picture...", {}, false},
+                              {"&Link...", {}, false}});
 
     mnuFormat = bar->addMenu(QStringLiteral("F&ormat"));
     mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
@@ -330,6 +331,12 @@ int frmMain::toTwipsX(int pixels) const { return qRound(pixels * twipsPerPixelX(
 int frmMain::toTwipsY(int pixels) const { return qRound(pixels * twipsPerPixelY()); }
 int frmMain::innerWidthTwips() const { return toTwipsX(m_client->width()); }
 int frmMain::innerHeightTwips() const { return toTwipsY(m_client->height()); }
+
+void frmMain::showDone(const QString& what)
+{
+    if (StatusPanel* tip = StatusBar1->panel(QStringLiteral("VelkTip")))
+        tip->setText(what);
+}
 
 void frmMain::onClick(QAction* action, QObject* context, std::function<void()> fn)
 {

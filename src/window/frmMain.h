@@ -118,6 +118,10 @@ public:
     // handler decides, as the program's toggles expect.
     static void onClick(QAction* action, QObject* context, std::function<void()> fn);
 
+    // Tells on the status bar's tip panel what a command has just done ("Exported 12
+    // entries to diary.html"); the next tip replaces it.
+    void showDone(const QString& what);
+
     // Places the strips, the editor, the tree and the status bar for the window's
     // inner size, the bars the View menu shows and the tree's side (TreeLeft).
     void placeControls();

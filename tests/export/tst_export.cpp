@@ -6,6 +6,7 @@
 #include "TestEnv.h"
 #include "editor/rtf/Rtf.h"
 #include "export/DiaryExport.h"
+#include "export/FontFamilies.h"
 #include "export/MarkdownText.h"
 #include "store/diary/DiaryFile.h"
 
@@ -20,6 +21,7 @@
 #include <QTextDocument>
 #include <QBuffer>
 #include <QImage>
+#include <QLocale>
 #include <QTextList>
 
 using namespace velk;
@@ -145,7 +147,7 @@ private slots:
         QCOMPARE(formatOf(doc, QStringLiteral("Title")).fontPointSize(), 16.0);
         QCOMPARE(formatOf(doc, QStringLiteral("Plain")).fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
         QVERIFY(blockOf(doc, QStringLiteral("Title")).blockFormat().alignment() & Qt::AlignHCenter);
-        QVERIFY(html.contains(QLatin1String("margin-left:48px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial'; font-size:10pt;\">Indented")));
+        QVERIFY(html.contains(QLatin1String("margin-left:48px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial',sans-serif; font-size:10pt;\">Indented")));
         QVERIFY(blockOf(doc, QStringLiteral("Indented")).blockFormat().leftMargin()
                 > blockOf(doc, QStringLiteral("Plain")).blockFormat().leftMargin());
         QVERIFY2(!html.contains(QRegularExpression(QStringLiteral("style=\"[^\"]*\"\\s*style="))), "one style per element");
@@ -172,6 +174,87 @@ private slots:
         QCOMPARE(html.count(QLatin1String("src=")), 1);
         QVERIFY(html.contains(QLatin1String("src=\"data:image/png;base64,") + QString::fromLatin1(png.toBase64()) + '"'));
         QVERIFY(!html.contains(QLatin1String("velk-picture:")));
+    }
+
+    // Markdown holds no pictures: each goes into a file in a folder named after the .md
+    // file, beside it, linked from its place; the summary counts them. A cancelled export
+    // takes its pictures with it.
+    void markdown_writesPicturesBesideTheFile()
+    {
+        auto pngOf = [](Qt::GlobalColor colour) {
+            QImage image(4, 3, QImage::Format_RGB32);
+            image.fill(colour);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return png;
+        };
+        auto pict = [](const QByteArray& png) {
+            return QStringLiteral("{\\pict\\pngblip\\picwgoal60\\pichgoal45 %1}").arg(QString::fromLatin1(png.toHex()));
+        };
+        const QByteArray green = pngOf(Qt::green), red = pngOf(Qt::red);
+        World w({{QStringLiteral("2001/12/30"), QStringLiteral("{\\rtf1\\ansi Before ") + pict(green) + QStringLiteral(" after\\par}")},
+                 {QStringLiteral("2001/12/31"), QStringLiteral("{\\rtf1\\ansi ") + pict(red) + QStringLiteral("\\par}")}});
+        const ExportRequest r = w.request(ExportFormat::Markdown, QStringLiteral("my diary.md"));
+        const ExportResult result = w.run(r);
+        QCOMPARE(result.outcome, ExportOutcome::Written);
+        QCOMPARE(result.pictures, 2);
+        QCOMPARE(exportSummary(result, r.target), QStringLiteral("Exported 2 entries and 2 pictures to my diary.md"));
+        const QString md = readText(r.target);
+        QVERIFY2(md.contains(QStringLiteral("Before ![Picture 1](my%20diary/picture-001.png) after")), qPrintable(md));
+        QVERIFY(md.contains(QStringLiteral("\n![Picture 2](my%20diary/picture-002.png)\n")));
+        QFile first(w.dir.filePath(QStringLiteral("my diary/picture-001.png")));
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), green);
+        QFile second(w.dir.filePath(QStringLiteral("my diary/picture-002.png")));
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QCOMPARE(second.readAll(), red);
+
+        const ExportRequest cancelled = w.request(ExportFormat::Markdown, QStringLiteral("other.md"));
+        QCOMPARE(w.run(cancelled, [](int done, int) { return done < 1; }).outcome, ExportOutcome::Cancelled);
+        QVERIFY(!QFile::exists(cancelled.target));
+        QVERIFY(!QDir(w.dir.filePath(QStringLiteral("other"))).exists());
+    }
+
+    // A browser without the stored faces keeps their kind; the page names the diary and
+    // its date headings stand out.
+    void html_namesGenericFamiliesTheDiaryAndBoldHeadings()
+    {
+        World w({{QStringLiteral("2001/12/31"),
+                  QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 MS Sans Serif;}{\\f1 Times New Roman;}{\\f2 Courier New;}}"
+                                 "\\f0 one \\f1 two \\f2 three\\par}")}});
+        ExportRequest r = w.request(ExportFormat::Html, QStringLiteral("out.html"));
+        r.title = diaryTitle(w.diary);
+        QCOMPARE(w.run(r).outcome, ExportOutcome::Written);
+        const QString html = readText(r.target);
+        QVERIFY(html.contains(QStringLiteral("<title>diary</title>")));
+        QVERIFY(html.contains(QStringLiteral("font-family:'MS Sans Serif',sans-serif;")));
+        QVERIFY(html.contains(QStringLiteral("font-family:'Times New Roman',serif;")));
+        QVERIFY(html.contains(QStringLiteral("font-family:'Courier New',monospace;")));
+        QVERIFY(!html.contains(QRegularExpression(QStringLiteral("font-family:[^;\"]*sans-serif,"))));
+        QVERIFY(html.contains(QRegularExpression(QStringLiteral("<h2 style=\"[^\"]*font-size:14pt; font-weight:700;"))));
+        QCOMPARE(exportSummary({ExportOutcome::Written, 1234, {}, 0}, r.target),
+                 QStringLiteral("Exported %1 entries to out.html").arg(QLocale().toString(1234)));
+    }
+
+    void genericFamilies_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("sans") << "font-family:'MS Sans Serif'; x" << "font-family:'MS Sans Serif',sans-serif; x";
+        QTest::newRow("serif") << "font-family:'Times New Roman'" << "font-family:'Times New Roman',serif";
+        QTest::newRow("mono") << "font-family:'Courier New'" << "font-family:'Courier New',monospace";
+        QTest::newRow("unknown face") << "font-family:'Tahoma'" << "font-family:'Tahoma',sans-serif";
+        QTest::newRow("has one") << "font-family:'Arial',serif;" << "font-family:'Arial',serif;";
+        QTest::newRow("two lists") << "font-family:Georgia; b; font-family:'Lucida Console'"
+                                   << "font-family:Georgia,serif; b; font-family:'Lucida Console',monospace";
+    }
+    void genericFamilies()
+    {
+        QFETCH(QString, css);
+        QFETCH(QString, expected);
+        QCOMPARE(withGenericFamilies(css), expected);
     }
 
     void markdown_keepsHeadingsEmphasisAndBullets()

@@ -2,6 +2,7 @@
 // accessible name a screen reader can speak, and Tab visits the controls in reading order
 // (top to bottom, each row left to right).
 #include "MainWindowFixture.h"
+#include "controls/AccessibleWindow.h"
 #include "editor/ui/frmPara.h"
 #include "editor/ui/frmTabs.h"
 #include "navigation/ui/frmCal.h"
@@ -138,6 +139,9 @@ private Q_SLOTS:
                     visited << n;
             QCOMPARE(visited.size(), stops.size());
             Q_UNUSED(start);
+            // A window that reads in columns keeps its own order (its own test checks it).
+            if (window->property(OwnTabOrderProperty).toBool())
+                continue;
             // The chain is a ring; start where the reading starts (the top-left stop).
             const auto first = std::min_element(visited.begin(), visited.end(), [window](QWidget* a, QWidget* b) {
                 const QRect ra = placeIn(window, a), rb = placeIn(window, b);

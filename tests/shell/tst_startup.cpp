@@ -5,6 +5,7 @@
 #include "shell/MainLifecycle.h"
 #include "shell/StartupSteps.h"
 #include "navigation/ui/frmCal.h"
+#include "preferences/settings/PreferencesIO.h"
 
 #include <QAction>
 #include <QScreen>
@@ -207,6 +208,40 @@ private Q_SLOTS:
         cal.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cal));
         QTRY_VERIFY(area.contains(cal.frameGeometry()));
+    }
+
+    // The place saved at exit is the kind of place the next start restores: under a frame,
+    // a window left alone opens where it was, run after run, and so does the calendar.
+    void placeWindow_savedAndRestored_staysPutUnderAFrame()
+    {
+        WindowSnapshot saved;
+        saved.left = 600, saved.top = 1200, saved.width = 10500, saved.height = 6000;
+        saved.calLeft = 600, saved.calTop = 900;
+        for (int run = 0; run < 3; ++run) {
+            FilesWorld w;
+            w.g.Left = qint16(saved.left), w.g.Top = qint16(saved.top);
+            w.g.Width = qint16(saved.width), w.g.Height = qint16(saved.height);
+            w.g.CalLeft = qint16(saved.calLeft), w.g.CalTop = qint16(saved.calTop);
+            w.window->lifecycle.placeWindow();
+            w.f->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.f));
+            frmCal& cal = CalendarWindow(w.g);
+            cal.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&cal));
+            // The test is only worth its name where the frame moves the inner corner.
+            QVERIFY(w.f->frameGeometry().topLeft() != w.f->geometry().topLeft());
+            QCOMPARE(w.f->geometry().topLeft(), QPoint(w.f->toPixelsX(saved.left), w.f->toPixelsY(saved.top)));
+            QCOMPARE(cal.geometry().topLeft(), QPoint(w.f->toPixelsX(saved.calLeft), w.f->toPixelsY(saved.calTop)));
+
+            const WindowSnapshot next = w.g.windowSnapshot();
+            QCOMPARE(next.left, saved.left);
+            QCOMPARE(next.top, saved.top);
+            QCOMPARE(next.width, saved.width);
+            QCOMPARE(next.height, saved.height);
+            QCOMPARE(next.calLeft, saved.calLeft);
+            QCOMPARE(next.calTop, saved.calTop);
+            saved = next;
+        }
     }
 
     void exit_changedEntryWithAutoSaveOff_asksAndEndsEitherWay_data()

@@ -57,6 +57,30 @@ private slots:
             QVERIFY(available.contains(inner.marginsAdded(frame)));
     }
 
+    // The calendar's first place: beside the main window where the screen has room
+    // (left first), else over the main window's right edge below its menu and bars, never
+    // over the menu bar; always inside the area.
+    void besideWindow_placesBesideElseBelowTheBars_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QPoint>("expected");
+        // On a 640 x 480 area, a calendar frame of 200 x 220, the bars 100 below the top.
+        QTest::newRow("room on the left") << QRect(250, 30, 380, 400) << QPoint(50, 30);
+        QTest::newRow("room on the right only") << QRect(10, 30, 400, 400) << QPoint(410, 30);
+        QTest::newRow("no room: below the bars") << QRect(100, 30, 450, 400) << QPoint(350, 130);
+        QTest::newRow("no room, main too low") << QRect(50, 300, 550, 180) << QPoint(400, 260);
+    }
+    void besideWindow_placesBesideElseBelowTheBars()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QPoint, expected);
+        const QRect area(0, 0, 640, 480);
+        const int barsBottom = main.top() + 100;
+        const QPoint at = velk::layout::besideWindow(main, QSize(200, 220), area, barsBottom);
+        QCOMPARE(at, expected);
+        QVERIFY(area.contains(QRect(at, QSize(200, 220))));
+    }
+
     void screenFor_choosesTheScreenMostOfTheWindowIsOn_data()
     {
         QTest::addColumn<QRect>("wanted");

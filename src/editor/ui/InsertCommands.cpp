@@ -14,7 +14,8 @@ namespace velk {
 InsertCommands::InsertCommands(frmMain& window, DiaryGlobals& globals) : m(window), g(globals)
 {
     setObjectName(QStringLiteral("InsertCommands"));
-    for (int i = 0; i < m.mnuInsertItem.size(); ++i)
+    // "&Link..." is the link commands' own.
+    for (int i = 0; i <= InsertItem::Picture; ++i)
         frmMain::onClick(m.mnuInsertItem[i], this, [this, i] { mnuInsertItem_Click(i); });
     connect(m.MainText1, &RichTextBox::PictureRefused, this, &InsertCommands::pictureRefused);
 }

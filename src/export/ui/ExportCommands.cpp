@@ -19,6 +19,8 @@ void ExportCommands::ExportCommand()
         return;
     frmExport dialog(g, *w.MainText1, &w);
     g.ui.exec(dialog);
+    if (dialog.lastResult().outcome == exporting::ExportOutcome::Written)
+        w.showDone(exporting::exportSummary(dialog.lastResult(), dialog.lastTarget()));
 }
 
 }  // namespace velk

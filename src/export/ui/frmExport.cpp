@@ -173,7 +173,7 @@ exporting::ExportRequest frmExport::request() const
     r.monthNames = g.MonthNames;
     r.style.heading = {g.FontBold != 0, g.FontItalic != 0, g.FontUnderline != 0, g.FontColor};
     r.style.margins = {g.MarginLeft, g.MarginRight, g.MarginTop, g.MarginBottom};
-    r.title = appCaption(g.DiaryFileName);
+    r.title = exporting::diaryTitle(g.DiaryPath);
     if (!g.inNotepadMode() && !g.CurrentDateKey.isEmpty()) {
         r.shownKey = g.CurrentDateKey;
         // The entry on show goes out as the editor holds it, changes not yet saved included.
@@ -209,6 +209,7 @@ void frmExport::Command1_Click()
 
     exporting::ExportRequest r = request();
     r.target = *chosen;
+    m_target = *chosen;
     // While the export runs only Cancel acts.
     m_running = true;
     m_cancelled = false;

@@ -60,6 +60,8 @@ public:
     bool exporting() const { return m_running; }
     // What the last OK wrote, cancelled or failed on.
     const exporting::ExportResult& lastResult() const { return m_result; }
+    // The file the last OK wrote to.
+    const QString& lastTarget() const { return m_target; }
 
 signals:
     // Before each entry of a running export: how many are written, of how many.
@@ -81,6 +83,7 @@ private:
     bool m_running = false;
     bool m_cancelled = false;
     exporting::ExportResult m_result;
+    QString m_target;
 };
 
 }  // namespace velk

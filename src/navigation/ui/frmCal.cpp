@@ -1,9 +1,12 @@
 #include "navigation/ui/frmCal.h"
 
+#include "controls/CentreOnScreen.h"
+#include "controls/RichTextBox.h"
 #include "navigation/CalendarSteps.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 #include "window/KeepOnScreen.h"
+#include "window/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace velk {
 
@@ -191,7 +195,8 @@ void frmCal::colorCells()
 }
 
 
-void frmCal::moveToTwips(int left, int top) { move(toPixelsX(left), toPixelsY(top)); }
+// The inner corner, as the place is saved (DiaryGlobals::windowSnapshot).
+void frmCal::moveToTwips(int left, int top) { setGeometry(QRect(QPoint(toPixelsX(left), toPixelsY(top)), size())); }
 
 bool frmCal::ownedByMain() const { return g.main && parentWidget() == g.main; }
 
@@ -204,10 +209,11 @@ void frmCal::setOwnedByMain(bool owned)
         return;
     if (owned)
         SavedCalendarOwner = parentWidget();
-    const QPoint where = pos();
+    // The inner rectangle: the new window's frame is not known until it is drawn.
+    const QRect where = geometry();
     const bool shown = isVisible();
     setParent(target, CalendarFlags);  // reparenting hides the window
-    move(where);
+    setGeometry(where);
     if (shown)
         show();
 }
@@ -303,6 +309,32 @@ void frmCal::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void frmCal::showEvent(QShowEvent* event)
+{
+    // Before the window is mapped, so it appears in its place.
+    if (m_placeBesideMain && g.main && g.main->isVisible() && !g.main->isMinimized()) {
+        m_placeBesideMain = false;
+        placeBesideMain();
+    }
+    QWidget::showEvent(event);
+}
+
+void frmCal::placeBesideMain()
+{
+    const frmMain& main = *g.main;
+    const QScreen* screen = main.screen();
+    if (!screen)
+        return;
+    const QMargins frame = ExpectedWindowFrame();
+    // Before the window manager has framed the main window, its frame is estimated.
+    QRect mainFrame = main.frameGeometry();
+    if (mainFrame == main.geometry())
+        mainFrame = main.geometry().marginsAdded(frame);
+    const int barsBottom = main.MainText1->mapTo(&main, QPoint(0, 0)).y() + main.geometry().top();
+    const QPoint at = layout::besideWindow(mainFrame, size().grownBy(frame), screen->availableGeometry(), barsBottom);
+    setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
+}
+
 void frmCal::setVisible(bool visible) { QWidget::setVisible(visible && !g.DiaryLocked); }
 
 frmCal& CalendarWindow(DiaryGlobals& g)
@@ -322,6 +354,7 @@ frmCal& CalendarWindow(DiaryGlobals& g)
     if (g.CalOnTop == 1)
         cal->setOwnedByMain(true);
     cal->moveToTwips(g.CalLeft, g.CalTop);
+    cal->m_placeBesideMain = !g.CalendarPlaceSaved;
     // A place saved on a larger screen, or under another window manager's frame, must
     // not leave the calendar out of reach.
     FitOnScreen(*cal);

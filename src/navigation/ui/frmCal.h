@@ -69,6 +69,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The days in the colours of their marks, readable on the grid's background.
@@ -79,6 +80,10 @@ private:
     void place(QWidget* w, int left, int top, int width, int height);
     void buildControls();
     void runGuarded(const std::function<void()>& step);
+    // Beside the main window, clear of its menu bar (no place was saved).
+    void placeBesideMain();
+    bool m_placeBesideMain = false;
+    friend frmCal& CalendarWindow(DiaryGlobals& g);
 };
 
 // The calendar window, made on first use (with the main window as owner when CalOnTop

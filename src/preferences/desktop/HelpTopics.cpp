@@ -60,7 +60,7 @@ int windowTopic(const QString& window)
         {QStringLiteral("frmPass"), 210},  {QStringLiteral("frmChng"), 211},  {QStringLiteral("frmBack"), 212},
         {QStringLiteral("frmWarn"), 221},  {QStringLiteral("frmSplash"), 221}, {QStringLiteral("frmAbout"), 224},
         {QStringLiteral("frmFind"), 300},  {QStringLiteral("frmRep"), 310},   {QStringLiteral("frmPrint"), 400},
-        {QStringLiteral("frmExport"), 410},
+        {QStringLiteral("frmExport"), 410}, {QStringLiteral("frmImport"), 420}, {QStringLiteral("frmLink"), 60},
         {QStringLiteral("frmPara"), 500},  {QStringLiteral("frmTabs"), 510},  {QStringLiteral("HelpWindow"), ContentsTopic},
     };
     return table.value(window, 0);
@@ -97,6 +97,7 @@ const QList<HelpTopic>& helpTopics()
         {310, QStringLiteral("replace.html"), QStringLiteral("Replace")},
         {400, QStringLiteral("print.html"), QStringLiteral("Printing")},
         {410, QStringLiteral("export.html"), QStringLiteral("Exporting")},
+        {420, QStringLiteral("import.html"), QStringLiteral("Importing")},
         {500, QStringLiteral("paragraph.html"), QStringLiteral("Paragraph")},
         {510, QStringLiteral("tabs.html"), QStringLiteral("Tab stops")},
     };

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -51,6 +53,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     searchBox->setObjectName(QStringLiteral("searchBox"));
     searchBox->setPlaceholderText(QStringLiteral("Search the help"));
     searchBox->setClearButtonEnabled(true);
+    searchResult = new QLabel(this);
+    searchResult->setObjectName(QStringLiteral("searchResult"));
 
     browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("browser"));
@@ -63,6 +67,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     bar->addWidget(forwardButton);
     bar->addWidget(contentsButton);
     bar->addStretch();
+    bar->addWidget(searchResult);
     bar->addWidget(searchBox);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -75,7 +80,12 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(browser, &QTextBrowser::backwardAvailable, backButton, &QToolButton::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forwardButton, &QToolButton::setEnabled);
     connect(contentsButton, &QToolButton::clicked, this, [this] { showTopic(ContentsTopic); });
-    connect(searchBox, &QLineEdit::returnPressed, this, [this] { search(searchBox->text()); });
+    connect(searchBox, &QLineEdit::returnPressed, this, [this] {
+        const QString words = searchBox->text().trimmed();
+        const bool found = search(words);
+        searchResult->setText(found || words.isEmpty() ? QString() : QStringLiteral("Not found: \"%1\"").arg(words));
+    });
+    connect(searchBox, &QLineEdit::textEdited, searchResult, &QLabel::clear);
     connect(browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (const int topic = helpTopicFromLink(url.toString()))
             showTopic(topic);
@@ -94,6 +104,15 @@ void HelpWindow::showTopic(int topic)
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 int HelpWindow::currentTopic() const

@@ -3,6 +3,7 @@
 // a search through every page.
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QTextBrowser;
 class QToolButton;
@@ -20,6 +21,7 @@ public:
     QToolButton* forwardButton = nullptr;
     QToolButton* contentsButton = nullptr;
     QLineEdit* searchBox = nullptr;
+    QLabel* searchResult = nullptr;  // says when no page has the words searched for
 
     // Shows a topic's page (the contents for an unknown one) and brings the window up.
     void showTopic(int topic);
@@ -27,6 +29,10 @@ public:
     bool search(const QString& text);
     // The topic on show, or 0.
     int currentTopic() const;
+
+protected:
+    // Escape closes the window, as it closes the program's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace velk

@@ -29,6 +29,8 @@ void DiaryGlobals::LoadSettings()
 {
     const SettingsStore store;
     loadPreferences(store, *this, screenWidthTwips());
+    CalendarPlaceSaved = !store.readString(QStringLiteral("Windows"), QStringLiteral("CalLeft")).isEmpty()
+        && !store.readString(QStringLiteral("Windows"), QStringLiteral("CalTop")).isEmpty();
 }
 
 WindowSnapshot DiaryGlobals::windowSnapshot() const
@@ -40,13 +42,17 @@ WindowSnapshot DiaryGlobals::windowSnapshot() const
         return w;
     const frmMain& f = *main;
     w.state = f.isMinimized() ? 1 : f.isMaximized() ? 2 : 0;
-    w.left = f.toTwipsX(f.x());
-    w.top = f.toTwipsY(f.y());
-    w.width = f.toTwipsX(f.width());
-    w.height = f.toTwipsY(f.height());
+    // The inner (client) corner, the kind of place the windows are restored to: the frame
+    // is not known before the window manager has drawn it, so a frame corner saved and
+    // then given back as the inner one would creep by the frame at every start.
+    const QRect inner = f.geometry();
+    w.left = f.toTwipsX(inner.x());
+    w.top = f.toTwipsY(inner.y());
+    w.width = f.toTwipsX(inner.width());
+    w.height = f.toTwipsY(inner.height());
     if (cal) {
-        w.calLeft = f.toTwipsX(cal->x());
-        w.calTop = f.toTwipsY(cal->y());
+        w.calLeft = f.toTwipsX(cal->geometry().x());
+        w.calTop = f.toTwipsY(cal->geometry().y());
     }
     w.toolbarChecked = f.mnuViewItem[ViewItem::Toolbar]->isChecked();
     w.formatBarChecked = f.mnuViewItem[ViewItem::FormatBar]->isChecked();

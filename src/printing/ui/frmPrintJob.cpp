@@ -9,9 +9,11 @@
 #include "printing/ui/frmPrint.h"
 #include "store/diary/DiaryEntries.h"
 #include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -87,6 +89,8 @@ void frmPrint::Command1_Click()
     m_device.reset();
     if (failed)
         g.msg(ErrorPrinting);
+    else if (toPdf && !PrintCancelled && g.main)
+        g.main->showDone(QStringLiteral("Printed to ") + QFileInfo(pdfPath).fileName());
     done(PrintCancelled ? QDialog::Rejected : QDialog::Accepted);
 }
 

@@ -66,6 +66,12 @@ SearchDialog::SearchDialog(DiaryGlobals& globals, frmMain& window, const QString
 
 RichTextBox& SearchDialog::editor() const { return *m.MainText1; }
 
+void SearchDialog::focusFindText()
+{
+    activateWindow();
+    Text1->setFocus();
+}
+
 void SearchDialog::place(QWidget* w, int left, int top, int width, int height) const
 {
     int pixels = m.toPixelsX(width);

@@ -51,6 +51,10 @@ protected:
     virtual void Text1_Change();
 
     RichTextBox& editor() const;
+    // The keyboard back to Text1, with the dialog the active window: showing a found
+    // entry makes the main window active, and the next Enter must search again rather
+    // than type into the entry.
+    void focusFindText();
 
     void reject() override;
     void resizeEvent(QResizeEvent* event) override;

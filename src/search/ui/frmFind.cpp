@@ -118,7 +118,7 @@ void frmFind::Command1_Click()
     } else {
         searchEntry(options);
     }
-    Text1->setFocus();
+    focusFindText();
 }
 
 void frmFind::searchEntry(int options)

@@ -1,5 +1,6 @@
 #include "search/ui/frmRep.h"
 
+#include "controls/AccessibleWindow.h"
 #include "controls/RichTextBox.h"
 #include "editor/richtext/TextSearch.h"
 #include "search/ui/EditorSearch.h"
@@ -87,7 +88,12 @@ frmRep::frmRep(DiaryGlobals& globals, frmMain& window)
     place(Command4, 4080, 1080, 1095, 375);
     place(Command2, 4080, 1560, 1095, 375);
     fitLabels({Label1, Label2}, {Text1, Text2});
-    setTabOrder(Text1, Text2);
+    // Down the left column, then down the buttons: Tab from the text to find reaches the
+    // replacement (rows would lead to "&Find Next" beside it).
+    setProperty(OwnTabOrderProperty, true);
+    const QList<QWidget*> tabOrder{Text1, Text2, Check2, Check1, Command1, Command3, Command4, Command2};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(Command1, &QPushButton::clicked, this, &frmRep::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmRep::Command3_Click);

@@ -103,6 +103,8 @@ void CompactCommand(DiaryGlobals& g)
     }
     g.DiaryPath = path;
     g.OpenDiary();
+    if (g.main && !g.DiaryPath.isEmpty())
+        g.main->showDone(QStringLiteral("Compacted ") + g.DiaryFileName);
 }
 
 }  // namespace velk

@@ -3,6 +3,7 @@
 #include "store/engine/DbError.h"
 
 #include "window/DiaryGlobals.h"
+#include "window/frmMain.h"
 #include "controls/CentreOnScreen.h"
 #include "platform/ui/FixedDialog.h"
 
@@ -103,6 +104,10 @@ bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword)
         ForgetClosedDiary(g);
         return false;
     }
+    if (g.main)
+        g.main->showDone((newPassword.isEmpty() ? QStringLiteral("Removed the password of ")
+                                                : QStringLiteral("Changed the password of "))
+                         + g.DiaryFileName);
     return true;
 }
 

@@ -4,8 +4,12 @@
 #include "TestEnv.h"
 #include "editor/ui/FormatCommands.h"
 #include "editor/ui/LinkCommands.h"
+#include "editor/ui/frmLink.h"
+#include "window/MenuIndex.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
 
@@ -95,6 +99,118 @@ private Q_SLOTS:
         f.text().setSelStart(8);
         QVERIFY(f.text().linkAtCaret().isEmpty());
         QVERIFY(!f.text().TextRTF().contains(QLatin1String("HYPERLINK")));
+    }
+
+    // A web or mail address typed into the entry becomes a link as its word ends, without
+    // the sentence's closing punctuation; undo takes the link back in one step and leaves
+    // the words as typed. Only http, https and mailto addresses are linked.
+    void typedAddress_becomesALinkWhenItsWordEnds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("https, full stop") << "see https://example.org/a?b=c." << "https://example.org/a?b=c";
+        QTest::newRow("http") << "at http://example.org" << "http://example.org";
+        QTest::newRow("mailto, comma") << "write mailto:me@example.org," << "mailto:me@example.org";
+        QTest::newRow("ftp") << "get ftp://example.org" << "";
+        QTest::newRow("javascript") << "no javascript:alert(1)" << "";
+        QTest::newRow("no scheme") << "at www.example.org" << "";
+        QTest::newRow("no host") << "at http://" << "";
+    }
+    void typedAddress_becomesALinkWhenItsWordEnds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, link);
+        test::EditingFixture f;
+        f.openDiary();
+        RichTextBox& text = f.text();
+        f.f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.f));
+        f.focusEditor();
+        QTest::keyClicks(&text, typed);
+        QTest::keyClick(&text, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        const int inside = int(typed.lastIndexOf(QLatin1Char(' '))) + 3;
+        QTextCursor c(text.document());
+        c.setPosition(inside);
+        QCOMPARE(c.charFormat().anchorHref(), link);
+        QCOMPARE(text.Text(), typed + QLatin1Char(' '));
+        if (link.isEmpty())
+            return;
+        // Only the address: the punctuation and the blank after it are plain.
+        c.setPosition(int(typed.size()) + 1);
+        QVERIFY(!c.charFormat().isAnchor());
+        // Shown in the palette's link colour, underlined; stored as it was typed.
+        const auto shown = text.extraSelections();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().cursor.selectedText(), link);
+        QCOMPARE(shown.first().format.foreground().color(), text.palette().color(QPalette::Link));
+        QVERIFY(shown.first().format.fontUnderline());
+        c.setPosition(inside);
+        QVERIFY(!c.charFormat().fontUnderline());
+        QVERIFY(text.TextRTF().contains(QStringLiteral("HYPERLINK \"%1\"").arg(link)));
+
+        QTest::keyClick(&text, Qt::Key_Z, Qt::ControlModifier);
+        c.setPosition(inside);
+        QVERIFY(!c.charFormat().isAnchor());
+        QCOMPARE(text.Text(), typed + QLatin1Char(' '));
+        QVERIFY(text.extraSelections().isEmpty());
+    }
+
+    // Insert > Link...: the selection links to the address typed; on a link the dialog
+    // shows its address, and an empty one makes the text plain again.
+    void insertLink_linksTheSelectionAndEditsALink()
+    {
+        test::EditingFixture f;
+        f.openDiary();
+        RichTextBox& text = f.text();
+        f.setText(QStringLiteral("read this page"));
+        text.setSelStart(5);
+        text.setSelLength(4);
+        QAction* item = f.m().mnuInsertItem[InsertItem::Link];
+        QCOMPARE(item->text(), QStringLiteral("&Link..."));
+        QCOMPARE(f.m().mnuInsertItem.size(), InsertItem::Link + 1);
+        f.g.SetCommandState(1);
+        QVERIFY(item->isEnabled());
+        f.ui.dialogStep([](QDialog& d) {
+            auto& dialog = dynamic_cast<frmLink&>(d);
+            if (!dialog.Text1->text().isEmpty())
+                return int(QDialog::Rejected);
+            dialog.Text1->setText(QStringLiteral(" https://example.org/page "));
+            return int(QDialog::Accepted);
+        });
+        item->trigger();
+        QTextCursor c(text.document());
+        c.setPosition(7);
+        QCOMPARE(c.charFormat().anchorHref(), QStringLiteral("https://example.org/page"));
+        c.setPosition(11);
+        QVERIFY(!c.charFormat().isAnchor());
+
+        // Refused: an address that could never be opened.
+        text.setSelStart(1);
+        text.setSelLength(2);
+        f.ui.dialogStep([](QDialog& d) {
+            dynamic_cast<frmLink&>(d).Text1->setText(QStringLiteral("javascript:alert(1)"));
+            return int(QDialog::Accepted);
+        });
+        item->trigger();
+        QVERIFY(f.ui.lastMessage().startsWith(QStringLiteral("A link must be")));
+        c.setPosition(2);
+        QVERIFY(!c.charFormat().isAnchor());
+
+        // The caret in the link: its address is offered; emptied, the link goes.
+        text.setSelStart(6);
+        QString offered;
+        f.ui.dialogStep([&offered](QDialog& d) {
+            auto& dialog = dynamic_cast<frmLink&>(d);
+            offered = dialog.Text1->text();
+            dialog.Text1->clear();
+            return int(QDialog::Accepted);
+        });
+        item->trigger();
+        QCOMPARE(offered, QStringLiteral("https://example.org/page"));
+        c.setPosition(7);
+        QVERIFY(!c.charFormat().isAnchor());
+        QCOMPARE(text.Text(), QStringLiteral("read this page"));
     }
 
     // Hidden text shows nothing in the editor: the caret does not move over it, and the

@@ -1,6 +1,7 @@
 // The release notes and the splash at start, the about box, the Help menu and the
 // help pages that every control's What's This text leads to.
 #include "MainWindowFixture.h"
+#include "controls/CentreOnScreen.h"
 #include "preferences/desktop/HelpTopics.h"
 #include "preferences/ui/HelpCommands.h"
 #include "preferences/ui/HelpWindow.h"
@@ -10,6 +11,11 @@
 #include "preferences/ui/frmWarn.h"
 #include "shell/StartupSteps.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QLineEdit>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
@@ -56,6 +62,7 @@ private slots:
     void initTestCase() { enterTestMode(); }
     void releaseNotes_shownUntilDismissedForThisRevision();
     void releaseNotes_holdTheirContent();
+    void tallDialog_fitsASmallScreen_withItsButtonsInReach();
     void splash_notShownWithNoSplashScreen();
     void splash_closesOnClick_andAfter4000ms();
     void helpMenu_aboutBox_andItsAddresses();
@@ -186,6 +193,30 @@ void tst_desktop_windows::everyControlHasWhatsThis_leadingToAnExistingTopic()
     QCOMPARE(topicOfText(about.Picture1->whatsThis()), AboutTopic);
 }
 
+// The release notes at twice the size of the screen (as at 2x on a 640x512 screen): the
+// window is cut to the screen's free area, frame included, and its text scrolls while the
+// check box and OK stay on the screen.
+void tst_desktop_windows::tallDialog_fitsASmallScreen_withItsButtonsInReach()
+{
+    MainWorld w;
+    frmWarn notes(w.g, w.f);
+    const QRect free = notes.screen()->availableGeometry();
+    notes.resize(free.width() * 7 / 4, free.height() * 2);
+    CentreOnScreen(notes);
+    notes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notes));
+    QTRY_VERIFY2(free.contains(notes.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(notes.frameGeometry().x())
+                                                                        .arg(notes.frameGeometry().y())
+                                                                        .arg(notes.frameGeometry().width())
+                                                                        .arg(notes.frameGeometry().height())));
+    for (QWidget* control : {static_cast<QWidget*>(notes.Command1), static_cast<QWidget*>(notes.Check1)}) {
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(free.contains(onScreen), qPrintable(control->objectName()));
+    }
+    QVERIFY(notes.RichTextBox1->height() > 0);
+}
+
 void tst_desktop_windows::helpWindow_searchFindsOtherPages_andGoesBack()
 {
     MainWorld w;
@@ -198,7 +229,22 @@ void tst_desktop_windows::helpWindow_searchFindsOtherPages_andGoesBack()
     help.backButton->click();
     QCOMPARE(help.currentTopic(), ContentsTopic);
     QVERIFY(!help.search(QStringLiteral("no page says xyzzy")));
-    help.close();
+
+    // Typed into the search box: a miss is said, and goes with the next search.
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    help.searchBox->setText(QStringLiteral("xyzzy"));
+    QTest::keyClick(help.searchBox, Qt::Key_Return);
+    QCOMPARE(help.searchResult->text(), QStringLiteral("Not found: \"xyzzy\""));
+    help.searchBox->clear();
+    QTest::keyClicks(help.searchBox, QStringLiteral("password"));
+    QVERIFY(help.searchResult->text().isEmpty());
+    QTest::keyClick(help.searchBox, Qt::Key_Return);
+    QVERIFY(help.searchResult->text().isEmpty());
+
+    // Escape closes the window, wherever the keyboard is in it.
+    QTest::keyClick(help.browser, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
 }
 
 void tst_desktop_windows::f1OnAControl_showsItsWhatsThis()

@@ -11,6 +11,7 @@
 #include "search/ui/frmRep.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QScreen>
 #include <QTest>
@@ -115,6 +116,31 @@ private Q_SLOTS:
         QCOMPARE(w.g.CurrentDateKey, QStringLiteral("2020/02/01"));
         QCOMPARE(w.text().SelStart(), 4);
         QVERIFY(w.ui.messages().isEmpty());
+    }
+
+    // After a match in another entry the keyboard stays in the dialog: the next Enter is
+    // "&Find Next" again, not a line break typed over the found word.
+    void wholeDiary_matchInAnotherEntry_keepsTheKeyboardInTheDialog()
+    {
+        FindWorld w({{"2020/02/01", "the river and the river"}, {"2020/04/01", "a river again"}});
+        w.f->show();
+        frmFind& d = w.dialog();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        w.search(QStringLiteral("river"), true, true);
+        QCOMPARE(w.g.CurrentDateKey, QStringLiteral("2020/02/01"));
+        QTRY_COMPARE(QApplication::activeWindow(), &d);
+        QCOMPARE(QApplication::focusWidget(), d.Text1);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.g.CurrentDateKey, QStringLiteral("2020/02/01"));
+        QCOMPARE(w.text().SelStart(), 18);
+        QCOMPARE(w.shown(), QStringLiteral("the river and the river"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.g.CurrentDateKey, QStringLiteral("2020/04/01"));
+        QCOMPARE(w.selected(), QStringLiteral("river"));
+        QTRY_COMPARE(QApplication::activeWindow(), &d);
+        QCOMPARE(QApplication::focusWidget(), d.Text1);
+        QCOMPARE(w.shown(), QStringLiteral("a river again"));
     }
 
     void wholeDiary_afterTheLastEntry_scansEveryEntryOnce()

@@ -6,6 +6,7 @@
 #include "search/ui/frmRep.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -183,6 +184,26 @@ private Q_SLOTS:
         QVERIFY(d.Command4->isEnabled());
         d.Text1->clear();
         QVERIFY(!d.Command4->isEnabled());
+    }
+
+    // Tab walks the dialog as the user reads it: the text to find, the replacement, the
+    // options, then the buttons from top to bottom; Shift+Tab walks back.
+    void tab_walksFromTheFindTextToTheReplacement()
+    {
+        ReplaceWorld w(QStringLiteral("words"));
+        w.f->show();
+        frmRep& d = w.dialog(QStringLiteral("w"), QString());
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.Text1->setFocus();
+        const QList<QWidget*> order{d.Text1, d.Text2, d.Check2, d.Check1, d.Command1, d.Command3, d.Command4, d.Command2};
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d.Text1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), d.Command2);
     }
 };
 
