@@ -2,6 +2,7 @@
 
 #include "platform/Interaction.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,7 +36,7 @@ PrintSides sidesOf(QPrinter::DuplexMode duplex, QPageLayout::Orientation orienta
 
 }  // namespace
 
-std::optional<PropertiesChoice> ShowPrinterProperties(Interaction& ui, QWidget* parent, const QString& printer,
+std::optional<JobSettings> ShowPrinterProperties(Interaction& ui, QWidget* parent, const QString& printer,
                                                       const JobSettings& settings)
 {
     QPrinter device;
@@ -53,19 +54,20 @@ std::optional<PropertiesChoice> ShowPrinterProperties(Interaction& ui, QWidget* 
     // What to print is chosen in the print dialog itself.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
     dialog.setWindowTitle(QStringLiteral("Properties"));
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+        printers->setEnabled(false);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
     if (ui.exec(dialog) != QDialog::Accepted)
         return std::nullopt;
 
-    PropertiesChoice choice;
-    choice.printer = device.outputFormat() == QPrinter::PdfFormat ? PdfTargetName : device.printerName();
-    choice.settings.copies = qMax(1, device.copyCount());
-    choice.settings.orientation = device.pageLayout().orientation();
-    choice.settings.paper = device.pageLayout().pageSize();
-    choice.settings.sides = sidesOf(device.duplex(), choice.settings.orientation);
-    return choice;
+    JobSettings chosen;
+    chosen.copies = qMax(1, device.copyCount());
+    chosen.orientation = device.pageLayout().orientation();
+    chosen.paper = device.pageLayout().pageSize();
+    chosen.sides = sidesOf(device.duplex(), chosen.orientation);
+    return chosen;
 }
 
 }  // namespace velk

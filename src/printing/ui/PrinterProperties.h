@@ -12,13 +12,9 @@ namespace velk {
 
 class Interaction;
 
-struct PropertiesChoice {
-    QString printer;  // the printer chosen in the dialog (the one it opened on, unless changed)
-    JobSettings settings;
-};
-
-// objectName of the dialog: "PrinterProperties". Nothing when it was cancelled.
-std::optional<PropertiesChoice> ShowPrinterProperties(Interaction& ui, QWidget* parent, const QString& printer,
+// objectName of the dialog: "PrinterProperties". The printer is the one chosen in the
+// print dialog; the properties dialog does not offer another. Nothing when cancelled.
+std::optional<JobSettings> ShowPrinterProperties(Interaction& ui, QWidget* parent, const QString& printer,
                                                       const JobSettings& settings);
 
 }  // namespace velk

@@ -269,20 +269,14 @@ void frmPrint::reject()
 }
 
 // The printer's own properties dialog: what is chosen there serves this run's jobs on
-// the printer chosen there.
+// the printer.
 void frmPrint::Command3_Click()
 {
     if (printing())
         return;
     const QString name = g.printers.current();
-    const std::optional<PropertiesChoice> chosen = ShowPrinterProperties(g.ui, this, name, g.printers.settings(name));
-    if (!chosen)
-        return;
-    g.printers.setSettings(chosen->printer, chosen->settings);
-    if (chosen->printer != name) {
-        g.printers.setCurrent(chosen->printer);
-        refreshPrinters(true);
-    }
+    if (const std::optional<JobSettings> chosen = ShowPrinterProperties(g.ui, this, name, g.printers.settings(name)))
+        g.printers.setSettings(name, *chosen);
 }
 
 void frmPrint::Command4_Click()

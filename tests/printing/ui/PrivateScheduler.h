@@ -20,6 +20,62 @@
 
 namespace velk::test {
 
+// A PostScript-level description of a printer that takes PDF as it is (no filter runs),
+// with three papers and two-sided printing; Letter is its default until a queue says
+// otherwise.
+inline constexpr const char* TestPrinterPpd = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "TESTPRN.PPD"
+*Manufacturer: "Test"
+*Product: "(Test Printer)"
+*ModelName: "Test Printer"
+*ShortNickName: "Test Printer"
+*NickName: "Test Printer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize A5/A5: "<</PageSize[420 595]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion A5/A5: "<</PageSize[420 595]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter/US Letter: "18 36 594 756"
+*ImageableArea A4/A4: "18 36 577 806"
+*ImageableArea A5/A5: "18 36 402 559"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/US Letter: "612 792"
+*PaperDimension A4/A4: "595 842"
+*PaperDimension A5/A5: "420 595"
+*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 10 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*Duplex DuplexTumble/Short Edge: "<</Duplex true/Tumble true>>setpagedevice"
+*CloseUI: *Duplex
+*DefaultFont: Courier
+*Font Courier: Standard "(002.004S)" Standard ROM
+)ppd";
+
 class PrivateScheduler {
 public:
     struct Job {
@@ -97,10 +153,7 @@ public:
     bool addQueue(const QString& name, const QString& paper)
     {
         const QString ppd = m_dir.filePath(name + QStringLiteral(".ppd"));
-        QFile model(QFINDTESTDATA("testprinter.ppd"));
-        if (!model.open(QIODevice::ReadOnly))
-            return false;
-        QString text = QString::fromLatin1(model.readAll());
+        QString text = QString::fromLatin1(TestPrinterPpd);
         text.replace(QStringLiteral("*DefaultPageSize: Letter"), QStringLiteral("*DefaultPageSize: ") + paper);
         text.replace(QStringLiteral("*DefaultPageRegion: Letter"), QStringLiteral("*DefaultPageRegion: ") + paper);
         text.replace(QStringLiteral("*DefaultImageableArea: Letter"), QStringLiteral("*DefaultImageableArea: ") + paper);

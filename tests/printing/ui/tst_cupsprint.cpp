@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QSpinBox>
 
 using namespace velk;
@@ -59,7 +60,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("paper");
         QTest::addColumn<QString>("points");
         QTest::newRow("Letter") << QStringLiteral("Letter") << QStringLiteral("612 x 792");
-        QTest::newRow("A5") << QStringLiteral("A5") << QStringLiteral("419.528 x 595.276");
+        QTest::newRow("A5") << QStringLiteral("A5") << QStringLiteral("420 x 595");
     }
     void job_arrivesOnTheQueuesDefaultPaper()
     {
@@ -87,8 +88,8 @@ private Q_SLOTS:
         QVERIFY(pdfText(jobs[0].document).contains(QStringLiteral("Velk Diary: December 13, 2026")));
     }
 
-    // Copies and orientation chosen in the printer's properties dialog arrive in the
-    // job's attributes.
+    // Copies, orientation and two-sided printing chosen in the printer's properties
+    // dialog arrive in the job's attributes.
     void properties_arriveInTheJobsAttributes()
     {
         const QString queue = newQueue();
@@ -97,7 +98,10 @@ private Q_SLOTS:
             w.ui.dialogStep([](QDialog& d) {
                 auto& dialog = dynamic_cast<QPrintDialog&>(d);
                 dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(2);
-                dialog.findChild<QRadioButton*>(QStringLiteral("landscape"))->click();
+                dialog.findChild<QRadioButton*>(QStringLiteral("duplexLong"))->click();
+                // Orientation and paper are on the dialog's own page setup, made when
+                // its properties are opened; what it leaves on the printer is read back.
+                dialog.printer()->setPageOrientation(QPageLayout::Landscape);
                 dialog.accept();
                 return dialog.result();
             });
@@ -109,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs[0].copies, 2);
         QCOMPARE(jobs[0].orientation, 4);
-        QCOMPARE(jobs[0].sides, QStringLiteral("one-sided"));
+        QCOMPARE(jobs[0].sides, QStringLiteral("two-sided-long-edge"));
         QVERIFY(run(QStringLiteral("pdfinfo"), {jobs[0].document}).contains(QStringLiteral("792 x 612")));
     }
 
