@@ -3,12 +3,13 @@
 # make bench build in Release and run every benchmark
 # make install    build in Release and install (PREFIX, DESTDIR)
 # make uninstall  remove what make install put in place
+# make package    build in Release and make the Debian package (velkdiary_<version>_<arch>.deb)
 BUILD ?= build
 RELEASE ?= build-release
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench fuzz install uninstall clean
+.PHONY: all deps configure build run test bench fuzz install uninstall package clean
 
 all: build
 
@@ -33,6 +34,12 @@ bench: deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELK_TESTS=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 	@for b in $(RELEASE)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+
+package: deps
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELK_TESTS=OFF
+	cmake --build $(RELEASE) -j $(JOBS)
+	cd $(RELEASE) && cpack -G DEB
+	@ls $(RELEASE)/velkdiary_*.deb
 
 install: deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELK_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)

@@ -7,9 +7,9 @@
 #include "editor/rtf/Rtf.h"
 #include "export/ExportWriter.h"
 #include "printing/PageLayout.h"
+#include "platform/SystemPaper.h"
 #include "printing/PrintPlan.h"
 
-#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,13 +20,6 @@
 namespace velk::exporting {
 
 namespace {
-
-// The printer's paper for the user's locale, as a printer set up without choices has it.
-QPageSize localePaper()
-{
-    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                         : QPageSize::A4);
-}
 
 class PdfWriter final : public ExportWriter {
 public:
@@ -42,7 +35,7 @@ public:
     {
         m_writer = std::make_unique<QPdfWriter>(&out);
         m_writer->setResolution(1200);
-        m_writer->setPageSize(localePaper());
+        m_writer->setPageSize(systemDefaultPaper());
         m_writer->setPageMargins(QMarginsF(0, 0, 0, 0));
         m_writer->setTitle(title);
         m_writer->setCreator(QStringLiteral("Velk Diary"));

@@ -42,7 +42,8 @@ MsgAnswer DiaryGlobals::msg(const QString& text, MsgButtons buttons, MsgIcon ico
     if (Unattended) {
         switch (buttons) {
         case MsgButtons::Ok: return MsgAnswer::Ok;
-        case MsgButtons::YesNo: return MsgAnswer::No;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoDefaultNo: return MsgAnswer::No;
         default: return MsgAnswer::Cancel;
         }
     }

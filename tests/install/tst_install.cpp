@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +59,9 @@ private Q_SLOTS:
         QTest::newRow("menu entry") << QStringLiteral("share/applications/org.example.velkdiary.desktop");
         QTest::newRow("icon") << QStringLiteral("share/icons/hicolor/scalable/apps/velkdiary.svg");
         QTest::newRow("metainfo") << QStringLiteral("share/metainfo/org.example.velkdiary.metainfo.xml");
+        QTest::newRow("manual page") << QStringLiteral("share/man/man1/velkdiary.1.gz");
+        QTest::newRow("copyright") << QStringLiteral("share/doc/velkdiary/copyright");
+        QTest::newRow("changelog") << QStringLiteral("share/doc/velkdiary/changelog.gz");
     }
 
     void installedTree_holdsThePngIconInEveryThemeSize_data()
@@ -94,6 +98,37 @@ private Q_SLOTS:
         const QString out = run(m_root + QStringLiteral("/bin/velkdiary"), {QStringLiteral("--version")}, &code);
         QCOMPARE(code, 0);
         QCOMPARE(out, QStringLiteral("velkdiary 1.15.14\n"));
+    }
+
+    // The manual page renders and names every option the program's --help lists.
+    void manualPage_rendersWithEveryOptionOfHelp()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty())
+            QSKIP("man is not installed (scripts/install-deps installs man-db)");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        env.insert(QStringLiteral("MAN_KEEP_FORMATTING"), QString());
+        int code = 0;
+        const QString page = run(QStringLiteral("man"), {QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("-l"),
+                                                         m_root + QStringLiteral("/share/man/man1/velkdiary.1.gz")},
+                                 &code, env);
+        QVERIFY2(code == 0, qPrintable(page));
+        QVERIFY2(!page.contains(QStringLiteral("warning")), qPrintable(page));
+        QVERIFY(page.contains(QStringLiteral("velkdiary - a desktop diary")));
+        QVERIFY(page.contains(QStringLiteral("Velk Diary 1.15.14")));
+        const QString help = run(m_root + QStringLiteral("/bin/velkdiary"), {QStringLiteral("--help")}, &code);
+        QCOMPARE(code, 0);
+        static const QRegularExpression option(QStringLiteral("--[a-z][a-z-]+"));
+        QStringList options;
+        for (const QRegularExpressionMatch& m : option.globalMatch(help))
+            options << m.captured();
+        options.removeDuplicates();
+        QVERIFY(options.size() >= 8);
+        // man may hyphenate or set "-" as U+2010; compare with plain hyphens.
+        QString plain = page;
+        plain.replace(QChar(0x2010), QLatin1Char('-')).replace(QChar(0x2212), QLatin1Char('-'));
+        for (const QString& o : options)
+            QVERIFY2(plain.contains(o), qPrintable(o));
     }
 
     void menuEntry_startsTheProgramWithTheChosenFile()

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTest::newRow("frmPrint")
             << WindowMaker([](MainWorld& w) -> QWidget* { return new frmPrint(w.g, *w.f->MainText1, w.f); });
         QTest::newRow("frmPageSetup")
-            << WindowMaker([](MainWorld& w) -> QWidget* { return new frmPageSetup(print::Margins{}, w.f); });
+            << WindowMaker([](MainWorld& w) -> QWidget* { return new frmPageSetup(print::Margins{}, PdfOnlyPrinters().settings(PdfTargetName), w.f); });
         QTest::newRow("frmPara") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmPara(w.g, *w.f); });
         QTest::newRow("frmTabs") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmTabs(w.g, *w.f); });
         QTest::newRow("frmPass") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmPass(w.g, w.f); });

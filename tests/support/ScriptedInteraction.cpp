@@ -41,7 +41,7 @@ MsgAnswer ScriptedInteraction::messageBox(const QString& text, const QString& ti
     RecordedCall call{QStringLiteral("message"), text, title, buttons, icon, {}};
     m_calls << call;
     MsgAnswer fallback = MsgAnswer::Ok;
-    if (buttons == MsgButtons::YesNo)
+    if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo)
         fallback = MsgAnswer::No;
     else if (buttons != MsgButtons::Ok)
         fallback = MsgAnswer::Cancel;

@@ -26,12 +26,32 @@ public:
     bool showHelp(const QString&) override { return true; }
 };
 
+// The printers a test world prints to: the PDF target alone, unless the test hands it a
+// print system of its own (a fake one, or the real one of a private scheduler).
+class TestPrinters final : public Printers {
+public:
+    void use(Printers& system) { m_system = &system; }
+    QList<PrinterInfo> list() const override { return m_system->list(); }
+    QString current() const override { return m_system->current(); }
+    void setCurrent(const QString& name) override { m_system->setCurrent(name); }
+    bool changed() override { return m_system->changed(); }
+    QPageSize defaultPaper(const QString& name) const override { return m_system->defaultPaper(name); }
+    QString submit(const QString& name, const QString& pdf, const QString& title, const JobSettings& s) override
+    {
+        return m_system->submit(name, pdf, title, s);
+    }
+
+private:
+    PdfOnlyPrinters m_pdfOnly;
+    Printers* m_system = &m_pdfOnly;
+};
+
 struct TestSeams {
     ScriptedInteraction ui;
     FixedClock clock{QDate(2026, 12, 13)};
     FixedRandom random;
     QuietDesktop desktop;
-    PdfOnlyPrinters printers;
+    TestPrinters printers;
     Platform platform{ui, clock, random, desktop, printers};
 };
 

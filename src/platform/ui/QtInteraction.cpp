@@ -50,6 +50,10 @@ void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& tit
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    case MsgButtons::YesNoDefaultNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
     }
 }
 
@@ -64,7 +68,9 @@ MsgAnswer QtInteraction::messageBox(const QString& text, const QString& title, M
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Retry: return MsgAnswer::Retry;
     case QMessageBox::Ok: return MsgAnswer::Ok;
-    default: return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
+    default:
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo ? MsgAnswer::No
+                                                                                      : MsgAnswer::Cancel;
     }
 }
 

@@ -1,18 +1,28 @@
 #include "printing/ui/PrintDevice.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace velk {
 
-PrintDevice::PrintDevice(const QString& deviceName, bool pdfTarget, const QString& pdfPath)
+PrintDevice::PrintDevice(const QString& pdfPath, const QPageSize& paper, QPageLayout::Orientation orientation)
+    : m_spool(QDir::tempPath() + QStringLiteral("/velkdiary-print-XXXXXX.pdf"))
 {
-    if (pdfTarget) {
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(pdfPath);
-        // A file has no unprintable edge: the page is drawn from its corner.
-        m_printer.setFullPage(true);
-    } else {
-        m_printer.setPrinterName(deviceName);
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    QString path = pdfPath;
+    if (path.isEmpty()) {
+        // Reserves a private name; the printer writes the document under it.
+        if (m_spool.open()) {
+            path = m_spool.fileName();
+            m_spool.close();
+        }
     }
+    m_printer.setOutputFileName(path);
     m_printer.setDocName(QStringLiteral("Velk Diary"));
+    // The page margins are measured from the paper's edge, so the page is drawn from its
+    // corner; the printer's own filters place it on the sheet.
+    m_printer.setFullPage(true);
+    m_printer.setPageLayout(QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0)));
 }
 
 PrintDevice::~PrintDevice()
@@ -26,9 +36,13 @@ bool PrintDevice::startPage()
     if (m_pageOpen)
         return true;
     if (!m_painter.isActive()) {
-        if (m_pages > 0 || !m_painter.begin(&m_printer))
+        if (m_pages > 0 || m_printer.outputFileName().isEmpty() || !m_painter.begin(&m_printer)) {
+            m_failure = QStringLiteral("The file %1 cannot be written.")
+                            .arg(QDir::toNativeSeparators(m_printer.outputFileName()));
             return false;
+        }
     } else if (!m_printer.newPage()) {
+        m_failure = QStringLiteral("A new page cannot be started.");
         return false;
     }
     m_pageOpen = true;
@@ -45,10 +59,7 @@ print::PageMetrics PrintDevice::metrics() const
 {
     const double dpi = m_printer.resolution();
     const QRectF paper = m_printer.paperRect(QPrinter::DevicePixel);
-    const QRectF printable = m_printer.pageRect(QPrinter::DevicePixel);
-    return {print::twipsFromPixels(paper.width(), dpi), print::twipsFromPixels(paper.height(), dpi),
-            print::twipsFromPixels(printable.left() - paper.left(), dpi),
-            print::twipsFromPixels(printable.top() - paper.top(), dpi)};
+    return {print::twipsFromPixels(paper.width(), dpi), print::twipsFromPixels(paper.height(), dpi), 0, 0};
 }
 
 bool PrintDevice::endDoc()
@@ -56,7 +67,21 @@ bool PrintDevice::endDoc()
     m_pageOpen = false;
     if (!m_painter.isActive())
         return m_pages == 0;
-    return m_painter.end() && m_printer.printerState() != QPrinter::Error;
+    if (!m_painter.end() || m_printer.printerState() == QPrinter::Error) {
+        m_failure = QStringLiteral("The file %1 cannot be written.")
+                        .arg(QDir::toNativeSeparators(m_printer.outputFileName()));
+        return false;
+    }
+    return true;
+}
+
+void PrintDevice::discard()
+{
+    m_pageOpen = false;
+    if (m_painter.isActive())
+        m_painter.end();
+    if (m_pages > 0)
+        QFile::remove(m_printer.outputFileName());
 }
 
 }  // namespace velk

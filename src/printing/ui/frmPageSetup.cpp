@@ -11,12 +11,37 @@
 
 namespace velk {
 
-frmPageSetup::frmPageSetup(const print::Margins& margins, QWidget* parent) : QDialog(parent)
+namespace {
+
+// "Letter (8.5 x 11 in), Portrait": the size in the unit the paper is defined in.
+QString paperText(const JobSettings& job)
+{
+    const QPageSize::Unit unit = job.paper.definitionUnits() == QPageSize::Inch ? QPageSize::Inch
+                                                                                 : QPageSize::Millimeter;
+    const QSizeF size = job.paper.size(unit);
+    return QStringLiteral("%1 (%2 x %3 %4), %5")
+        .arg(job.paper.name())
+        .arg(size.width())
+        .arg(size.height())
+        .arg(unit == QPageSize::Inch ? QStringLiteral("in") : QStringLiteral("mm"))
+        .arg(job.orientation == QPageLayout::Landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait"));
+}
+
+}  // namespace
+
+frmPageSetup::frmPageSetup(const print::Margins& margins, const JobSettings& job, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPageSetup"));
     setWindowTitle(QStringLiteral("Page Setup"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setModal(true);
+
+    auto* paperFrame = new QGroupBox(QStringLiteral("Paper"), this);
+    Paper = new QLabel(paperText(job), paperFrame);
+    Paper->setObjectName(QStringLiteral("Paper"));
+    auto* paperLayout = new QVBoxLayout(paperFrame);
+    paperLayout->addWidget(Paper);
 
     auto* frame = new QGroupBox(QStringLiteral("Margins (1/1000 inch)"), this);
     auto* grid = new QGridLayout(frame);
@@ -49,6 +74,7 @@ frmPageSetup::frmPageSetup(const print::Margins& margins, QWidget* parent) : QDi
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(paperFrame);
     layout->addWidget(frame);
     layout->addLayout(buttons);
     CentreOnScreen(*this);

@@ -7,6 +7,7 @@
 #include "printing/PrintPlan.h"
 #include "printing/ui/PrintDevice.h"
 #include "printing/ui/RangeDateRows.h"
+#include "printing/ui/PrinterProperties.h"
 #include "printing/ui/frmPageSetup.h"
 #include "store/diary/DiaryEntries.h"
 #include "window/DiaryGlobals.h"
@@ -17,11 +18,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
 
 namespace velk {
 
@@ -35,7 +36,16 @@ frmPrint::frmPrint(DiaryGlobals& globals, RichTextBox& mainText, QWidget* parent
     buildControls();
 
     CentreOnScreen(*this);
-    loadPrinters();
+    g.printers.changed();  // the events from now on; the list is read just below
+    refreshPrinters(true);
+    // While the dialog is open, printers added or removed show in the list.
+    m_printerWatch = new QTimer(this);
+    m_printerWatch->setInterval(2000);
+    connect(m_printerWatch, &QTimer::timeout, this, [this] {
+        if (!printing())
+            refreshPrinters();
+    });
+    m_printerWatch->start();
     PrintCancelled = 0;
     loadRange();
     if (editor.SelLength() == 0) {
@@ -133,18 +143,39 @@ void frmPrint::buildControls()
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 }
 
-void frmPrint::loadPrinters()
+bool frmPrint::refreshPrinters(bool always)
 {
+    if (!always && !g.printers.changed())
+        return true;
+    const QList<PrinterInfo> printers = g.printers.list();
+    const auto listed = [&printers](const QString& name) {
+        return std::any_of(printers.begin(), printers.end(), [&name](const PrinterInfo& p) { return p.deviceName == name; });
+    };
+    bool kept = true;
+    if (!listed(g.printers.current())) {
+        kept = false;
+        g.printers.setCurrent(QString());
+        if (!listed(g.printers.current()))
+            g.printers.setCurrent(PdfTargetName);
+    }
+    if (printers != m_printers) {
+        m_printers = printers;
+        const QSignalBlocker quiet(Combo1);
+        Combo1->clear();
+        for (const PrinterInfo& printer : printers)
+            Combo1->addItem(printer.deviceName);
+    }
     const QString current = g.printers.current();
     int chosen = -1;
-    const QList<PrinterInfo> printers = g.printers.list();
-    for (int i = 0; i < printers.size(); ++i) {
-        Combo1->addItem(printers[i].deviceName);
-        if (printers[i].deviceName == current && chosen < 0)
+    for (int i = 0; i < m_printers.size() && chosen < 0; ++i)
+        if (m_printers[i].deviceName == current)
             chosen = i;
+    {
+        const QSignalBlocker quiet(Combo1);
+        Combo1->setCurrentIndex(chosen);
     }
-    Combo1->setCurrentIndex(chosen);
     Combo1_Click();
+    return kept;
 }
 
 // Both bars span the entries in date order; "from" starts on the first, "to" on the last.
@@ -182,10 +213,9 @@ void frmPrint::loadRange()
 void frmPrint::Combo1_Click()
 {
     const int index = Combo1->currentIndex();
-    const QList<PrinterInfo> printers = g.printers.list();
-    if (index < 0 || index >= printers.size())
+    if (index < 0 || index >= m_printers.size())
         return;
-    const PrinterInfo& chosen = printers[index];
+    const PrinterInfo& chosen = m_printers[index];
     g.printers.setCurrent(chosen.deviceName);
     Label9->setText(chosen.driverName);
     Label11->setText(chosen.port);
@@ -238,27 +268,23 @@ void frmPrint::reject()
     Command2_Click();
 }
 
-// The printer's own settings dialog; nothing chosen there reaches the print job.
+// The printer's own properties dialog: what is chosen there serves this run's jobs on
+// the printer.
 void frmPrint::Command3_Click()
 {
     if (printing())
         return;
-    QPrinter printer;
     const QString name = g.printers.current();
-    if (name == PdfTargetName)
-        printer.setOutputFormat(QPrinter::PdfFormat);
-    else
-        printer.setPrinterName(name);
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("PrinterProperties"));
-    g.ui.exec(dialog);
+    if (const std::optional<JobSettings> chosen = ShowPrinterProperties(g.ui, this, name, g.printers.settings(name)))
+        g.printers.setSettings(name, *chosen);
 }
 
 void frmPrint::Command4_Click()
 {
     if (printing())
         return;
-    frmPageSetup setup({g.MarginLeft, g.MarginRight, g.MarginTop, g.MarginBottom}, this);
+    frmPageSetup setup({g.MarginLeft, g.MarginRight, g.MarginTop, g.MarginBottom},
+                       g.printers.settings(g.printers.current()), this);
     if (g.ui.exec(setup) != QDialog::Accepted)
         return;
     const print::Margins m = setup.margins();

@@ -6,11 +6,13 @@
 //
 // The dialog walks the diary's entries on a recordset of its own in date order, so the
 // diary's recordset and the entry on show are never moved.
+#include "platform/Printers.h"
 #include "store/engine/Recordset.h"
 
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 
 namespace velk {
 
@@ -81,6 +84,10 @@ public:
     void PrintRTF(RichTextBox& RTF);
 
     int chosenRange() const;
+    // Reads the printer list again when the print system reports a change (and when
+    // `always`). The name never stays blank: when the current printer has gone, the
+    // system's default one (or the PDF target) is chosen. False when that happened.
+    bool refreshPrinters(bool always = false);
     bool printing() const { return m_device != nullptr; }
 
 public slots:
@@ -89,7 +96,6 @@ public slots:
 
 private:
     void buildControls();
-    void loadPrinters();
     void loadRange();
     // The steps of OK for each range option; false when the job was cancelled.
     bool printChosen(int range);
@@ -97,12 +103,17 @@ private:
     void insertEntryText(const QString& dateKey, const QString& storedRtf);
     // Lets Cancel act between entries; true when it was pressed.
     bool cancelledBeforeNextEntry();
+    // Ends the job: hands it to the printer, or drops it when Cancel was pressed and the
+    // user keeps the pages made so far from the printer. Answers the reason of a failure.
+    std::optional<QString> finishJob(const QString& printerName, const JobSettings& settings);
 
     DiaryGlobals& g;
     RichTextBox& editor;
     std::unique_ptr<store::Recordset> m_entries;  // the Diary table in date order
     int m_entryCount = 0;
     std::unique_ptr<PrintDevice> m_device;  // while a job runs
+    QList<PrinterInfo> m_printers;           // as Combo1 lists them
+    QTimer* m_printerWatch = nullptr;        // asks the print system for changes
 };
 
 }  // namespace velk

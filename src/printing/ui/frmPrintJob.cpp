@@ -25,11 +25,19 @@ namespace {
 const QString InvalidDateRange = QStringLiteral("Invalid Date Range");
 const QString ErrorPrinting = QStringLiteral("Error Printing Diary");
 
-// A step of the job failed: the printer or the file could not be opened, or the margins
-// leave no room on the paper. The job ends in order and tells the user.
+// A step of the job failed: the file could not be written, or the margins leave no room
+// on the paper. The job ends in order and tells the user why.
 struct PrintFailure : std::runtime_error {
-    PrintFailure() : std::runtime_error("print failure") {}
+    explicit PrintFailure(const QString& why) : std::runtime_error("print failure"), reason(why) {}
+    QString reason;
 };
+
+// Asked when Cancel stops a job that has made pages already; No is the safe answer.
+QString pagesMadeQuestion(int pages)
+{
+    return pages == 1 ? QStringLiteral("Print the 1 page made so far?")
+                      : QStringLiteral("Print the %1 pages made so far?").arg(pages);
+}
 
 FileDialogRequest pdfFileDialog()
 {
@@ -55,6 +63,15 @@ void frmPrint::Command1_Click()
         return;
     }
 
+    // A printer removed since the list was read is not printed to; the list now shows
+    // what there is.
+    const QString chosenPrinter = g.printers.current();
+    if (!refreshPrinters(true)) {
+        g.msg(ErrorPrinting + QLatin1Char('\n')
+              + QStringLiteral("The printer %1 is no longer installed.").arg(chosenPrinter));
+        return;
+    }
+
     const QString printerName = g.printers.current();
     const bool toPdf = printerName == PdfTargetName;
     QString pdfPath;
@@ -65,29 +82,54 @@ void frmPrint::Command1_Click()
         pdfPath = *chosen;
     }
 
-    m_device = std::make_unique<PrintDevice>(printerName, toPdf, pdfPath);
+    const JobSettings settings = g.printers.settings(printerName);
+    m_device = std::make_unique<PrintDevice>(pdfPath, settings.paper, settings.orientation);
     // While the job runs only Cancel acts.
     for (QWidget* control : std::initializer_list<QWidget*>{Frame2, Frame1, Check1, Command1})
         control->setEnabled(false);
 
-    bool failed = false;
+    std::optional<QString> failure;
     try {
         if (printChosen(range) && !RichTextBox1->Text().isEmpty())
             PrintRTF(*RichTextBox1);
+    } catch (const PrintFailure& e) {
+        failure = e.reason;
     } catch (const std::exception&) {
-        // A printer, file or diary failure: what was rendered is ended below.
-        failed = true;
+        // A diary failure: there is no print system's reason to add.
+        failure = QString();
     }
     RichTextBox1->releaseFormatRange();
     RichTextBox1->setText(QString());
 
     // The final step: the job is ended whatever happened, then the dialog closes.
-    if (!m_device->endDoc())
-        failed = true;
+    if (failure)
+        m_device->discard();
+    else
+        failure = finishJob(printerName, settings);
     m_device.reset();
-    if (failed)
-        g.msg(ErrorPrinting);
+    if (failure)
+        g.msg(failure->isEmpty() ? ErrorPrinting : ErrorPrinting + QLatin1Char('\n') + *failure);
     done(PrintCancelled ? QDialog::Rejected : QDialog::Accepted);
+}
+
+std::optional<QString> frmPrint::finishJob(const QString& printerName, const JobSettings& settings)
+{
+    // Cancel means "do not print": the pages made so far go to the printer only when
+    // the user says so.
+    if (PrintCancelled && m_device->pages() > 0
+        && g.msg(pagesMadeQuestion(m_device->pages()), MsgButtons::YesNoDefaultNo, MsgIcon::Question)
+               != MsgAnswer::Yes) {
+        m_device->discard();
+        return std::nullopt;
+    }
+    if (!m_device->endDoc())
+        return m_device->failure();
+    if (printerName == PdfTargetName || m_device->pages() == 0)
+        return std::nullopt;
+    const QString refused = g.printers.submit(printerName, m_device->file(), QStringLiteral("Velk Diary"), settings);
+    if (!refused.isEmpty())
+        return refused;
+    return std::nullopt;
 }
 
 // Builds the documents of the chosen range; answers false when the job ended early
@@ -204,11 +246,11 @@ void frmPrint::TopOfPage(const QString& DateInfo)
 void frmPrint::PrintRTF(RichTextBox& RTF)
 {
     if (!m_device->startPage())
-        throw PrintFailure();
+        throw PrintFailure(m_device->failure());
     const print::Margins margins{g.MarginLeft, g.MarginRight, g.MarginTop, g.MarginBottom};
     const print::EdgeRect layout = print::layoutRectangle(margins, m_device->metrics());
     if (!layout.hasRoom())
-        throw PrintFailure();
+        throw PrintFailure(QStringLiteral("The page margins leave no room on the paper."));
 
     const int n = int(RTF.Text().size());
     int start = 0;
@@ -218,11 +260,11 @@ void frmPrint::PrintRTF(RichTextBox& RTF)
             break;
         // Every page takes at least one line; a page that takes none would never end.
         if (next <= start)
-            throw PrintFailure();
+            throw PrintFailure(QStringLiteral("A line does not fit between the page margins."));
         start = next;
         m_device->endPage();
         if (!m_device->startPage())
-            throw PrintFailure();
+            throw PrintFailure(m_device->failure());
     }
     m_device->endPage();
     RTF.setText(QString());

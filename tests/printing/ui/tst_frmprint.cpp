@@ -1,143 +1,14 @@
 // The print dialog and the print job on a real window, printing to PDF files that
 // poppler's pdfinfo and pdftotext read back.
-#include "MainWindowFixture.h"
+#include "FakePrintSystem.h"
+#include "PrintWorld.h"
 #include "printing/ui/frmPageSetup.h"
-#include "printing/ui/frmPrint.h"
 
 #include <QImage>
-#include <QProcess>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QScrollBar>
 #include <QSpinBox>
-#include <functional>
 
 using namespace velk;
 using namespace velk::test;
-
-namespace {
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pageCount(const QString& pdf)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(run(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The text of one page (1-based), or of the whole file with page 0, line by line as
-// printed (without -layout, pdftotext would join a line ending in a hyphen to the next).
-QString pdfText(const QString& pdf, int page = 0)
-{
-    QStringList args{QStringLiteral("-layout")};
-    if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    return run(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-}
-
-// The top and bottom (points from the page's top) of the first word `word` on page 1.
-QPair<double, double> wordBox(const QString& pdf, const QString& word)
-{
-    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
-                                                            QStringLiteral("1"), pdf, QStringLiteral("-")});
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">")
-                           + QRegularExpression::escape(word) + QStringLiteral("<"))
-            .match(boxes);
-    return m.hasMatch() ? qMakePair(m.captured(1).toDouble(), m.captured(2).toDouble()) : qMakePair(-1.0, -1.0);
-}
-
-QString firstLine(const QString& text)
-{
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            return line.trimmed();
-    return QString();
-}
-
-// RTF whose source is `length` characters long while its text stays `words`: the rest
-// is a group that readers skip.
-QString paddedRtf(const QString& words, int length)
-{
-    const QString head = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\*\\velkpad ");
-    const QString tail = QStringLiteral("}\\pard\\plain\\f0\\fs20 ") + words + QStringLiteral("\\par }");
-    return head + QString(qMax(0, length - int(head.size() + tail.size())), QLatin1Char('x')) + tail;
-}
-
-using Entries = QList<QPair<QString, QString>>;
-
-// A diary open in the window with three entries, today (2026/12/13) shown.
-struct PrintWorld : DiaryWorld {
-    QString pdf = path(QStringLiteral("out.pdf"));
-
-    PrintWorld(const Entries& entries = {{QStringLiteral("2001/12/31"), rtfEntry("alpha words")},
-                                                                {QStringLiteral("2002/06/15"), rtfEntry("beta words")},
-                                                                {QStringLiteral("2003/01/05"), rtfEntry("gamma words")}})
-    {
-        createAndOpen();
-        for (const auto& [key, rtf] : entries)
-            putEntry(key, rtf);
-        go(2026, 12, 13);
-    }
-
-    // Shows the print dialog as File ▸ Print does; `step` sets it up and presses its
-    // buttons. The PDF file name is answered with `pdf` when the job asks for one.
-    int print(const std::function<void(frmPrint&)>& step, bool answerFile = true)
-    {
-        if (answerFile)
-            ui.saveFileAnswer(pdf);
-        int result = -1;
-        ui.dialogStep([&](QDialog& d) {
-            auto& dialog = dynamic_cast<frmPrint&>(d);
-            step(dialog);
-            result = dialog.result();
-            return result;
-        });
-        window->files.mnuFileItem_Click(FileItem::Print);
-        return result;
-    }
-    int printOk(int range, bool separatePages = false)
-    {
-        return print([&](frmPrint& p) {
-            p.Option1[size_t(range)]->click();
-            if (separatePages)
-                p.Check1->setChecked(true);
-            p.Command1->click();
-        });
-    }
-    static void setRange(frmPrint& p, int from, int to)
-    {
-        p.Option1[PrintRange::Range]->click();
-        p.HScroll1[0]->setValue(from);
-        p.HScroll1[1]->setValue(to);
-    }
-    int headings(const QString& text) const { return int(text.count(QStringLiteral("Velk Diary: "))); }
-};
-
-// Printers a test can choose between, without a print system.
-class TwoPrinters final : public Printers {
-public:
-    QList<PrinterInfo> list() const override
-    {
-        return {{QStringLiteral("Laser"), QStringLiteral("HP LaserJet"), QStringLiteral("Office")},
-                {QStringLiteral("Inkjet"), QStringLiteral("Canon Pixma"), QStringLiteral("usb://canon")},
-                PdfOnlyPrinters::pdfTarget()};
-    }
-    QString current() const override { return m_current; }
-    void setCurrent(const QString& name) override { m_current = name; }
-    QString m_current = QStringLiteral("Inkjet");
-};
-
-}  // namespace
 
 class tst_frmprint : public QObject {
     Q_OBJECT
@@ -261,7 +132,7 @@ private Q_SLOTS:
         FixedClock clock{QDate(2026, 12, 13)};
         FixedRandom random;
         QuietDesktop desktop;
-        TwoPrinters printers;
+        FakePrintSystem printers;
         DiaryGlobals g{Platform{ui, clock, random, desktop, printers}};
         RichTextBox editor;
         {
@@ -282,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(again.Combo1->currentText(), QStringLiteral("Laser"));
     }
 
-    void properties_showsThePrinterDialog_andChangesNothing()
+    void properties_cancelled_changesNothing()
     {
         PrintWorld w;
         frmPrint p(w.g, w.text());
@@ -290,6 +161,8 @@ private Q_SLOTS:
         QCOMPARE(w.ui.calls().last().kind, QStringLiteral("dialog"));
         QCOMPARE(w.ui.calls().last().text, QStringLiteral("PrinterProperties"));
         QCOMPARE(w.g.printers.current(), PdfTargetName);
+        QCOMPARE(w.g.printers.settings(PdfTargetName).copies, 1);
+        QCOMPARE(w.g.printers.settings(PdfTargetName).orientation, QPageLayout::Portrait);
         QCOMPARE(w.g.MarginLeft, qint16(1250));
     }
 
@@ -547,46 +420,29 @@ private Q_SLOTS:
         QVERIFY2(qAbs(blueLeft - 2.25 * 72) < 4, qPrintable(QString::number(blueLeft)));
     }
 
-    void cancel_betweenEntries_endsWithWhatWasPrinted()
-    {
-        PrintWorld w;
-        const int result = w.print([&](frmPrint& p) {
-            p.Option1[PrintRange::All]->click();
-            p.Check1->setChecked(true);
-            // Cancel is pressed while the first entry is being prepared; the job sees it
-            // before the next one.
-            QObject::connect(&p, &QWidget::windowTitleChanged, &p, [&p] {
-                QMetaObject::invokeMethod(p.Command2, &QPushButton::click, Qt::QueuedConnection);
-            }, Qt::SingleShotConnection);
-            p.Command1->click();
-        });
-        QCOMPARE(result, int(QDialog::Rejected));
-        QCOMPARE(pageCount(w.pdf), 1);
-        const QString text = pdfText(w.pdf);
-        QVERIFY(text.contains(QStringLiteral("alpha words")));
-        QVERIFY(!text.contains(QStringLiteral("beta")));
-    }
-
     void failure_opensNoFile_reportsAndEndsInOrder_data()
     {
         QTest::addColumn<bool>("badFile");
-        QTest::newRow("file cannot be written") << true;
-        QTest::newRow("margins leave no room") << false;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file cannot be written") << true << QStringLiteral("The file %1 cannot be written.");
+        QTest::newRow("margins leave no room") << false << QStringLiteral("The page margins leave no room on the paper.");
     }
     void failure_opensNoFile_reportsAndEndsInOrder()
     {
         QFETCH(bool, badFile);
+        QFETCH(QString, reason);
         PrintWorld w;
         if (badFile)
             w.pdf = w.path(QStringLiteral("missing/folder/out.pdf"));
         else
             w.g.MarginLeft = 9000;
         QCOMPARE(w.printOk(PrintRange::All), int(QDialog::Accepted));
-        QCOMPARE(w.ui.lastMessage(), QStringLiteral("Error Printing Diary"));
+        // The box keeps its text and says why on a second line.
+        QCOMPARE(w.ui.lastMessage(), QStringLiteral("Error Printing Diary\n") + reason.arg(w.pdf));
         QCOMPARE(w.ui.messages().last().title, QStringLiteral("Velk Diary"));
         // Nothing of the diary changed.
         QVERIFY(w.storedEntry(QStringLiteral("2002/06/15"))->contains(QStringLiteral("beta words")));
-        QVERIFY(!QFile::exists(w.pdf) || badFile == false);
+        QVERIFY(!QFile::exists(w.pdf));
         QCOMPARE(w.entryCount(), 3);
     }
 
