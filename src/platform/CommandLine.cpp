@@ -60,8 +60,29 @@ QString VersionLine()
 namespace {
 
 struct TransferOptions {
-    QCommandLineOption exportOption, importOption, from, to, passwordFile, onClash;
+    QCommandLineOption exportOption, importOption, from, to, passwordFile, onClash, merge;
 };
+
+// --merge OTHER DIARY [--password-file FILE]: the other copy is only read.
+CommandLine readMerge(const QCommandLineParser& parser, const QStringList& paths, const QString& currentFolder,
+                      const TransferOptions& o)
+{
+    if (parser.isSet(o.exportOption) || parser.isSet(o.importOption))
+        return failure(QStringLiteral("--merge cannot be given with --export or --import."));
+    for (const QCommandLineOption& option : {o.from, o.to, o.onClash})
+        if (parser.isSet(option))
+            return failure(QStringLiteral("--%1 does not go with --merge.").arg(option.names().constFirst()));
+    if (paths.size() != 2 || paths.at(0).isEmpty() || paths.at(1).isEmpty())
+        return failure(QStringLiteral("--merge needs OTHER and DIARY."));
+    const QDir folder(currentFolder);
+    CommandLine result;
+    result.action = CommandLine::Action::Merge;
+    result.source = QDir::cleanPath(folder.absoluteFilePath(paths.at(0)));
+    result.diary = QDir::cleanPath(folder.absoluteFilePath(paths.at(1)));
+    if (parser.isSet(o.passwordFile))
+        result.passwordFile = QDir::cleanPath(folder.absoluteFilePath(parser.value(o.passwordFile)));
+    return result;
+}
 
 CommandLine readTransfer(const QCommandLineParser& parser, const QStringList& paths, const QString& currentFolder,
                          const TransferOptions& o)
@@ -141,7 +162,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
         QStringLiteral("on-clash"),
         QStringLiteral("What an import does with a date the diary already holds: append (the default), skip or replace."),
         QStringLiteral("RULE"));
-    parser.addOptions({exportOption, importOption, fromOption, toOption, passwordFileOption, clashOption});
+    const QCommandLineOption mergeOption(
+        QStringLiteral("merge"),
+        QStringLiteral("Merge OTHER, another copy of the diary, into DIARY entry by entry without a window: "
+                       "velkdiary --merge OTHER DIARY."));
+    parser.addOptions({exportOption, importOption, fromOption, toOption, passwordFileOption, clashOption, mergeOption});
 
     CommandLine result;
     const bool parsed = parser.parse(arguments);
@@ -153,7 +178,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
         const QString text = parser.helpText();
         result.output = QStringLiteral("Usage: velkdiary [options] [FILE]\n"
                                        "       velkdiary --export FORMAT [--from DATE] [--to DATE] DIARY OUTPUT\n"
-                                       "       velkdiary --import FORMAT [--on-clash RULE] SOURCE DIARY")
+                                       "       velkdiary --import FORMAT [--on-clash RULE] SOURCE DIARY\n"
+                                       "       velkdiary --merge OTHER DIARY")
                         + text.mid(text.indexOf(QLatin1Char('\n')));
         return result;
     }
@@ -163,14 +189,20 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
         return result;
     }
     const QStringList files = parser.positionalArguments();
+    const TransferOptions transfer{exportOption, importOption, fromOption, toOption, passwordFileOption, clashOption,
+                                   mergeOption};
+    if (parsed && parser.isSet(mergeOption))
+        return readMerge(parser, files, currentFolder, transfer);
     if (parsed && (parser.isSet(exportOption) || parser.isSet(importOption)))
-        return readTransfer(parser, files, currentFolder,
-                            {exportOption, importOption, fromOption, toOption, passwordFileOption, clashOption});
+        return readTransfer(parser, files, currentFolder, transfer);
     const QStringList transferOnly = {QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("password-file"),
                                       QStringLiteral("on-clash")};
     for (const QString& name : transferOnly)
         if (parsed && parser.isSet(name))
-            return failure(QStringLiteral("--%1 goes with --export or --import.").arg(name));
+            return failure(QStringLiteral("--%1 goes with %2.")
+                               .arg(name, name == QLatin1String("password-file")
+                                              ? QStringLiteral("--export, --import or --merge")
+                                              : QStringLiteral("--export or --import")));
     if (!parsed || files.size() > 1)
         return failure(parsed ? QStringLiteral("Only one FILE can be opened.") : parser.errorText());
     if (!files.isEmpty() && !files.first().isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line, read without widgets: `velkdiary [FILE]`, `--help`,
 // `--version`, and the runs without a window: `--export FORMAT [--from DATE] [--to DATE]
-// DIARY OUTPUT` and `--import FORMAT SOURCE DIARY [--on-clash RULE]`. Reading it decides
+// DIARY OUTPUT`, `--import FORMAT SOURCE DIARY [--on-clash RULE]` and `--merge OTHER DIARY`. Reading it decides
 // whether the program starts at all, which diary it opens, or what it exports or imports.
 #include <QDate>
 #include <QString>
@@ -15,7 +15,8 @@ struct CommandLine {
         Print,  // print output on standard output and end with success (--help, --version)
         Fail,   // print output on standard error and end with failure (a wrong argument)
         Export, // write diary's entries to target in format, without a window
-        Import  // read source in format into diary (made when missing), without a window
+        Import, // read source in format into diary (made when missing), without a window
+        Merge   // merge the other copy source into diary, without a window
     };
     Action action = Action::Run;
     QString output;
@@ -27,7 +28,7 @@ struct CommandLine {
     QString format;
     QString diary;
     QString target;        // Export: the file written
-    QString source;        // Import: the file or folder read
+    QString source;        // Import: the file or folder read; Merge: the other copy
     QDate from, to;        // Export: null when not given (from the first, to the last entry)
     QString passwordFile;  // empty: the password, when the diary has one, is asked on the terminal
     QString onClash = QStringLiteral("append");  // Import: append, skip or replace

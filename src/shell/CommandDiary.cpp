@@ -16,31 +16,58 @@ QString CommandFileKey()
     return settings.readString(u"Options", u"FileKey", store::DefaultFileKey);
 }
 
-std::optional<store::OpenedDiary> OpenDiaryForCommand(const CommandLine& line, QString* why)
+std::unique_ptr<store::Database> OpenDatabaseForCommand(const QString& path, const QString& passwordFile,
+                                                        QString* password, QString* why)
 {
-    if (!QFileInfo(line.diary).isFile()) {
-        *why = QStringLiteral("File not found: ") + line.diary;
-        return std::nullopt;
+    if (!QFileInfo(path).isFile()) {
+        *why = QStringLiteral("File not found: ") + path;
+        return nullptr;
     }
     const QString fileKey = CommandFileKey();
-    try {
+    const auto tryPassword = [&](const QString& candidate) -> std::unique_ptr<store::Database> {
         try {
-            return store::OpenDiaryFile(line.diary, QString(), fileKey);
+            std::unique_ptr<store::Database> db = store::OpenDiaryDatabase(path, candidate, fileKey);
+            *password = candidate;
+            return db;
         } catch (const store::DbError& e) {
             if (e.number() != store::DbErr::NotValidPassword)
                 throw;
+            return nullptr;
         }
-        const std::optional<QString> password =
-            line.passwordFile.isEmpty()
-                ? ReadPasswordFromTerminal(QStringLiteral("Password for %1: ").arg(QFileInfo(line.diary).fileName()), why)
-                : ReadPasswordFile(line.passwordFile, why);
-        if (!password)
-            return std::nullopt;
-        return store::OpenDiaryFile(line.diary, *password, fileKey);
+    };
+    try {
+        if (auto db = tryPassword(QString()))
+            return db;
+        if (!password->isEmpty())
+            if (auto db = tryPassword(*password))
+                return db;
+        const std::optional<QString> typed =
+            passwordFile.isEmpty()
+                ? ReadPasswordFromTerminal(QStringLiteral("Password for %1: ").arg(QFileInfo(path).fileName()), why)
+                : ReadPasswordFile(passwordFile, why);
+        if (!typed)
+            return nullptr;
+        if (auto db = tryPassword(*typed))
+            return db;
+        *why = QStringLiteral("Not a valid password for %1.").arg(path);
     } catch (const store::DbError& e) {
-        *why = e.number() == store::DbErr::NotValidPassword
-                   ? QStringLiteral("Not a valid password for %1.").arg(line.diary)
-                   : QStringLiteral("Cannot open %1: %2").arg(line.diary, e.description());
+        *why = QStringLiteral("Cannot open %1: %2").arg(path, e.description());
+    }
+    return nullptr;
+}
+
+std::optional<store::OpenedDiary> OpenDiaryForCommand(const CommandLine& line, QString* why)
+{
+    QString password;
+    std::unique_ptr<store::Database> database = OpenDatabaseForCommand(line.diary, line.passwordFile, &password, why);
+    if (!database)
+        return std::nullopt;
+    try {
+        store::OpenedDiary opened = store::OpenDiaryTable(*database);
+        opened.database = std::move(database);
+        return opened;
+    } catch (const store::DbError& e) {
+        *why = QStringLiteral("Cannot open %1: %2").arg(line.diary, e.description());
         return std::nullopt;
     }
 }

@@ -17,6 +17,13 @@ QString CommandFileKey();
 // cannot be opened (missing, damaged, locked, wrong password, no terminal to ask on).
 std::optional<store::OpenedDiary> OpenDiaryForCommand(const CommandLine& line, QString* why);
 
+// Opens the database at path exclusively, without changing it: without a password
+// first, then with *password when it is not empty (two copies of one diary share it),
+// then with the one of passwordFile or typed on the terminal. *password becomes the one
+// that opened it. Null, with why set, as OpenDiaryForCommand.
+std::unique_ptr<store::Database> OpenDatabaseForCommand(const QString& path, const QString& passwordFile,
+                                                        QString* password, QString* why);
+
 // Prints why on standard error as one line and answers the failing exit status.
 int FailCommand(const QString& why);
 

@@ -13,7 +13,7 @@ namespace {
 
 // The controls of the table, by where they live.
 constexpr int FileItems[] = {FileItem::Close, FileItem::Save, FileItem::SaveAs, FileItem::Backup, FileItem::Compact,
-                             FileItem::Print, FileItem::Export, FileItem::Import};
+                             FileItem::Print, FileItem::Export, FileItem::Import, FileItem::Merge};
 constexpr int EditItems[] = {EditItem::Find};
 constexpr int NavItems[] = {NavItem::NotePad, NavItem::Calendar, NavItem::TreeView};
 constexpr int ViewItems[] = {ViewItem::Calendar, ViewItem::TreeView};

@@ -23,6 +23,7 @@
 #include "shell/MainLifecycle.h"
 #include "store/ui/EntryChangeTracker.h"
 #include "store/ui/FileCommands.h"
+#include "store/ui/MergeCommands.h"
 #include "store/ui/RecoveryRecorder.h"
 #include "window/frmMain.h"
 
@@ -51,6 +52,7 @@ public:
     ExportCommands exporter{form, g};
     FileCommands files{form, g, print};
     ImportCommands imports{form, g};
+    MergeCommands merging{form, g};
     NavigationBar navigation{form, g, view};
     EntryTree tree{form, g};
     InsertCommands insert{form, g};

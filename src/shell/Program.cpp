@@ -13,6 +13,7 @@
 #include "shell/ExportCommand.h"
 #include "shell/ImportCommand.h"
 #include "shell/MainAssembly.h"
+#include "shell/MergeCommand.h"
 #include "shell/StartupReport.h"
 #include "shell/StartupSteps.h"
 #include "window/DiaryGlobals.h"
@@ -63,17 +64,23 @@ int runProgram(int argc, char** argv)
         return finishCommandLine(early);
     // A wrong export or import line is answered without a display too; other wrong lines
     // wait until Qt has taken its own options (-platform, -style ...).
-    const bool transfer = rawArguments.contains(QStringLiteral("--export")) || rawArguments.contains(QStringLiteral("--import"));
+    const bool transfer = rawArguments.contains(QStringLiteral("--export")) || rawArguments.contains(QStringLiteral("--import"))
+                          || rawArguments.contains(QStringLiteral("--merge"));
     if (early.action == CommandLine::Action::Fail && transfer)
         return finishCommandLine(early);
 
-    if (early.action == CommandLine::Action::Export || early.action == CommandLine::Action::Import) {
+    if (early.action == CommandLine::Action::Export || early.action == CommandLine::Action::Import
+        || early.action == CommandLine::Action::Merge) {
         // No window: the fonts and the PDF writer need a GUI application, not a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName(AppTitle);
-        return early.action == CommandLine::Action::Export ? RunExportCommand(early) : RunImportCommand(early);
+        switch (early.action) {
+        case CommandLine::Action::Export: return RunExportCommand(early);
+        case CommandLine::Action::Import: return RunImportCommand(early);
+        default: return RunMergeCommand(early);
+        }
     }
 
     QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include "preferences/settings/Preferences.h"
 #include "store/engine/Database.h"
 #include "store/engine/Recordset.h"
+#include "sync/FileIdentity.h"
 
 #include <QObject>
 #include <QString>
@@ -65,6 +66,10 @@ public:
     QString DiaryFileName;  // file-name part of DiaryPath
     QString DiaryPassword;  // empty when none
     bool DiaryLocked = false;
+    // The file the open diary was opened from. When a sync tool puts another computer's
+    // copy at DiaryPath, the open diary is merged with it before anything is written
+    // (store/ui); unset (no file) when unknown.
+    sync::FileIdentity DiaryOpenedFile;
 
     // The program is ending without anyone at the screen (a signal, the desktop session
     // ending): no box is shown and no question asked; an entry that is not saved without
@@ -134,6 +139,14 @@ public:
     void InitTipTexts();
     void UpdateFormatButtons();
     void InsertTextFile();
+
+signals:
+    // A diary was opened and is on show (store/ui).
+    void diaryOpened();
+    // The open diary was merged with another copy and opened again from its path; the
+    // calendar, the tree and the page on show follow. pageOnShowChanged: the page on show
+    // now holds text from the other copy (its editor was not yet refilled).
+    void diaryMerged(bool pageOnShowChanged);
 };
 
 }  // namespace velk

@@ -14,6 +14,7 @@ inline constexpr int Compact = 8;
 inline constexpr int Print = 10;
 inline constexpr int Export = 11;
 inline constexpr int Import = 12;
+inline constexpr int Merge = 13;  // last, so that no other item moves
 }  // namespace FileItem
 
 namespace RecentItem {

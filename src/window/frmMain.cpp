@@ -117,7 +117,8 @@ void frmMain::buildMenus()
                             {"-"},
                             {"&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), false},
                             {"&Export...", {}, false},
-                            {"&Import...", {}, false}});
+                            {"&Import...", {}, false},
+                            {"&Merge Diary...", {}, false}});
     RecentFile = addItems(mnuFile, QStringLiteral("RecentFile"),
                           {{"-"}, {"&1 "}, {"&2 "}, {"&3 "}, {"&4 "}});
     mnuExitItem = addItems(mnuFile, QStringLiteral("mnuExitItem"), {{"-"}, {"E&xit"}});

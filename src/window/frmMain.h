@@ -61,7 +61,7 @@ public:
     QMenu* mnuHelp = nullptr;
     QMenu* mnuSysTray = nullptr;  // "System Tray": never in the menu bar
 
-    QList<QAction*> mnuFileItem;     // 0..10
+    QList<QAction*> mnuFileItem;     // 0..13
     QList<QAction*> RecentFile;      // 0 separator, 1..4 the recent diaries
     QList<QAction*> mnuExitItem;     // 0 separator, 1 "E&xit"
     QList<QAction*> mnuEditItem;     // 0..10

@@ -11,7 +11,7 @@ namespace {
 const QStringList Subsystems = {QStringLiteral("store"),      QStringLiteral("editor"),
                                 QStringLiteral("navigation"), QStringLiteral("search"),
                                 QStringLiteral("printing"),   QStringLiteral("preferences"),
-                                QStringLiteral("export")};
+                                QStringLiteral("export"),     QStringLiteral("sync")};
 
 // Headers made by the build rather than kept in the tree.
 const QSet<QString> Generated = {QStringLiteral("platform/Version.h")};

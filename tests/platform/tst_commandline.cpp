@@ -87,8 +87,13 @@ private Q_SLOTS:
                                          << QStringLiteral("--from and --to go with --export.");
         QTest::newRow("clash on export") << line("--export html --on-clash skip a.mdb o.html")
                                          << QStringLiteral("--on-clash goes with --import.");
+        QTest::newRow("merge without diary") << line("--merge other.mdb") << QStringLiteral("--merge needs OTHER and DIARY.");
+        QTest::newRow("merge with import") << line("--merge --import files a b")
+                                           << QStringLiteral("--merge cannot be given with --export or --import.");
+        QTest::newRow("dates on merge") << line("--merge --from 2024-01-01 a.mdb b.mdb")
+                                        << QStringLiteral("--from does not go with --merge.");
         QTest::newRow("password file alone") << line("--password-file p a.mdb")
-                                             << QStringLiteral("--password-file goes with --export or --import.");
+                                             << QStringLiteral("--password-file goes with --export, --import or --merge.");
     }
 
     void wrongArguments_fail()
@@ -127,6 +132,16 @@ private Q_SLOTS:
         QCOMPARE(in.diary, QStringLiteral("/home/ann/new.mdb"));
         QCOMPARE(in.onClash, QStringLiteral("append"));
         QVERIFY(in.passwordFile.isEmpty());
+
+        const CommandLine merge = ParseCommandLine({QStringLiteral("velkdiary"), QStringLiteral("--merge"),
+                                                    QStringLiteral("d (conflicted copy 2026-12-14).mdb"),
+                                                    QStringLiteral("d.mdb"), QStringLiteral("--password-file"),
+                                                    QStringLiteral("pw")},
+                                                   folder);
+        QCOMPARE(merge.action, CommandLine::Action::Merge);
+        QCOMPARE(merge.source, QStringLiteral("/home/ann/d (conflicted copy 2026-12-14).mdb"));
+        QCOMPARE(merge.diary, QStringLiteral("/home/ann/d.mdb"));
+        QCOMPARE(merge.passwordFile, QStringLiteral("/home/ann/pw"));
     }
 };
 

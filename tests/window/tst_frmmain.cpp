@@ -121,6 +121,7 @@ void tst_frmmain::menuItems_haveCaptionsAndShortcuts_data()
     QTest::newRow("print") << "mnuFileItem_10" << "&Print..." << QKeySequence(Qt::CTRL | Qt::Key_P);
     QTest::newRow("export") << "mnuFileItem_11" << "&Export..." << none;
     QTest::newRow("import") << "mnuFileItem_12" << "&Import..." << none;
+    QTest::newRow("merge") << "mnuFileItem_13" << "&Merge Diary..." << none;
     QTest::newRow("recent 1") << "RecentFile_1" << "&1 " << none;
     QTest::newRow("exit") << "mnuExitItem_1" << "E&xit" << none;
     QTest::newRow("undo") << "mnuEditItem_0" << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
@@ -165,7 +166,7 @@ void tst_frmmain::menuArrays_nameEveryElement_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("separators");
 
-    QTest::newRow("File") << "mnuFileItem" << 13 << QList<int>{3, 7, 9};
+    QTest::newRow("File") << "mnuFileItem" << 14 << QList<int>{3, 7, 9};
     QTest::newRow("recent") << "RecentFile" << 5 << QList<int>{0};
     QTest::newRow("exit") << "mnuExitItem" << 2 << QList<int>{0};
     QTest::newRow("Edit") << "mnuEditItem" << 13 << QList<int>{1, 7, 11};

@@ -1,6 +1,7 @@
 #include "store/diary/Recovery.h"
 
 #include "store/diary/DateKey.h"
+#include "store/diary/Transaction.h"
 #include "store/engine/SqliteHandle.h"
 
 namespace velk::store {
@@ -27,29 +28,12 @@ bool isPage(const QString& page)
     return QDate::isValid(d.year, d.month, d.day) && DateKey(d.year, d.month, d.day) == page;
 }
 
-// BEGIN IMMEDIATE ... COMMIT, rolled back when anything in between fails.
-template <typename Work>
-void inTransaction(Database& db, Work work)
-{
-    db.Execute(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        work();
-        db.Execute(QStringLiteral("COMMIT"));
-    } catch (...) {
-        try {
-            db.Execute(QStringLiteral("ROLLBACK"));
-        } catch (const DbError&) {
-        }
-        throw;
-    }
-}
-
 }  // namespace
 
 void WriteRecovery(Database& db, const RecoveryRecord& record)
 {
     using namespace RecoveryField;
-    inTransaction(db, [&] {
+    InTransaction(db, [&] {
         db.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (\"%2\" TEXT NOT NULL, \"%3\" LONGTEXT, \"%4\" TEXT)")
                        .arg(RecoveryTable, Page, Text, Typed));
         db.Execute(QStringLiteral("DELETE FROM \"%1\"").arg(RecoveryTable));
@@ -109,14 +93,14 @@ void RemoveRecovery(Database& db)
     // A diary without a record is not written to: closing or saving costs nothing more.
     if (!HasRecovery(db))
         return;
-    inTransaction(db, [&] { db.Execute(QStringLiteral("DELETE FROM \"%1\"").arg(RecoveryTable)); });
+    InTransaction(db, [&] { db.Execute(QStringLiteral("DELETE FROM \"%1\"").arg(RecoveryTable)); });
 }
 
 bool SetDamagedRecoveryAside(Database& db)
 {
     if (!tableExists(db, RecoveryTable) || tableExists(db, DamagedRecoveryTable))
         return false;
-    inTransaction(db, [&] {
+    InTransaction(db, [&] {
         db.Execute(QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2\"").arg(RecoveryTable, DamagedRecoveryTable));
     });
     return true;

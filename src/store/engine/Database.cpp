@@ -236,6 +236,13 @@ void Database::NewPassword(const QString& oldPassword, const QString& newPasswor
     }
 }
 
+void Database::WriteCopy(const QString& target)
+{
+    if (!d->session.isOpen())
+        throw closedError();
+    detail::exportCopy(d->session.connection, target, d->session.key);
+}
+
 void Database::VerifyIntegrity()
 {
     if (!d->session.isOpen())

@@ -81,6 +81,11 @@ public:
     // the file then has the new password and the database is closed.
     void NewPassword(const QString& oldPassword, const QString& newPassword);
 
+    // Writes a copy of the open database to target (which must not exist: FileExists),
+    // keyed as this one, and checks that it reads back; works on a file that was renamed
+    // or replaced since it was opened. On failure no target is left.
+    void WriteCopy(const QString& target);
+
     // Runs the check of every page if it was deferred and has not passed yet (it then
     // costs nothing). Throws NotADatabase when a page is damaged.
     void VerifyIntegrity();

@@ -1,9 +1,12 @@
 // The entry of the current date: moving it between the Diary table and the editor.
 #include "navigation/DayNodeDate.h"
 #include "navigation/ui/EntryTreeNodes.h"
+#include "store/diary/AgreedState.h"
 #include "store/diary/DateKey.h"
 #include "store/diary/DiaryEntries.h"
+#include "store/diary/Recovery.h"
 #include "store/diary/WelcomeEntries.h"
+#include "store/ui/DiaryMerging.h"
 #include "store/ui/EntryChangeTracker.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
@@ -194,6 +197,14 @@ void DiaryGlobals::SaveEntry()
 {
     if (DiaryPath.isEmpty() || !EntryChanged)
         return;
+    // Nothing is written into a file that is no longer at the path: the copy now there is
+    // merged with this one first, and the unsaved page goes in with the merge.
+    if (!DiaryFileStillOurs(*this)) {
+        if (!CatchUpWithDiaryFile(*this))
+            throw store::DbError(store::DbErr::IoError, QStringLiteral("The diary was replaced at its path"));
+        if (!EntryChanged)
+            return;
+    }
     if (!DiaryRecordset || !main)
         throw store::DbError(store::DbErr::Closed, QStringLiteral("No diary is open"));
     store::Recordset& rs = *DiaryRecordset;
@@ -231,6 +242,9 @@ void DiaryGlobals::SaveEntry()
         }
     }
 
+    // What the page held joins the diary's agreed state, so that a merge knows this copy
+    // moved on from it.
+    store::RecordPageBeforeWrite(*DiaryDatabase, notes ? store::NotesPage : CurrentDateKey);
     if (notes) {
         store::WriteCurrentText(rs, editor.TextRTF());
         markSaved(*this, editor);

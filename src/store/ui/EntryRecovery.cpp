@@ -4,6 +4,7 @@
 #include "navigation/ui/NotepadMode.h"
 #include "store/diary/DateKey.h"
 #include "store/diary/Recovery.h"
+#include "store/ui/DiaryMerging.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
@@ -55,6 +56,11 @@ void DiaryGlobals::RecordUnsavedEntry()
 {
     if (RecoveryHeld || !hasUnsavedText(*this))
         return;
+    // The file at the path is another copy now: the merge takes the unsaved text in.
+    if (!DiaryFileStillOurs(*this)) {
+        CatchUpWithDiaryFile(*this);
+        return;
+    }
     store::RecoveryRecord record;
     record.page = inNotepadMode() ? store::NotesPage : CurrentDateKey;
     record.rtf = main->MainText1->TextRTF();

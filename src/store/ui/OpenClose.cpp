@@ -130,6 +130,7 @@ void DiaryGlobals::OpenDiary()
             }
         }
         DiaryRecordset = store::OpenDiaryTable(*DiaryDatabase).recordset;
+        DiaryOpenedFile = sync::FileIdentity::Of(DiaryPath);
 
         if (main)
             main->setWindowTitle(appCaption(DiaryFileName));
@@ -145,6 +146,7 @@ void DiaryGlobals::OpenDiary()
         checkDiaryAfterPaint(*this);
         // After a crash the diary holds the text that was not saved.
         OfferRecovery();
+        emit diaryOpened();
     } catch (const std::exception&) {
         CloseDiaryDatabase(*this);
         msg(QStringLiteral("Error Opening Database"));
