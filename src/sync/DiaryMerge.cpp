@@ -2,7 +2,7 @@
 
 #include "store/diary/DiaryEntries.h"
 #include "store/diary/Recovery.h"
-#include "store/diary/Transaction.h"
+#include "store/engine/Transaction.h"
 #include "store/engine/SqliteHandle.h"
 #include "sync/BothTexts.h"
 

@@ -40,7 +40,7 @@ QString scratchEditorText(const QString& stored)
 // DateIndex, each entry's Text put into a scratch editor and searched whole.
 class ScratchSearch {
 public:
-    explicit ScratchSearch(store::Recordset& rs) : rs(rs) { rs.SetIndex(store::DateIndex); }
+    explicit ScratchSearch(store::Recordset& records) : rs(records) { rs.SetIndex(store::DateIndex); }
 
     std::optional<ScanHit> fromFirst(const Query& q)
     {
@@ -151,18 +151,18 @@ private Q_SLOTS:
     void scan_findsWhatTheScratchEditorFinds_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::addColumn<int>("copies");  // 0 none, 1 every entry, 2 some
-        for (int copies : {0, 1, 2})
+        QTest::addColumn<int>("copyKind");  // plain copies: 0 none, 1 every entry, 2 some
+        for (int copyKind : {0, 1, 2})
             for (const char* w : {"garden", "GARDEN", "cat", "café", "CAFÉ", "école", "É", "naïve", "STRASSE",
                                   "straße", "日本", "😀", "ωMEGA", "x_y", "2024", "an", "the", "cat cat", "rden ri",
                                   "привет", "ÄRGER", "nowhere at all", "changed"})
-                QTest::addRow("%s, copies %d", w, copies) << QString::fromUtf8(w) << copies;
+                QTest::addRow("%s, copies %d", w, copyKind) << QString::fromUtf8(w) << copyKind;
     }
     void scan_findsWhatTheScratchEditorFinds()
     {
         QFETCH(QString, what);
-        QFETCH(int, copies);
-        store::OpenedDiary& searched = copies ? this->copies[copies - 1] : diary;
+        QFETCH(int, copyKind);
+        store::OpenedDiary& searched = copyKind ? copies[copyKind - 1] : diary;
         ScratchSearch scratch(*searched.recordset);
         QStringList currents{QStringLiteral("1999/01/01"), QStringLiteral("2100/01/01")};
         for (std::size_t i : {std::size_t(0), std::size_t(1), entries.size() / 3, entries.size() / 2,

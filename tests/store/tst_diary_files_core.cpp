@@ -181,7 +181,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("locked.mdb"));
         makeDiary(path, QStringLiteral("secret words"), false, QStringLiteral("open;sesame"));
         CompactRequest request;
-        request.password = QStringLiteral("open;sesame");
+        request.key = PasswordKey::fromPassword(QStringLiteral("open;sesame"));
         request.encrypt = false;  // a password keeps the file encrypted all the same
         request.backup = false;
         CompactDiaryFile(path, request);

@@ -462,7 +462,7 @@ void tst_frmmain::commandState0_clearsDiaryState()
     QCOMPARE(f.windowTitle(), QStringLiteral("Velk Diary v1.15"));
     // Only closing the diary forgets its path and password.
     QCOMPARE(w.g.DiaryPath, QStringLiteral("/tmp/diary.mdb"));
-    QCOMPARE(w.g.DiaryPassword, QStringLiteral("secret"));
+    QVERIFY(w.g.DiaryPassword.matches(QStringLiteral("secret")));
     QVERIFY(f.MainText1->toPlainText().isEmpty());
     QCOMPARE(f.MainText1->BackColor(), qint32(0x808080));
     QCOMPARE(f.TreeView1->topLevelItemCount(), 0);

@@ -1,7 +1,6 @@
 #include "store/diary/Recovery.h"
 
 #include "store/diary/DateKey.h"
-#include "store/diary/Transaction.h"
 #include "store/engine/SqliteHandle.h"
 #include "store/engine/Transaction.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // One durable transaction around several writes: BEGIN IMMEDIATE ... COMMIT, rolled back
-// when anything in between fails (the failure is then thrown on).
+// when anything in between fails (the failure is then thrown on). The BEGIN goes through
+// Database::Execute, so a diary whose full check is still pending is checked first.
 #include "store/engine/Database.h"
 
 namespace velk::store {
