@@ -3,10 +3,15 @@
 #include "search/ui/frmOnThisDay.h"
 #include "search/ui/frmStats.h"
 #include "search/ui/frmTags.h"
+#include "controls/StatusBar.h"
+#include "navigation/OnThisDay.h"
+#include "store/diary/DiaryFile.h"
+#include "store/engine/DbError.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
 #include <QAction>
+#include <QTimer>
 
 namespace velk {
 
@@ -18,10 +23,30 @@ LookBackCommands::LookBackCommands(frmMain& window, DiaryGlobals& globals, Diary
         frmMain::onClick(m.mnuViewItem[i], this, [this, i] { mnuViewItem_Click(i); });
     // The windows show the open diary: they go when it closes.
     connect(&g, &DiaryGlobals::diaryClosing, this, [this] {
-        for (QWidget* window : std::initializer_list<QWidget*>{m_tags, m_onThisDay, m_stats})
-            if (window)
-                window->hide();
+        for (QWidget* shown : std::initializer_list<QWidget*>{m_tags, m_onThisDay, m_stats})
+            if (shown)
+                shown->hide();
     });
+    // Once the diary's first page is on show, not before.
+    connect(&g, &DiaryGlobals::diaryOpened, this,
+            [this] { QTimer::singleShot(0, this, &LookBackCommands::announceOnThisDay); });
+}
+
+void LookBackCommands::announceOnThisDay()
+{
+    if (!g.DiaryDatabase || g.DiaryLocked)
+        return;
+    qsizetype count = 0;
+    try {
+        count = OnThisDayKeys(store::DiaryDateKeys(*g.DiaryDatabase), g.clock.today()).size();
+    } catch (const store::DbError&) {
+        return;  // the window says what is wrong when it is opened
+    }
+    StatusPanel* tip = m.StatusBar1->panel(QStringLiteral("VelkTip"));
+    if (count == 0 || !tip)
+        return;
+    tip->setText(count == 1 ? QStringLiteral("On this day: 1 entry from an earlier year (View, On This Day)")
+                            : QStringLiteral("On this day: %1 entries from earlier years (View, On This Day)").arg(count));
 }
 
 frmOnThisDay& LookBackCommands::onThisDayWindow()

@@ -1,6 +1,8 @@
 #pragma once
 // The View menu's look-backs through the diary: "Ta&gs", "On This &Day" and "Stat&istics".
-// Each opens its window (made on first use, kept until the end).
+// Each opens its window (made on first use, kept until the end). When a diary opens
+// and holds entries written on today's day in earlier years, the status bar's tip
+// says so.
 #include <QObject>
 #include <QPointer>
 
@@ -23,6 +25,9 @@ public:
     frmTags& tagsWindow();
     frmOnThisDay& onThisDayWindow();
     frmStats& statsWindow();
+
+    // The status bar's tip names how many entries "On This Day" would list, if any.
+    void announceOnThisDay();
 
 private:
     frmMain& m;

@@ -197,7 +197,7 @@ private Q_SLOTS:
                           test::entryRtf(QStringLiteral("#imported and #home")), 0, QStringLiteral("x"));
         store::WriteEntry(*w.g.DiaryRecordset, QStringLiteral("2026/12/01"), test::entryRtf(QStringLiteral("no tags now")),
                           0, QStringLiteral("x"));
-        emit w.g.EntriesChanged();
+        emit w.g.entriesChanged();
         QTRY_COMPARE(w.tagRows(tags), (QStringList{"#home (1)", "#imported (1)", "#walk (1)"}));
         QCOMPARE(search::MissingPlainCopies(*w.g.DiaryDatabase), 0);
     }
@@ -206,6 +206,8 @@ private Q_SLOTS:
     {
         LookWorld w({{"2019/12/13", "first line\\par second"}, {"2024/12/13", "\\par   later one"}, {"2025/12/14", "no"},
                      {"2026/12/13", "today itself"}});
+        // Opening the diary says there is something to look back on.
+        QTRY_COMPARE(w.panelText("VelkTip"), QStringLiteral("On this day: 2 entries from earlier years (View, On This Day)"));
         w.f->mnuViewItem[ViewItem::OnThisDay]->trigger();
         frmOnThisDay& list = w.window->lookBack.onThisDayWindow();
         QCOMPARE(w.rows(list), (QStringList{"2024/12/13@-1", "2019/12/13@-1"}));
