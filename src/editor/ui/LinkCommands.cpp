@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QUrl>
 
@@ -26,6 +27,18 @@ LinkCommands::LinkCommands(frmMain& window, DiaryGlobals& globals) : m(window), 
     frmMain::onClick(m.mnuEditItem[EditItem::OpenLink], this, [this] { openLink(m.MainText1->linkAtCaret()); });
     frmMain::onClick(m.mnuInsertItem[InsertItem::Link], this, [this] { mnuInsertLink_Click(); });
     connect(m.MainText1->document(), &QTextDocument::contentsChange, this, &LinkCommands::linkTypedAddress);
+    m.MainText1->installEventFilter(this);
+}
+
+bool LinkCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m.MainText1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        m_blankKey = typed.size() == 1 && (typed[0].isSpace() || typed[0] == QLatin1Char('\r'))
+                     && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 std::pair<int, int> LinkCommands::typedAddress(const QString& text, int end)
@@ -53,8 +66,9 @@ std::pair<int, int> LinkCommands::typedAddress(const QString& text, int end)
 void LinkCommands::linkTypedAddress(int position, int removed, int added)
 {
     // One character typed: a blank, a tab or a new paragraph ends the word before it.
-    if (added != 1 || removed != 0 || !m.MainText1->hasFocus())
+    if (added != 1 || removed != 0 || !m.MainText1->hasFocus() || !m_blankKey)
         return;
+    m_blankKey = false;
     QTextDocument* doc = m.MainText1->document();
     const QChar typed = doc->characterAt(position);
     if (!typed.isSpace() && typed != QChar::ParagraphSeparator && typed != QChar::LineSeparator)

@@ -36,12 +36,19 @@ public:
     // not an address that could be opened.
     static std::pair<int, int> typedAddress(const QString& text, int end);
 
+protected:
+    // Notes whether the key pressed in the editor types a blank, a tab or a new line.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Called after each change of the entry's text: a blank or a paragraph end typed
     // after an address makes the address a link.
     void linkTypedAddress(int position, int removed, int added);
     frmMain& m;
     DiaryGlobals& g;
+    // The last key pressed in the editor types a blank. A blank that comes back by undo,
+    // a paste or the program's own filling is no word the user just ended.
+    bool m_blankKey = false;
 };
 
 }  // namespace velk

@@ -154,6 +154,16 @@ private Q_SLOTS:
         QVERIFY(!c.charFormat().isAnchor());
         QCOMPARE(text.Text(), typed + QLatin1Char(' '));
         QVERIFY(text.extraSelections().isEmpty());
+
+        // Undoing the deletion of the blank brings the blank back, not the link.
+        text.moveCursor(QTextCursor::End);
+        QTest::keyClick(&text, Qt::Key_Backspace);
+        QCOMPARE(text.Text(), typed);
+        QTest::keyClick(&text, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(text.Text(), typed + QLatin1Char(' '));
+        c.setPosition(inside);
+        QVERIFY(!c.charFormat().isAnchor());
     }
 
     // Insert > Link...: the selection links to the address typed; on a link the dialog
@@ -168,7 +178,7 @@ private Q_SLOTS:
         text.setSelLength(4);
         QAction* item = f.m().mnuInsertItem[InsertItem::Link];
         QCOMPARE(item->text(), QStringLiteral("&Link..."));
-        QCOMPARE(f.m().mnuInsertItem.size(), InsertItem::Link + 1);
+        QCOMPARE(f.m().mnuInsertItem.size(), InsertItem::Template + 1);
         f.g.SetCommandState(1);
         QVERIFY(item->isEnabled());
         f.ui.dialogStep([](QDialog& d) {
