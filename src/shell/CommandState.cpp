@@ -18,7 +18,8 @@ constexpr int EditItems[] = {EditItem::Find};
 constexpr int NavItems[] = {NavItem::NotePad, NavItem::Calendar, NavItem::TreeView};
 constexpr int ViewItems[] = {ViewItem::Calendar, ViewItem::TreeView, ViewItem::Tags, ViewItem::OnThisDay,
                              ViewItem::Statistics};
-constexpr int InsertItems[] = {InsertItem::Time, InsertItem::TextFile, InsertItem::Picture, InsertItem::Link};
+constexpr int InsertItems[] = {InsertItem::Time, InsertItem::TextFile, InsertItem::Picture, InsertItem::Link,
+                               InsertItem::Template};
 constexpr int FormatItems[] = {FormatItem::Font,      FormatItem::BulletStyle, FormatItem::Paragraph,
                                FormatItem::Tabs,      FormatItem::Superscript, FormatItem::Subscript};
 const char* const Toolbar1Keys[] = {"save", "print", "find", "first", "previous", "next", "last", "time"};

@@ -8,6 +8,7 @@
 #include "editor/ui/FormatCommands.h"
 #include "editor/ui/InsertCommands.h"
 #include "editor/ui/LinkCommands.h"
+#include "editor/ui/TemplateCommands.h"
 #include "editor/ui/SpellingCommands.h"
 #include "editor/ui/StatusBarCommands.h"
 #include "export/ui/ExportCommands.h"
@@ -71,6 +72,7 @@ public:
     FormatCommands format{form, g, edit};
     FormKeyHandler keys{form, g, edit, format};
     LinkCommands links{form, g};
+    TemplateCommands templates{form, g};
     SpellingCommands spelling{form, g};
     StatusBarCommands status{form, g};
     OptionsCommand options{form, g};

@@ -80,6 +80,7 @@ inline constexpr int Time = 0;
 inline constexpr int TextFile = 1;
 inline constexpr int Picture = 2;
 inline constexpr int Link = 3;
+inline constexpr int Template = 4;
 }  // namespace InsertItem
 
 namespace FormatItem {

@@ -187,7 +187,8 @@ void frmMain::buildMenus()
                              {{"&Time", QKeySequence(Qt::CTRL | Qt::Key_D), false},
                               {"Text &File...", {}, false},
                               {"&Picture...", {}, false},
-                              {"&Link...", {}, false}});
+                              {"&Link...", {}, false},
+                              {"Te&mplate", {}, false}});
 
     mnuFormat = bar->addMenu(QStringLiteral("F&ormat"));
     mnuFormat->setObjectName(QStringLiteral("mnuFormat"));

@@ -339,7 +339,8 @@ private slots:
                                                    "Options/FileKey", "FontStyle/FontName", "FontStyle/FontSize",
                                                    "FontStyle/FontBold", "FontStyle/FontColor",
                                                    "FontStyle/FontItalic", "FontStyle/FontUnderline",
-                                                   "Spelling/SpellLanguage", "Spelling/SpellAsYouType"};
+                                                   "Spelling/SpellLanguage", "Spelling/SpellAsYouType",
+                                                   "Template/StartWithTemplate"};
         QCOMPARE(store.writtenKeys(), expected);
         QCOMPARE(store.readString(u"Windows", u"VelkState"), QString::number(state));
         QCOMPARE(store.readString(u"Windows", u"SavePositions"), QString::number(savePositions));

@@ -66,6 +66,10 @@ struct Preferences {
     // Spelling
     QString SpellLanguage;  // a dictionary's code, "None", or empty for the system's language
     qint16 SpellAsYouType{};
+
+    // Template: put into a new date when the user first types there (the template itself
+    // is a file of its own, TemplateFile.h)
+    qint16 StartWithTemplate{};
 };
 
 }  // namespace velk

@@ -99,6 +99,8 @@ bool savePreferences(SettingsStore& store, const Preferences& prefs, const Windo
     for (const char* spelling : {"SpellLanguage", "SpellAsYouType"})
         w.pref("Spelling", spelling);
 
+    w.pref("Template", "StartWithTemplate");
+
     return store.sync();
 }
 

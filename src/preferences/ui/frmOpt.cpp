@@ -5,6 +5,7 @@
 #include "editor/richtext/OleColor.h"
 #include "navigation/ui/frmCal.h"
 #include "preferences/ui/SpellingOptions.h"
+#include "preferences/ui/TemplateOptions.h"
 #include "store/engine/DbError.h"
 #include "store/ui/frmChng.h"
 #include "window/DiaryGlobals.h"
@@ -229,6 +230,9 @@ void frmOpt::buildMiscTab(QWidget* panel)
     FrameSpelling = new SpellingOptions(g);
     layout->addWidget(FrameSpelling);
     connect(FrameSpelling, &SpellingOptions::changed, this, &frmOpt::enableApply);
+    FrameTemplate = new TemplateOptions(g);
+    layout->addWidget(FrameTemplate);
+    connect(FrameTemplate, &TemplateOptions::changed, this, &frmOpt::enableApply);
     layout->addStretch();
 }
 
@@ -378,6 +382,7 @@ void frmOpt::Apply()
     applyOptionBoxes(b, g);
     if (FrameSpelling->apply())
         emit g.SpellingPreferencesChanged();
+    FrameTemplate->apply();
     Command3->setEnabled(false);
 
     const qint16 calOnTop = b.calOnTop ? 1 : 0;

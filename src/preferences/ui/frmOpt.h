@@ -21,6 +21,7 @@ namespace velk {
 
 class DiaryGlobals;
 class SpellingOptions;
+class TemplateOptions;
 
 class frmOpt : public QDialog {
     Q_OBJECT
@@ -59,6 +60,7 @@ public:
     QCheckBox* CheckSplash = nullptr;
     // Spelling (on the Miscellaneous tab)
     SpellingOptions* FrameSpelling = nullptr;
+    TemplateOptions* FrameTemplate = nullptr;
 
     QPushButton* Command1 = nullptr;  // OK
     QPushButton* Command2 = nullptr;  // Cancel
