@@ -162,7 +162,7 @@ void MainLifecycle::Form_Unload()
     // the next open still offers it.
     recovery.recordNow();
     CloseDiaryForExit(g);
-    g.SetCommandState(0);
+    ForgetClosedDiary(g);
     g.SaveSettings();
     // The other windows go with the main one, so nothing keeps the program running.
     UnloadOtherWindows(f);

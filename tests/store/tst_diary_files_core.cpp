@@ -181,7 +181,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("locked.mdb"));
         makeDiary(path, QStringLiteral("secret words"), false, QStringLiteral("open;sesame"));
         CompactRequest request;
-        request.key = PasswordKey::fromPassword(QStringLiteral("open;sesame"));
+        request.key = OpenDiaryFile(path, QStringLiteral("open;sesame")).database->Key();
         request.encrypt = false;  // a password keeps the file encrypted all the same
         request.backup = false;
         CompactDiaryFile(path, request);

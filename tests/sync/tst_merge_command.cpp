@@ -23,7 +23,13 @@ struct Run {
 
 Run velkdiary(const QStringList& arguments)
 {
+    // As in a desktop session: a runtime folder of the user's own.
+    static QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(VELKDIARY_BINARY), arguments);
     p.closeWriteChannel();
     if (!p.waitForFinished(60000))
@@ -90,6 +96,7 @@ private slots:
         makePair(QStringLiteral("s3cret"), 6, 1);
         const QString passwordFile = path(QStringLiteral("pw.txt"));
         QVERIFY(writeBytes(passwordFile, "s3cret\n"));
+        QFile::setPermissions(passwordFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         Run r = velkdiary({QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")), path(QStringLiteral("ours.mdb")),
                            QStringLiteral("--password-file"), passwordFile});
         QCOMPARE(r.status, 0);

@@ -174,7 +174,7 @@ void tst_frmmain::menuArrays_nameEveryElement_data()
     QTest::newRow("calendar steps") << "mnuNavCalItem" << 5 << QList<int>{};
     QTest::newRow("entry steps") << "mnuNavTreeItem" << 4 << QList<int>{};
     QTest::newRow("View") << "mnuViewItem" << 12 << QList<int>{6, 8};
-    QTest::newRow("Insert") << "mnuInsertItem" << 4 << QList<int>{};
+    QTest::newRow("Insert") << "mnuInsertItem" << 5 << QList<int>{};
     QTest::newRow("Format") << "mnuFormatItem" << 7 << QList<int>{4};
     QTest::newRow("Help") << "mnuHelpItem" << 4 << QList<int>{2};
     QTest::newRow("tray") << "mnuSysTrayItem" << 3 << QList<int>{1};

@@ -51,10 +51,10 @@ void TemplateCommands::startNewEntry()
     const QString rtf = filledTemplate();
     if (rtf.isEmpty())
         return;
-    // The typed character follows the template.
-    QTextCursor cursor(m.MainText1->document());
-    m.MainText1->setTextCursor(cursor);
-    m.MainText1->setSelRTF(rtf);
+    // The page is empty: the template becomes its text, and the typed character follows
+    // the template's last line (not on a line of its own after it).
+    m.MainText1->setTextRTF(rtf);
+    m.MainText1->moveCursor(QTextCursor::End);
 }
 
 bool TemplateCommands::eventFilter(QObject* watched, QEvent* event)

@@ -16,7 +16,10 @@ ViewToggles::ViewToggles(frmMain& window, DiaryGlobals& globals) : f(window), g(
 {
     setObjectName(QStringLiteral("ViewToggles"));
     for (int i = ViewItem::Toolbar; i <= ViewItem::TreeView; ++i)
-        frmMain::onClick(f.mnuViewItem[i], this, [this, i] { mnuViewItem_Click(i); });
+        if (i != ViewItem::Calendar)
+            frmMain::onClick(f.mnuViewItem[i], this, [this, i] { mnuViewItem_Click(i); });
+    // The calendar's item holds the choice: its own check mark, however it changes,
+    // shows or hides the window.
     connect(f.mnuViewItem[ViewItem::Calendar], &QAction::toggled, this, [this](bool on) { FollowCalendarItem(g, on); });
 
     connect(f.TreeView1, &TreeView::DblClick, this, &ViewToggles::startTreeDrag);

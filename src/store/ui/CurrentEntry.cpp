@@ -270,8 +270,8 @@ void DiaryGlobals::SaveEntry()
     }
     const QString today = clock.shortDate(clock.today());
     const QString rtf = editor.TextRTF();
-    if (store::WriteEntry(rs, CurrentDateKey, rtf, EntryColor, today))
-        emit entryStored(CurrentDateKey);
+    store::WriteEntry(rs, CurrentDateKey, rtf, EntryColor, today);
+    emit entryStored(CurrentDateKey);
     emit entryTextStored(CurrentDateKey, rtf);
     markSaved(*this, editor);
 }

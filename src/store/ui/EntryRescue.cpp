@@ -2,6 +2,7 @@
 
 #include "controls/RichTextBox.h"
 #include "platform/PrivateFiles.h"
+#include "store/diary/Recovery.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
@@ -22,6 +23,18 @@ bool writeText(const QString& path, const QByteArray& bytes)
     return file.write(bytes) == bytes.size() && file.commit();
 }
 
+bool keptForRecovery(DiaryGlobals& g)
+{
+    if (g.RecoveryHeld || g.RecoveryWriteFailed || !g.DiaryDatabase)
+        return false;
+    try {
+        const store::RecoveryFound found = store::ReadRecovery(*g.DiaryDatabase);
+        return found.kind == store::RecoveryFound::Kind::Record && found.record.rtf == g.main->MainText1->TextRTF();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool SaveEntryBeforeEnd(DiaryGlobals& g)
@@ -36,6 +49,15 @@ bool SaveEntryBeforeEnd(DiaryGlobals& g)
     } catch (const std::exception&) {
     }
     g.msg(QStringLiteral("Error Saving Diary Entry"));
+    // The diary's recovery record holds the text as it is on screen (written just before
+    // the save): the next open offers it, so the program may end.
+    if (keptForRecovery(g)) {
+        // Settled for this run: the closing steps neither try the save again nor remove
+        // the record.
+        g.RecoveryHeld = true;
+        g.EntryChanged = false;
+        return true;
+    }
     while (g.msg(QString::fromLatin1(EntryNotSavedQuestion), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes) {
         FileDialogRequest request;
         request.title = QStringLiteral("Save Entry As");

@@ -7,7 +7,8 @@ namespace velk {
 class DiaryGlobals;
 
 // Saves the entry on show before the program ends. True when the program may end: the
-// entry is saved or given up, or its text was written to a file the user chose. False
+// entry is saved or given up, its text is in the diary's recovery record (offered at the
+// next open), or its text was written to a file the user chose. False
 // (the user was told) when it stays only in the editor: the program must stay open.
 bool SaveEntryBeforeEnd(DiaryGlobals& g);
 

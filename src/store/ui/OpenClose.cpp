@@ -156,7 +156,6 @@ void DiaryGlobals::OpenDiary()
         checkDiaryAfterPaint(*this);
         // After a crash the diary holds the text that was not saved.
         OfferRecovery();
-        emit diaryOpened();
     } catch (const std::exception&) {
         CloseDiaryDatabase(*this);
         msg(QStringLiteral("Error Opening Database"));

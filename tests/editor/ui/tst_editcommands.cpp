@@ -179,6 +179,7 @@ private Q_SLOTS:
     {
         test::EditingFixture f;
         f.openDiary();
+        f.g.SetCommandState(1);  // File > Close is on while a diary is open
         auto* data = new QMimeData;
         data->setText(QStringLiteral("words"));
         QApplication::clipboard()->setMimeData(data);

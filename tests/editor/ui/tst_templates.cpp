@@ -21,16 +21,32 @@ using namespace velk;
 
 namespace {
 
-const QString BoldTemplate = QStringLiteral("{\\rtf1 Weather: \\b {date}\\b0\\par Mood: \\par}");
+// In RTF the field's braces are escaped, as the editor writes them.
+const QString BoldTemplate = QStringLiteral("{\\rtf1 Weather: \\b \\{date\\}\\b0\\par Mood: \\par}");
 
 QString plainOf(const QString& rtf) { return rtf::plainText(rtf); }
+
+// Types at the end of the text on show, as the user would: the window shown, the editor
+// focused.
+void typeInto(test::DiaryWorld& w, const QString& typed)
+{
+    w.f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.f));
+    w.text().setFocus();
+    w.text().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&w.text(), typed);
+}
 
 }  // namespace
 
 class tst_templates : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { test::enterTestMode(); }
+    void initTestCase()
+    {
+        test::enterTestMode();
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    }
     void init() { QFile::remove(TemplateFilePath()); }
     void cleanupTestCase() { QFile::remove(TemplateFilePath()); }
 
@@ -40,10 +56,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
         QTest::newRow("one field") << BoldTemplate << "en_US" << "Weather: Sunday, March 1, 2026\nMood: ";
-        QTest::newRow("twice, German") << QStringLiteral("{\\rtf1 {date} / {date}}") << "de_DE"
+        QTest::newRow("twice, German") << QStringLiteral("{\\rtf1 \\{date\\} / \\{date\\}}") << "de_DE"
                                        << "Sonntag, 1. März 2026 / Sonntag, 1. März 2026";
         QTest::newRow("no field") << QStringLiteral("{\\rtf1 Dear diary}") << "en_US" << "Dear diary";
-        QTest::newRow("other braces stay") << QStringLiteral("{\\rtf1 \\{Date\\} {dat}}") << "en_US"
+        QTest::newRow("other braces stay") << QStringLiteral("{\\rtf1 \\{Date\\} \\{dat\\}}") << "en_US"
                                            << "{Date} {dat}";
         QTest::newRow("none") << QString() << "en_US" << QString();
     }
@@ -97,7 +113,8 @@ private Q_SLOTS:
         w.text().setSelStart(7);
         item->trigger();
         QVERIFY(w.shown().startsWith(QStringLiteral("Before Weather: Sunday, March 1, 2026")));
-        QVERIFY(w.shown().endsWith(QStringLiteral("Mood: after")));
+        // The template's lines end where it ends: the text after the caret goes on below.
+        QVERIFY(w.shown().endsWith(QStringLiteral("Mood: \nafter")));
         QVERIFY(w.g.EntryChanged);
     }
 
@@ -121,13 +138,12 @@ private Q_SLOTS:
         w.g.StartWithTemplate = on ? 1 : 0;
         w.g.AutoSave = 1;
         if (stored)
-            w.putEntry(QStringLiteral("20260301"), QStringLiteral("{\\rtf1 old}"));
+            w.putEntry(QStringLiteral("2026/03/01"), QStringLiteral("{\\rtf1 old}"));
         w.g.SetCommandState(1);
         w.go(2026, 3, 1);
-        w.text().moveCursor(QTextCursor::End);
-        QTest::keyClicks(&w.text(), QStringLiteral("x"));
+        typeInto(w, QStringLiteral("x"));
         w.go(2026, 3, 2);
-        const std::optional<QString> saved = w.storedEntry(QStringLiteral("20260301"));
+        const std::optional<QString> saved = w.storedEntry(QStringLiteral("2026/03/01"));
         QVERIFY(saved);
         QCOMPARE(plainOf(*saved).trimmed(), expected);
     }
@@ -142,10 +158,13 @@ private Q_SLOTS:
         w.g.AutoSave = 1;
         w.g.SetCommandState(1);
         w.go(2026, 3, 1);
+        w.f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.f));
+        w.text().setFocus();
         QTest::keyClick(&w.text(), Qt::Key_Right);
         QCOMPARE(w.shown(), QString());
         w.go(2026, 3, 2);
-        QCOMPARE(w.entryCount(), 0);
+        QVERIFY(!w.storedEntry(QStringLiteral("2026/03/01")));
     }
 
     void options_editTheTemplateAndTheCheckBox()

@@ -360,6 +360,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         DiaryWorld w;
         openOn(w, 1998, 2, 12);
+        w.g.SetCommandState(1);  // the menu and the button are on while a diary is open
         w.g.Calendar = 1;
         QAction* item = w.f->mnuViewItem[ViewItem::Calendar];
         QVERIFY(item->isChecked());

@@ -79,6 +79,8 @@ struct PrintWorld : DiaryWorld {
                                                                 {QStringLiteral("2003/01/05"), rtfEntry("gamma words")}})
     {
         createAndOpen();
+        // The commands are on, as once a diary is open.
+        g.SetCommandState(1);
         for (const auto& [key, rtf] : entries)
             putEntry(key, rtf);
         go(2026, 12, 13);

@@ -273,6 +273,8 @@ private Q_SLOTS:
         DiaryWorld w;
         w.createAndOpen();
         w.putEntry(March5, rtfEntry("Fifth"));
+        // Another entry, so that emptying this one leaves the diary with entries.
+        w.putEntry(QStringLiteral("1998/04/01"), rtfEntry("April"));
         w.g.AutoSave = 1;
         w.goTo(1998, 3, 5);
         QSignalSpy storedSpy(&w.g, &DiaryGlobals::entryStored);
