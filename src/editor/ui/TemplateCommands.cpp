@@ -65,8 +65,9 @@ bool TemplateCommands::eventFilter(QObject* watched, QEvent* event)
                                                           || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab)
                                && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (typesText) {
-            if (g.StartWithTemplate != 0 && !g.EntryChanged && !m.MainText1->isReadOnly()
-                && m.MainText1->document()->isEmpty())
+            // (A click into the editor already marks the entry changed: the empty page is
+            // what tells that nothing was written here yet.)
+            if (g.StartWithTemplate != 0 && !m.MainText1->isReadOnly() && m.MainText1->document()->isEmpty())
                 startNewEntry();
             else
                 m_newDate = false;

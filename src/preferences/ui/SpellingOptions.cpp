@@ -28,7 +28,7 @@ SpellingOptions::SpellingOptions(DiaryGlobals& globals, QWidget* parent)
     LabelSpelling->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* language = new QFormLayout;
-    language->addRow(QStringLiteral("&Language:"), ComboSpellLanguage);
+    language->addRow(QStringLiteral("Lan&guage:"), ComboSpellLanguage);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(language);
     layout->addWidget(LabelSpelling);

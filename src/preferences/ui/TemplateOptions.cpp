@@ -17,7 +17,7 @@ TemplateOptions::TemplateOptions(DiaryGlobals& globals, const QString& templateP
     CheckTemplate = new QCheckBox(QStringLiteral("Start &new entries with the template"));
     CheckTemplate->setObjectName(QStringLiteral("CheckTemplate"));
     CheckTemplate->setChecked(g.StartWithTemplate != 0);
-    CommandTemplate = new QPushButton(QStringLiteral("Edit Te&mplate..."));
+    CommandTemplate = new QPushButton(QStringLiteral("&Edit Template..."));
     CommandTemplate->setObjectName(QStringLiteral("CommandTemplate"));
 
     auto* layout = new QHBoxLayout(this);
@@ -30,7 +30,7 @@ TemplateOptions::TemplateOptions(DiaryGlobals& globals, const QString& templateP
 
 void TemplateOptions::editTemplate()
 {
-    frmTemplate editor(ReadTemplate(m_path), window());
+    frmTemplate editor(ReadTemplate(m_path), g, window());
     if (g.ui.exec(editor) != QDialog::Accepted)
         return;
     if (!WriteTemplate(editor.templateRtf(), m_path))

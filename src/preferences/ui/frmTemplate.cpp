@@ -1,6 +1,7 @@
 #include "preferences/ui/frmTemplate.h"
 
 #include "controls/RichTextBox.h"
+#include "preferences/settings/Preferences.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ QToolButton* formatButton(const char* name, const QString& text, const QString& 
 
 }  // namespace
 
-frmTemplate::frmTemplate(const QString& rtf, QWidget* parent) : QDialog(parent)
+frmTemplate::frmTemplate(const QString& rtf, const Preferences& prefs, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTemplate"));
     setWindowTitle(QStringLiteral("Entry Template"));
@@ -49,7 +50,18 @@ frmTemplate::frmTemplate(const QString& rtf, QWidget* parent) : QDialog(parent)
     TextTemplate = new RichTextBox;
     TextTemplate->setObjectName(QStringLiteral("TextTemplate"));
     TextTemplate->setAccessibleName(QStringLiteral("Template"));
+    QFont base(prefs.FontName);
+    base.setPointSize(qMax(1, int(prefs.FontSize)));
+    TextTemplate->setBaseFont(base);
     TextTemplate->setTextRTF(rtf);
+    if (rtf.isEmpty()) {
+        TextTemplate->setSelFontName(prefs.FontName);
+        TextTemplate->setSelFontSize(int(prefs.FontSize));
+        TextTemplate->setSelBold(prefs.FontBold);
+        TextTemplate->setSelColor(prefs.FontColor);
+        TextTemplate->setSelItalic(prefs.FontItalic);
+        TextTemplate->setSelUnderline(prefs.FontUnderline);
+    }
     TextTemplate->setMinimumSize(360, 160);
 
     LabelFields = new QLabel(QStringLiteral("{date} becomes the entry's date."));

@@ -11,12 +11,14 @@ class QToolButton;
 namespace velk {
 
 class RichTextBox;
+struct Preferences;
 
 class frmTemplate : public QDialog {
     Q_OBJECT
 public:
-    // rtf: the template as it is (empty for none).
-    explicit frmTemplate(const QString& rtf, QWidget* parent = nullptr);
+    // rtf: the template as it is (empty for none); a new one starts in the default font
+    // of the preferences, as a new entry does.
+    frmTemplate(const QString& rtf, const Preferences& prefs, QWidget* parent = nullptr);
 
     // The template as written; empty when the editor is empty.
     QString templateRtf() const;

@@ -32,7 +32,8 @@ void typeInto(test::DiaryWorld& w, const QString& typed)
 {
     w.f->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.f));
-    w.text().setFocus();
+    // A click into the editor first, as the user places the caret (it marks the entry).
+    QTest::mouseClick(w.text().viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     w.text().moveCursor(QTextCursor::End);
     QTest::keyClicks(&w.text(), typed);
 }
