@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QTextDocument>
 #include <QMenu>
 
 namespace velk {
@@ -32,10 +33,24 @@ SpellingCommands::SpellingCommands(frmMain& window, DiaryGlobals& globals) : m(w
         if (button == Qt::RightButton && !m.mnuEdit->isVisible())
             popupSpellingMenu(QPoint(x, y));
     });
-    // The settings are read by now; the dictionary waits until the window is on screen.
+    // The settings are read by now; the dictionary (several MiB) waits until the window
+    // is on screen and the editor holds a word to check.
     RunAfterFirstPaint(m, [this] {
-        m_started = true;
-        applyPreferences();
+        QTextDocument* text = m.MainText1->document();
+        const auto start = [this] {
+            m_started = true;
+            applyPreferences();
+        };
+        if (!text->isEmpty()) {
+            start();
+            return;
+        }
+        m_waitForText = connect(text, &QTextDocument::contentsChanged, this, [this, text, start] {
+            if (text->isEmpty())
+                return;
+            disconnect(m_waitForText);
+            start();
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "search/PlainCopies.h"
 #include "search/StoredText.h"
 #include "store/engine/DbError.h"
+#include "store/engine/SmallCache.h"
 #include "window/AfterFirstPaint.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
@@ -59,6 +60,7 @@ void DiaryTextIndex::slice()
         return;
     if (!m_copiesDone) {
         try {
+            const store::SmallCache walk(*g.DiaryDatabase);
             m_copiesDone = search::FillPlainCopies(*g.DiaryDatabase, SliceBudget);
         } catch (const store::DbError&) {
             // The copies stay as far as they got; every search reads the RTF of the rest.
@@ -79,6 +81,7 @@ void DiaryTextIndex::finishNow()
     m_slices.stop();
     if (!m_copiesDone) {
         try {
+            const store::SmallCache walk(*g.DiaryDatabase);
             m_copiesDone = search::FillPlainCopies(*g.DiaryDatabase, std::chrono::hours(1));
         } catch (const store::DbError&) {
             m_copiesDone = true;
@@ -95,6 +98,7 @@ void DiaryTextIndex::buildTags()
 {
     m_tags.clear();
     try {
+        const store::SmallCache walk(*g.DiaryDatabase);
         search::WalkStoredEntries(*g.DiaryDatabase, {}, [this](const search::StoredEntry& entry) {
             m_tags.setEntry(QString::fromUtf8(entry.key), entry.text());
             return true;
