@@ -1,2 +1,5 @@
 // The entry of the link checks (cmake/VelkLinkCheck.cmake): never run, only linked.
-int main() { return 0; }
+int main()
+{
+    return 0;
+}

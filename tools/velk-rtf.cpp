@@ -15,11 +15,12 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: velk-rtf text|roundtrip|html FILE\n"
-               "  text       print the plain text the reader gets\n"
-               "  roundtrip  print the RTF the writer makes from what the reader got\n"
-               "  html       print the document the reader built as HTML\n",
-               stderr);
+    std::fputs(
+        "usage: velk-rtf text|roundtrip|html FILE\n"
+        "  text       print the plain text the reader gets\n"
+        "  roundtrip  print the RTF the writer makes from what the reader got\n"
+        "  html       print the document the reader built as HTML\n",
+        stderr);
     return 2;
 }
 
@@ -36,8 +37,8 @@ int main(int argc, char** argv)
     if (argc != 3)
         return usage();
     const char* command = argv[1];
-    if (std::strcmp(command, "text") != 0 && std::strcmp(command, "roundtrip") != 0
-        && std::strcmp(command, "html") != 0)
+    if (std::strcmp(command, "text") != 0 && std::strcmp(command, "roundtrip") != 0 &&
+        std::strcmp(command, "html") != 0)
         return usage();
 
     QFile file(QString::fromLocal8Bit(argv[2]));

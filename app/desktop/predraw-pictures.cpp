@@ -71,10 +71,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(args.at(1)));
         return 1;
     }
-    out.write("// Made by velk-predraw-pictures from the program's SVG pictures; not edited by hand.\n"
-              "#include \"controls/PredrawnPictures.h\"\n\nnamespace velk {\n\nnamespace {\n\n");
+    out.write(
+        "// Made by velk-predraw-pictures from the program's SVG pictures; not edited by hand.\n"
+        "#include \"controls/PredrawnPictures.h\"\n\nnamespace velk {\n\nnamespace {\n\n");
     out.write(data);
-    out.write("\nconst PredrawnPicture pictures[] = {\n" + table + "};\n\n}  // namespace\n\n"
+    out.write("\nconst PredrawnPicture pictures[] = {\n" + table +
+              "};\n\n}  // namespace\n\n"
               "std::span<const PredrawnPicture> PredrawnPictureTable()\n{\n    return pictures;\n}\n\n"
               "}  // namespace velk\n");
     return out.error() == QFileDevice::NoError ? 0 : 1;

@@ -72,12 +72,15 @@ int main(int argc, char** argv)
     line("files_diary_size", double(QFileInfo(diary).size()) / (1024.0 * 1024.0), "MiB");
 
     constexpr int Runs = 5;
-    const Timing plainCopy = measure(Runs, [&] { QFile::remove(copy); }, [&] { QFile::copy(diary, copy); });
-    const Timing safeCopy = measure(Runs, [] {}, [&] { velk::store::CopyFileSafely(diary, copy); });
+    const Timing plainCopy = measure(
+        Runs, [&] { QFile::remove(copy); }, [&] { QFile::copy(diary, copy); });
+    const Timing safeCopy = measure(
+        Runs, [] {}, [&] { velk::store::CopyFileSafely(diary, copy); });
     velk::store::CompactRequest request;
     request.encrypt = true;
     request.backup = true;
-    const Timing compact = measure(Runs, [] {}, [&] { velk::store::CompactDiaryFile(diary, request); });
+    const Timing compact = measure(
+        Runs, [] {}, [&] { velk::store::CompactDiaryFile(diary, request); });
 
     line("files_copy_7300_entries_wall", plainCopy.wallMs, "ms");
     line("files_copy_7300_entries_cpu", plainCopy.cpuMs, "ms");

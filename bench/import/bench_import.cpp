@@ -36,12 +36,16 @@ struct Day {
 
 Day makeDay(int i)
 {
-    static const QStringList words = QStringLiteral(
-        "morning garden walked quiet coffee letter friend river market window evening bright "
-        "train station rain lunch noticed remembered finished lovely strange village bread")
-                                         .split(QLatin1Char(' '));
+    static const QStringList words =
+        QStringLiteral(
+            "morning garden walked quiet coffee letter friend river market window evening bright "
+            "train station rain lunch noticed remembered finished lovely strange village bread")
+            .split(QLatin1Char(' '));
     quint32 seed = quint32(i) * 2654435761u + 12345u;
-    auto next = [&seed] { seed = seed * 1664525u + 1013904223u; return seed >> 8; };
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
     Day day{First.addDays(i), {}, {}};
     day.paragraphs << QStringLiteral("Day %1").arg(i + 1);
     const int paragraphs = 2 + int(next() % 5);
@@ -96,20 +100,27 @@ QString makeSource(ImportFormat format, const QString& root)
         const QString path = root + QStringLiteral("/diary.db");
         sqlite3* db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_exec(db, "CREATE TABLE entries (year INTEGER, month INTEGER, day INTEGER, content TEXT, is_important INTEGER, "
-                         "edited_year INTEGER, edited_month INTEGER, edited_day INTEGER, version INTEGER DEFAULT 1, "
-                         "PRIMARY KEY (year, month, day)); BEGIN",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db,
+            "CREATE TABLE entries (year INTEGER, month INTEGER, day INTEGER, content TEXT, is_important INTEGER, "
+            "edited_year INTEGER, edited_month INTEGER, edited_day INTEGER, version INTEGER DEFAULT 1, "
+            "PRIMARY KEY (year, month, day)); BEGIN",
+            nullptr, nullptr, nullptr);
         for (int i = 0; i < Entries; ++i) {
             const Day d = makeDay(i);
-            const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<entry xmlns=\"http://www.gnome.org/almanah-diary/entry/2.0/\">"
-                                   + marked(d, QStringLiteral("\x01"), QStringLiteral("\x02"), QStringLiteral("\n"))
-                                         .replace(QRegularExpression(QStringLiteral("\x01([^\x01]*)\x01")), QStringLiteral("<bold>\\1</bold>"))
-                                         .replace(QRegularExpression(QStringLiteral("\x02([^\x02]*)\x02")), QStringLiteral("<italic>\\1</italic>"))
-                                         .toUtf8()
-                                   + "</entry>";
+            const QByteArray xml =
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<entry "
+                "xmlns=\"http://www.gnome.org/almanah-diary/entry/2.0/\">" +
+                marked(d, QStringLiteral("\x01"), QStringLiteral("\x02"), QStringLiteral("\n"))
+                    .replace(QRegularExpression(QStringLiteral("\x01([^\x01]*)\x01")),
+                             QStringLiteral("<bold>\\1</bold>"))
+                    .replace(QRegularExpression(QStringLiteral("\x02([^\x02]*)\x02")),
+                             QStringLiteral("<italic>\\1</italic>"))
+                    .toUtf8() +
+                "</entry>";
             sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(db, "INSERT INTO entries (year, month, day, content, version) VALUES (?,?,?,?,2)", -1, &s, nullptr);
+            sqlite3_prepare_v2(db, "INSERT INTO entries (year, month, day, content, version) VALUES (?,?,?,?,2)", -1,
+                               &s, nullptr);
             sqlite3_bind_int(s, 1, d.date.year());
             sqlite3_bind_int(s, 2, d.date.month());
             sqlite3_bind_int(s, 3, d.date.day());
@@ -127,7 +138,8 @@ QString makeSource(ImportFormat format, const QString& root)
             const Day d = makeDay(i);
             const qint64 packed = (qint64(d.date.year()) << 19) | (d.date.month() << 15) | (d.date.day() << 10) | 1;
             out += "\nID" + QByteArray::number(10000 + i) + "\nE __n_" + QByteArray::number(packed) + "\n";
-            for (const QString& p : marked(d, QStringLiteral("*"), QStringLiteral("_"), QStringLiteral("\n")).split(QLatin1Char('\n')))
+            for (const QString& p :
+                 marked(d, QStringLiteral("*"), QStringLiteral("_"), QStringLiteral("\n")).split(QLatin1Char('\n')))
                 out += "Ep<" + p.toUtf8() + "\n";
         }
         const QString path = root + QStringLiteral("/bench.diary");
@@ -147,7 +159,9 @@ QString makeSource(ImportFormat format, const QString& root)
                                        {QStringLiteral("starred"), false}});
         }
         const QString path = root + QStringLiteral("/jrnl.json");
-        write(path, QJsonDocument(QJsonObject{{QStringLiteral("tags"), QJsonObject()}, {QStringLiteral("entries"), entries}}).toJson());
+        write(path,
+              QJsonDocument(QJsonObject{{QStringLiteral("tags"), QJsonObject()}, {QStringLiteral("entries"), entries}})
+                  .toJson());
         return path;
     }
     case ImportFormat::Files:
@@ -177,13 +191,13 @@ int runFormat(ImportFormat format)
     const double cpuStart = bench::cpuMs();
     const ImportSource read = ReadImportSource(format, source, ImportLimits(), font);
     const double readMs = double(timer.nsecsElapsed()) / 1e6;
-    const ImportSummary summary =
-        ImportIntoDiary(*opened.database, *opened.recordset, read, ClashRule::Append, QStringLiteral("13/12/2026"), font);
+    const ImportSummary summary = ImportIntoDiary(*opened.database, *opened.recordset, read, ClashRule::Append,
+                                                  QStringLiteral("13/12/2026"), font);
     const double totalMs = double(timer.nsecsElapsed()) / 1e6;
     const double cpu = bench::cpuMs() - cpuStart;
     if (summary.imported != Entries || !summary.failure.isEmpty() || !summary.problems.isEmpty()) {
-        std::fprintf(stderr, "bench_import %s: imported %d of %d: %s\n", qPrintable(FormatName(format)), summary.imported,
-                     Entries, qPrintable(SummaryText(summary)));
+        std::fprintf(stderr, "bench_import %s: imported %d of %d: %s\n", qPrintable(FormatName(format)),
+                     summary.imported, Entries, qPrintable(SummaryText(summary)));
         return 1;
     }
     const QByteArray name = "import_" + FormatName(format).toUtf8();

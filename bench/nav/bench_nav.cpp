@@ -28,7 +28,6 @@ constexpr int Entries = 7300;
 constexpr int Runs = 15;
 const QDate Start(2000, 1, 1);
 
-
 }  // namespace
 
 int main(int argc, char** argv)

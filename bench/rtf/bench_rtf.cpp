@@ -19,9 +19,10 @@ namespace {
 // size, weight, slant, colour and now and then a bullet list, accents and emoji.
 QByteArray makeEntry(int bytes)
 {
-    static const char* const kWords[] = {"today", "we", "walked", "to", "the", "lake", "and", "café", "met",
-                                          "friends", "weather", "was", "cold", "but", "bright", "naïve", "plans",
-                                          "for", "tomorrow", "include", "reading", "writing", "€5", "coffee"};
+    static const char* const kWords[] = {"today",    "we",      "walked",  "to",      "the",     "lake",
+                                         "and",      "café",    "met",     "friends", "weather", "was",
+                                         "cold",     "but",     "bright",  "naïve",   "plans",   "for",
+                                         "tomorrow", "include", "reading", "writing", "€5",      "coffee"};
     QRandomGenerator random(7);
     QTextDocument doc;
     QTextCursor c(&doc);
@@ -112,8 +113,7 @@ void run(const char* size, int bytes)
     QTextDocument doc;
     velk::rtf::read(doc, rtf);
     report("write", size, rtf.size(), microsecondsPerCall([&] { sink = sink + velk::rtf::write(doc).size(); }));
-    report("plaintext", size, rtf.size(),
-           microsecondsPerCall([&] { sink = sink + velk::rtf::plainText(rtf).size(); }));
+    report("plaintext", size, rtf.size(), microsecondsPerCall([&] { sink = sink + velk::rtf::plainText(rtf).size(); }));
     const QString asText = QString::fromLatin1(rtf);
     report("plaintext_of_text", size, rtf.size(),
            microsecondsPerCall([&] { sink = sink + velk::rtf::plainText(asText).size(); }));

@@ -90,9 +90,8 @@ void lookBacks(const QString& path, const std::string& kind)
     const QString key = store::DateKey(Start.addDays(Entries / 2));
     const QString rtf = syntheticEntryRtf(Entries / 2) + QStringLiteral(" ");
     int n = 0;
-    report(("lookback_save_entry_without_copy_" + kind).c_str(), timed([&] {
-               store::WriteEntry(*d.recordset, key, rtf + QString::number(++n), 0, QStringLiteral("x"));
-           }),
+    report(("lookback_save_entry_without_copy_" + kind).c_str(),
+           timed([&] { store::WriteEntry(*d.recordset, key, rtf + QString::number(++n), 0, QStringLiteral("x")); }),
            "ms");
     report(("lookback_save_entry_with_copy_" + kind).c_str(), timed([&] {
                const QString text = rtf + QString::number(++n);

@@ -54,8 +54,10 @@ const QString AbsentWord = QStringLiteral("tainmoun");
 // In every entry of the generator (and the welcome entries).
 const QString EveryEntryWord = QStringLiteral("e");
 
-
-QString newestKey() { return store::DateKey(Start.addDays(Entries - 1)); }
+QString newestKey()
+{
+    return store::DateKey(Start.addDays(Entries - 1));
+}
 
 // The generator's diary with the word added at the end of the newest entry only.
 void makeDiary(const QString& path, bool encrypt)
@@ -63,7 +65,8 @@ void makeDiary(const QString& path, bool encrypt)
     writeSyntheticDiary(path, Entries, Start, QString(), encrypt);
     store::OpenedDiary d = store::OpenDiaryFile(path, QString());
     QString rtf = syntheticEntryRtf(Entries - 1);
-    rtf.insert(rtf.lastIndexOf(QStringLiteral("\\par")), QLatin1Char(' ') + Word + QLatin1Char(' ') + CommonLettersWord);
+    rtf.insert(rtf.lastIndexOf(QStringLiteral("\\par")),
+               QLatin1Char(' ') + Word + QLatin1Char(' ') + CommonLettersWord);
     store::WriteEntry(*d.recordset, newestKey(), rtf, 0, QStringLiteral("1/1/2020"));
     d.recordset->Close();
     d.database->Close();
@@ -287,8 +290,9 @@ int main(int argc, char** argv)
     bool ok = timeFindFromFirst(plainCopies, Word, "search_find_from_first_7300_plain");
     ok = timeFindFromFirst(encryptedCopies, Word, "search_find_from_first_7300_encrypted") && ok;
     ok = timeFindFromFirst(plainCopies, CommonLettersWord, "search_find_from_first_7300_plain_common_letters") && ok;
-    ok = timeFindFromFirst(encryptedCopies, CommonLettersWord, "search_find_from_first_7300_encrypted_common_letters")
-         && ok;
+    ok =
+        timeFindFromFirst(encryptedCopies, CommonLettersWord, "search_find_from_first_7300_encrypted_common_letters") &&
+        ok;
     timeScanAbsent(plain, "search_scan_absent_word_7300_plain_without_copies");
     timeScanAbsent(plainCopies, "search_scan_absent_word_7300_plain");
     timeScanAbsent(encrypted, "search_scan_absent_word_7300_encrypted_without_copies");

@@ -9,8 +9,8 @@ namespace velk::bench {
 QStringList wordsOfRtf(const QString& rtf)
 {
     QString plain = rtf;
-    plain.remove(QRegularExpression(
-        QStringLiteral("\\{\\\\fonttbl[^}]*\\}+|\\{\\\\colortbl[^}]*\\}|\\\\[a-z]+-?\\d* ?|[{}]")));
+    plain.remove(
+        QRegularExpression(QStringLiteral("\\{\\\\fonttbl[^}]*\\}+|\\{\\\\colortbl[^}]*\\}|\\\\[a-z]+-?\\d* ?|[{}]")));
     return plain.split(QRegularExpression(QStringLiteral("[\\s.]+")), Qt::SkipEmptyParts);
 }
 

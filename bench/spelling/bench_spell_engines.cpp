@@ -63,7 +63,8 @@ int main()
     report("engine_nuspell_check_20000_words", checkAll(twenty, nu), "ms");
     report("engine_hunspell_check_20000_words", checkAll(twenty, hun), "ms");
 
-    const std::vector<std::string> typos{"recieve", "teh", "tommorow", "wierd", "definately", "seperate", "frend", "kichen"};
+    const std::vector<std::string> typos{"recieve",    "teh",      "tommorow", "wierd",
+                                         "definately", "seperate", "frend",    "kichen"};
     std::vector<std::string> wrongWords;
     for (int i = 0; i < 400; ++i)
         wrongWords.push_back(typos[size_t(i) % typos.size()]);

@@ -79,7 +79,8 @@ int main(int argc, char** argv)
         report("password_argon2id_first_use", double(first.nsecsElapsed()) / 1e6, "ms");
         measure("password_argon2id_derive",
                 [&] { detail::derivePasswordKey(detail::PasswordKdf::Argon2id, secret, salt); });
-        measure("password_pbkdf2_derive", [&] { detail::derivePasswordKey(detail::PasswordKdf::Pbkdf2, secret, salt); });
+        measure("password_pbkdf2_derive",
+                [&] { detail::derivePasswordKey(detail::PasswordKdf::Pbkdf2, secret, salt); });
 
         const QString path = dir.filePath(QStringLiteral("password.mdb"));
         bench::writeSyntheticDiary(path, 365, QDate(2024, 1, 1), Password, true);

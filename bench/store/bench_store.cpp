@@ -25,7 +25,10 @@ void report(const char* name, const QString& kind, double value, const char* uni
     std::fflush(stdout);
 }
 
-double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double msSince(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 // CPU time of this process: the figure to trust on a machine shared with other work,
 // where the wall clock also counts time spent waiting for a core.

@@ -69,7 +69,10 @@ struct PinnedSeams {
     Platform platform{ui, clock, random, desktop, printers};
 };
 
-inline double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+inline double msSince(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 inline void report(const char* name, double value, const char* unit)
 {

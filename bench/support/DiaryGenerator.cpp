@@ -27,14 +27,13 @@ private:
 };
 
 constexpr std::array<const char*, 64> Words = {
-    "today",   "morning", "evening", "walked",   "garden",  "letter", "friend",  "coffee",
-    "rain",    "sunny",   "quiet",   "meeting",  "office",  "train",  "station", "book",
-    "chapter", "wrote",   "thought", "remember", "mother",  "father", "sister",  "brother",
-    "dinner",  "lunch",   "bread",   "market",   "river",   "bridge", "church",  "music",
-    "played",  "piano",   "tired",   "happy",    "worried", "hope",   "tomorrow", "yesterday",
-    "finally", "again",   "long",    "short",    "cold",    "warm",   "window",  "street",
-    "house",   "kitchen", "phone",   "called",   "visit",   "doctor", "school",  "work",
-    "money",   "paid",    "bought",  "new",      "old",     "little", "great",   "and"};
+    "today",   "morning", "evening", "walked",  "garden",  "letter", "friend",  "coffee", "rain",     "sunny",
+    "quiet",   "meeting", "office",  "train",   "station", "book",   "chapter", "wrote",  "thought",  "remember",
+    "mother",  "father",  "sister",  "brother", "dinner",  "lunch",  "bread",   "market", "river",    "bridge",
+    "church",  "music",   "played",  "piano",   "tired",   "happy",  "worried", "hope",   "tomorrow", "yesterday",
+    "finally", "again",   "long",    "short",   "cold",    "warm",   "window",  "street", "house",    "kitchen",
+    "phone",   "called",  "visit",   "doctor",  "school",  "work",   "money",   "paid",   "bought",   "new",
+    "old",     "little",  "great",   "and"};
 
 }  // namespace
 

@@ -31,7 +31,10 @@ constexpr int BothSides = 20;
 constexpr int Runs = 5;
 const QDate Start(2006, 1, 1);
 
-QString key(int index) { return store::DateKey(Start.addDays(index)); }
+QString key(int index)
+{
+    return store::DateKey(Start.addDays(index));
+}
 
 // Saves of the program on a copy: what the page held joins the agreed state, then the
 // new text is written.
@@ -108,7 +111,8 @@ int main(int argc, char** argv)
         cpu.push_back(cpuMs() - cpuStart);
     }
     if (summary.updated != OneSided || summary.keptBoth.size() != BothSides) {
-        std::fprintf(stderr, "unexpected merge: %d updated, %d kept both\n", summary.updated, int(summary.keptBoth.size()));
+        std::fprintf(stderr, "unexpected merge: %d updated, %d kept both\n", summary.updated,
+                     int(summary.keptBoth.size()));
         return 1;
     }
     report("merge_20y_total", median(total), "ms");

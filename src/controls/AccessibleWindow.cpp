@@ -38,7 +38,10 @@ QString firstSentence(const QString& whatsThis)
     return stop > 0 ? text.left(stop + 1) : text;
 }
 
-QRect placeIn(QWidget& window, const QWidget& w) { return QRect(w.mapTo(&window, QPoint(0, 0)), w.size()); }
+QRect placeIn(QWidget& window, const QWidget& w)
+{
+    return QRect(w.mapTo(&window, QPoint(0, 0)), w.size());
+}
 
 // A control that is a part of another (the editor inside an editable combo box or a spin
 // box, the viewport of a list) takes the focus for its owner.
@@ -47,13 +50,16 @@ bool isPartOfAnother(const QWidget& w, const QWidget& window)
     if (w.focusProxy())
         return true;
     for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
-        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)
-            || qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
             return true;
     return false;
 }
 
-bool ownedByAnotherWindow(const QWidget& w, const QWidget& window) { return w.window() != &window; }
+bool ownedByAnotherWindow(const QWidget& w, const QWidget& window)
+{
+    return w.window() != &window;
+}
 
 // Reading order: rows from the top, a control joining a row when its middle lies within
 // the height of the row's first control; each row from the left.
@@ -146,8 +152,8 @@ QList<QWidget*> TabControlsInReadingOrder(QWidget& window)
     QList<QWidget*> shown;
     QList<QWidget*> hidden;
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || ownedByAnotherWindow(*w, window)
-            || isPartOfAnother(*w, window))
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || ownedByAnotherWindow(*w, window) ||
+            isPartOfAnother(*w, window))
             continue;
         (w->isVisibleTo(&window) ? shown : hidden) << w;
     }
@@ -179,7 +185,6 @@ void MakeAccessible(QWidget& window)
         return;
     for (int i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls[i - 1], controls[i]);
-
 }
 
 }  // namespace velk

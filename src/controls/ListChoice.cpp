@@ -7,8 +7,7 @@
 
 namespace velk {
 
-ListChoiceWatcher::ListChoiceWatcher(QComboBox* combo, std::function<void()> onChoice)
-    : QObject(combo), m_combo(combo)
+ListChoiceWatcher::ListChoiceWatcher(QComboBox* combo, std::function<void()> onChoice) : QObject(combo), m_combo(combo)
 {
     // A typed name must never become a new entry of the list either.
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -33,9 +32,7 @@ bool ListChoiceWatcher::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            m_typed = false;
-            break;
+        case Qt::Key_PageDown: m_typed = false; break;
         default: break;
         }
     }

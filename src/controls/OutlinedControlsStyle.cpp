@@ -22,23 +22,16 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         switch (element) {
         case PE_IndicatorCheckBox:
-        case PE_IndicatorItemViewItemCheck:
-            outline(option, option->rect, painter, Shape::Square);
-            break;
-        case PE_IndicatorRadioButton:
-            outline(option, option->rect, painter, Shape::Round);
-            break;
+        case PE_IndicatorItemViewItemCheck: outline(option, option->rect, painter, Shape::Square); break;
+        case PE_IndicatorRadioButton: outline(option, option->rect, painter, Shape::Round); break;
         case PE_FrameLineEdit:
-        case PE_PanelButtonCommand:
-            outline(option, option->rect, painter, Shape::Rounded);
-            break;
+        case PE_PanelButtonCommand: outline(option, option->rect, painter, Shape::Rounded); break;
         case PE_Frame:
         case PE_FrameGroupBox:
             if (option->rect.width() > 4 && option->rect.height() > 4)
                 outline(option, option->rect, painter, Shape::Square);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -65,9 +58,7 @@ private:
         painter->setBrush(Qt::NoBrush);
         const QRectF line = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
         switch (shape) {
-        case Shape::Square:
-            painter->drawRect(line);
-            break;
+        case Shape::Square: painter->drawRect(line); break;
         case Shape::Rounded:
             painter->setRenderHint(QPainter::Antialiasing, true);
             painter->drawRoundedRect(line, 2, 2);

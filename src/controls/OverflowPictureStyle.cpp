@@ -65,9 +65,8 @@ public:
             return QProxyStyle::standardIcon(picture, option, widget);
         // Read later through the style itself; a style replaced meanwhile is not asked.
         const QPointer<const QProxyStyle> style(this);
-        return QIcon(new DeferredIconEngine([style, picture]() -> QIcon {
-            return style ? style->baseStyle()->standardIcon(picture) : QIcon();
-        }));
+        return QIcon(new DeferredIconEngine(
+            [style, picture]() -> QIcon { return style ? style->baseStyle()->standardIcon(picture) : QIcon(); }));
     }
 };
 

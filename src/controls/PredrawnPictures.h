@@ -12,9 +12,9 @@
 namespace velk {
 
 struct PredrawnPicture {
-    const char* name;          // the SVG's base name under :/velk/icons
-    int pixels;                // width and height in device pixels
-    const unsigned char* argb; // premultiplied ARGB32 rows, pixels * 4 bytes each
+    const char* name;           // the SVG's base name under :/velk/icons
+    int pixels;                 // width and height in device pixels
+    const unsigned char* argb;  // premultiplied ARGB32 rows, pixels * 4 bytes each
 };
 
 // Every picture drawn ahead (made by the build step velk-predraw-pictures).

@@ -158,9 +158,8 @@ const richtext::TextPositions& RichTextBox::positions() const
 {
     if (!m_positions || m_positionsRevision != document()->revision()) {
         m_positionsRevision = document()->revision();
-        m_positions = document()->rootFrame()->childFrames().isEmpty()
-                          ? richtext::TextPositions()
-                          : richtext::TextPositions(*document());
+        m_positions = document()->rootFrame()->childFrames().isEmpty() ? richtext::TextPositions()
+                                                                       : richtext::TextPositions(*document());
     }
     return *m_positions;
 }
@@ -554,8 +553,7 @@ bool RichTextBox::isForeignDrop(const QDropEvent* event) const
     const QMimeData* mime = event->mimeData();
     if (!mime)
         return false;
-    return mime->hasFormat(QLatin1String(ItemDragMimeType))
-           || (event->source() && !canInsertFromMimeData(mime));
+    return mime->hasFormat(QLatin1String(ItemDragMimeType)) || (event->source() && !canInsertFromMimeData(mime));
 }
 
 void RichTextBox::dragEnterEvent(QDragEnterEvent* event)

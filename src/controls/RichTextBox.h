@@ -121,8 +121,8 @@ public:
     int SelHangingIndent() const;  // following lines from the first line
     void setSelHangingIndent(int twips);
     int SelTabCount() const;
-    void setSelTabCount(int count);  // new stops go 720 twips after the last
-    int SelTabs(int index) const;  // Mixed also for an index beyond the count
+    void setSelTabCount(int count);         // new stops go 720 twips after the last
+    int SelTabs(int index) const;           // Mixed also for an index beyond the count
     void setSelTabs(int index, int twips);  // kept where written; see richtext::setTabs
     // Every selected paragraph gets exactly these stops, in ascending order; false (and
     // nothing changed) for more than the control holds or a stop out of its range.

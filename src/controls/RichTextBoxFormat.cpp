@@ -31,8 +31,8 @@ bool isValidIndents(const ParagraphIndents& indents)
 {
     // No line may start left of the page edge or past the widest page.
     const int following = indents.left + indents.hanging;
-    return indents.left >= 0 && following >= 0 && indents.right >= 0 && indents.left <= MaxTwips
-           && following <= MaxTwips && indents.right <= MaxTwips;
+    return indents.left >= 0 && following >= 0 && indents.right >= 0 && indents.left <= MaxTwips &&
+           following <= MaxTwips && indents.right <= MaxTwips;
 }
 
 int onOff(bool set)

@@ -71,8 +71,9 @@ QList<QTextCursor> SpellUnderline::marks() const
 
 std::optional<QTextCursor> SpellUnderline::markAt(int position) const
 {
-    const auto it = std::lower_bound(m_marks.cbegin(), m_marks.cend(), position,
-                                     [](const QTextEdit::ExtraSelection& m, int p) { return m.cursor.selectionEnd() < p; });
+    const auto it =
+        std::lower_bound(m_marks.cbegin(), m_marks.cend(), position,
+                         [](const QTextEdit::ExtraSelection& m, int p) { return m.cursor.selectionEnd() < p; });
     if (it != m_marks.cend() && it->cursor.selectionStart() <= position && it->cursor.hasSelection())
         return it->cursor;
     return std::nullopt;
@@ -164,7 +165,8 @@ int SpellUnderline::checkRange(int from, int to, int hold)
     QList<QTextEdit::ExtraSelection> found;
     int coveredFrom = -1;
     int coveredTo = to;
-    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
         const QString text = block.text();
         const int at = block.position();
         const spelling::WordSpan tokens = spelling::tokenRange(text, from - at, to - at);

@@ -73,7 +73,7 @@ private:
     int m_dirtyFrom = -1;
     int m_dirtyTo = -1;
     bool m_typing = false;  // the change was one character typed or deleted
-    QTextCursor m_held;  // the word being typed, not yet checked
+    QTextCursor m_held;     // the word being typed, not yet checked
 };
 
 }  // namespace velk

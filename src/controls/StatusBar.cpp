@@ -94,8 +94,7 @@ void StatusPanel::setGreyed(bool greyed)
     m_greyed = greyed;
     const QPalette app = QApplication::palette();
     QPalette p = palette();
-    p.setColor(QPalette::WindowText,
-               app.color(greyed ? QPalette::Disabled : QPalette::Active, QPalette::WindowText));
+    p.setColor(QPalette::WindowText, app.color(greyed ? QPalette::Disabled : QPalette::Active, QPalette::WindowText));
     setPalette(p);
 }
 
@@ -150,9 +149,9 @@ StatusBar::StatusBar(const Clock& clock, QWidget* parent) : QStatusBar(parent), 
     created->setVisible(false);
     modified->setVisible(false);
 
-    const QStringList names = {QStringLiteral("color"), QStringLiteral("created"),
-                               QStringLiteral("modified"), QStringLiteral("VelkTip"),
-                               QStringLiteral("date"), QStringLiteral("caps"), QStringLiteral("num")};
+    const QStringList names = {QStringLiteral("color"),   QStringLiteral("created"), QStringLiteral("modified"),
+                               QStringLiteral("VelkTip"), QStringLiteral("date"),    QStringLiteral("caps"),
+                               QStringLiteral("num")};
     for (int i = 0; i < m_panels.size(); ++i) {
         m_panels[i]->setObjectName(QStringLiteral("StatusBar1_") + names[i]);
         StatusPanel* p = m_panels[i];

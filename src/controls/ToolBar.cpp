@@ -29,8 +29,8 @@ QAction* ToolBar::button(const QString& key) const
     return nullptr;
 }
 
-QAction* ToolBar::addButton(const QString& key, const QString& toolTip, const QIcon& icon,
-                            bool enabled, bool canBePressed)
+QAction* ToolBar::addButton(const QString& key, const QString& toolTip, const QIcon& icon, bool enabled,
+                            bool canBePressed)
 {
     auto* a = addAction(icon, toolTip.isEmpty() ? key : toolTip);
     a->setObjectName(key);
@@ -116,9 +116,9 @@ void ToolBar::updateMixedLook(QAction* action)
         return;
     // The mixed look: a dotted frame, neither sunk nor flat, whatever the pressed state.
     if (action->property(MixedProperty).toBool())
-        b->setStyleSheet(QStringLiteral(
-            "QToolButton { border: 1px dotted palette(mid); border-radius: 2px;"
-            " background: palette(midlight); }"));
+        b->setStyleSheet(
+            QStringLiteral("QToolButton { border: 1px dotted palette(mid); border-radius: 2px;"
+                           " background: palette(midlight); }"));
     else
         b->setStyleSheet(QString());
 }

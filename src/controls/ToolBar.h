@@ -20,8 +20,8 @@ public:
     QAction* button(const QString& key) const;
 
     // Builders, in left-to-right order.
-    QAction* addButton(const QString& key, const QString& toolTip, const QIcon& icon,
-                       bool enabled = true, bool canBePressed = false);
+    QAction* addButton(const QString& key, const QString& toolTip, const QIcon& icon, bool enabled = true,
+                       bool canBePressed = false);
     QAction* addPlaceholder(const QString& key, QWidget* widget);
     void addSeparatorItem();
 

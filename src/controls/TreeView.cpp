@@ -28,9 +28,7 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
     header()->setMinimumSectionSize(1);
     setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-        emit NodeClick(item);
-    });
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { emit NodeClick(item); });
 }
 
 QTreeWidgetItem* TreeView::addNode(const QString& parentKey, const QString& key, const QString& text)
@@ -57,8 +55,8 @@ int TreeView::widthFor(const QString& text, int depth) const
 {
     const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     // A character's width to spare: the platform's style may pad an item a little more.
-    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + indentation() * (depth + 1)
-        + fontMetrics().horizontalAdvance(text) + 2 * textMargin + fontMetrics().averageCharWidth();
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + indentation() * (depth + 1) +
+           fontMetrics().horizontalAdvance(text) + 2 * textMargin + fontMetrics().averageCharWidth();
 }
 
 QTreeWidgetItem* TreeView::node(const QString& key) const

@@ -53,11 +53,13 @@ QString diaryTitle(const QString& diaryPath)
 QString exportSummary(const ExportResult& result, const QString& target)
 {
     const QLocale locale;
-    QString text = QStringLiteral("Exported %1 %2").arg(locale.toString(result.entries),
-                                                       result.entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
+    QString text = QStringLiteral("Exported %1 %2")
+                       .arg(locale.toString(result.entries),
+                            result.entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
     if (result.pictures > 0)
-        text += QStringLiteral(" and %1 %2").arg(locale.toString(result.pictures),
-                                                 result.pictures == 1 ? QStringLiteral("picture") : QStringLiteral("pictures"));
+        text += QStringLiteral(" and %1 %2")
+                    .arg(locale.toString(result.pictures),
+                         result.pictures == 1 ? QStringLiteral("picture") : QStringLiteral("pictures"));
     return text + QStringLiteral(" to ") + QFileInfo(target).fileName();
 }
 
@@ -78,8 +80,8 @@ QStringList keysInRange(const QStringList& keys, const QString& fromKey, const Q
 
 ExportResult exportDiary(store::Database& diary, const ExportRequest& request, const ExportProgress& progress)
 {
-    if (!request.fromKey.isEmpty() && !request.toKey.isEmpty()
-        && print::rangeKind(request.fromKey, request.toKey) == print::RangeKind::Invalid)
+    if (!request.fromKey.isEmpty() && !request.toKey.isEmpty() &&
+        print::rangeKind(request.fromKey, request.toKey) == print::RangeKind::Invalid)
         return failed(InvalidDateRange);
 
     QSaveFile file(request.target);
@@ -110,9 +112,9 @@ ExportResult exportDiary(store::Database& diary, const ExportRequest& request, c
         else
             keys = keysInRange(store::DiaryDateKeys(diary), request.fromKey, request.toKey);
         // An entry typed on a date without one is not stored yet; its words go out too.
-        if (!request.onlyShown && !request.shownRtf.isNull() && !request.shownKey.isEmpty()
-            && !rtf::plainText(request.shownRtf).trimmed().isEmpty()
-            && keysInRange({request.shownKey}, request.fromKey, request.toKey).size() == 1) {
+        if (!request.onlyShown && !request.shownRtf.isNull() && !request.shownKey.isEmpty() &&
+            !rtf::plainText(request.shownRtf).trimmed().isEmpty() &&
+            keysInRange({request.shownKey}, request.fromKey, request.toKey).size() == 1) {
             const auto at = std::lower_bound(keys.begin(), keys.end(), request.shownKey);
             if (at == keys.end() || *at != request.shownKey)
                 keys.insert(at, request.shownKey);
@@ -153,7 +155,8 @@ ExportResult exportDiary(store::Database& diary, const ExportRequest& request, c
     }
 
     if (!writer->finish() || !file.commit())
-        return failed(writeError + (file.errorString().isEmpty() ? QString() : QStringLiteral(": ") + file.errorString()));
+        return failed(writeError +
+                      (file.errorString().isEmpty() ? QString() : QStringLiteral(": ") + file.errorString()));
     abandon.kept = true;
     result.pictures = writer->pictures();
     return result;

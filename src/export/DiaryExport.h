@@ -23,7 +23,7 @@ struct ExportRequest {
     // Date keys ("yyyy/mm/dd"); empty: from the first entry, to the last.
     QString fromKey;
     QString toKey;
-    bool includeNotes = false;       // the notes pages follow the entries
+    bool includeNotes = false;           // the notes pages follow the entries
     std::array<QString, 13> monthNames;  // the headings' month names, 1 to 12
     ExportStyle style;
     QString title;  // names the diary in the file (HTML title, PDF title)
@@ -39,7 +39,7 @@ enum class ExportOutcome { Written, Cancelled, Failed };
 struct ExportResult {
     ExportOutcome outcome = ExportOutcome::Failed;
     int entries = 0;
-    QString error;  // one line, when Failed
+    QString error;     // one line, when Failed
     int pictures = 0;  // written as files beside the output (Markdown)
 };
 

@@ -9,8 +9,8 @@ namespace velk::exporting {
 
 namespace {
 
-const QStringList Generic{QStringLiteral("serif"), QStringLiteral("sans-serif"), QStringLiteral("monospace"),
-                          QStringLiteral("cursive"), QStringLiteral("fantasy"), QStringLiteral("system-ui")};
+const QStringList Generic{QStringLiteral("serif"),   QStringLiteral("sans-serif"), QStringLiteral("monospace"),
+                          QStringLiteral("cursive"), QStringLiteral("fantasy"),    QStringLiteral("system-ui")};
 
 QString unquoted(QString name)
 {
@@ -25,19 +25,18 @@ QString unquoted(QString name)
 QString genericFamilyOf(const QString& family)
 {
     const QString name = unquoted(family).toLower();
-    static const QStringList monospace{QStringLiteral("mono"),    QStringLiteral("courier"),
-                                       QStringLiteral("console"), QStringLiteral("consolas"),
-                                       QStringLiteral("fixedsys"), QStringLiteral("terminal"),
-                                       QStringLiteral("typewriter")};
+    static const QStringList monospace{
+        QStringLiteral("mono"),     QStringLiteral("courier"),  QStringLiteral("console"),   QStringLiteral("consolas"),
+        QStringLiteral("fixedsys"), QStringLiteral("terminal"), QStringLiteral("typewriter")};
     for (const QString& word : monospace)
         if (name.contains(word))
             return QStringLiteral("monospace");
     if (name.contains(QLatin1String("sans")))
         return QStringLiteral("sans-serif");
-    static const QStringList serif{QStringLiteral("serif"),    QStringLiteral("times"),     QStringLiteral("roman"),
-                                   QStringLiteral("georgia"),  QStringLiteral("garamond"),  QStringLiteral("palatino"),
-                                   QStringLiteral("book"),     QStringLiteral("cambria"),   QStringLiteral("century"),
-                                   QStringLiteral("baskerville"), QStringLiteral("didot"),  QStringLiteral("bodoni")};
+    static const QStringList serif{
+        QStringLiteral("serif"),    QStringLiteral("times"),       QStringLiteral("roman"), QStringLiteral("georgia"),
+        QStringLiteral("garamond"), QStringLiteral("palatino"),    QStringLiteral("book"),  QStringLiteral("cambria"),
+        QStringLiteral("century"),  QStringLiteral("baskerville"), QStringLiteral("didot"), QStringLiteral("bodoni")};
     for (const QString& word : serif)
         if (name.contains(word))
             return QStringLiteral("serif");
@@ -56,9 +55,8 @@ QString withGenericFamilies(const QString& css)
         out += QStringView(css).mid(at, m.capturedStart(1) - at);
         QString names = m.captured(1);
         const QStringList faces = names.split(QLatin1Char(','));
-        const bool hasGeneric = std::any_of(faces.begin(), faces.end(), [](const QString& face) {
-            return Generic.contains(unquoted(face).toLower());
-        });
+        const bool hasGeneric = std::any_of(
+            faces.begin(), faces.end(), [](const QString& face) { return Generic.contains(unquoted(face).toLower()); });
         if (!hasGeneric && !unquoted(faces.first()).isEmpty())
             names = names.trimmed() + QLatin1Char(',') + genericFamilyOf(faces.first());
         out += names;

@@ -37,7 +37,8 @@ QString dataAddress(const QTextDocument& doc, const QTextImageFormat& image)
     const PictureFile picture = pictureFile(doc, image);
     if (picture.bytes.isEmpty())
         return {};
-    return QStringLiteral("data:image/%1;base64,").arg(picture.extension) + QString::fromLatin1(picture.bytes.toBase64());
+    return QStringLiteral("data:image/%1;base64,").arg(picture.extension) +
+           QString::fromLatin1(picture.bytes.toBase64());
 }
 
 void embedPictures(const QTextDocument& doc, QString& html)
@@ -53,7 +54,8 @@ void embedPictures(const QTextDocument& doc, QString& html)
                 addresses.insert(image.name(), dataAddress(doc, image));
         }
     for (auto it = addresses.cbegin(); it != addresses.cend(); ++it)
-        html.replace(QStringLiteral("src=\"%1\"").arg(it.key().toHtmlEscaped()), QStringLiteral("src=\"%1\"").arg(it.value()));
+        html.replace(QStringLiteral("src=\"%1\"").arg(it.key().toHtmlEscaped()),
+                     QStringLiteral("src=\"%1\"").arg(it.value()));
 }
 
 BodyHtml bodyOf(const QTextDocument& doc)
@@ -88,8 +90,9 @@ QString headingStyleOf(const HeadingStyle& h)
 {
     // Bold and larger than the entries whatever the default style, so each date stands
     // out as a heading; the style adds its italic, underline and colour.
-    QString style = QStringLiteral("font-family:'MS Sans Serif',sans-serif; font-size:14pt; font-weight:700; "
-                                   "margin:1.5em 0 0 0;");
+    QString style = QStringLiteral(
+        "font-family:'MS Sans Serif',sans-serif; font-size:14pt; font-weight:700; "
+        "margin:1.5em 0 0 0;");
     if (h.italic)
         style += QStringLiteral(" font-style:italic;");
     if (h.underline)
@@ -107,8 +110,8 @@ public:
     {
         m_out = &out;
         return write(QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-                                    "<meta name=\"generator\" content=\"Velk Diary\">\n<title>")
-                     + title.toHtmlEscaped() + QStringLiteral("</title>\n</head>\n<body style=\"margin:2em;\">\n"));
+                                    "<meta name=\"generator\" content=\"Velk Diary\">\n<title>") +
+                     title.toHtmlEscaped() + QStringLiteral("</title>\n</head>\n<body style=\"margin:2em;\">\n"));
     }
 
     bool entry(const QString& headingLine, const QString& rtf) override
@@ -117,10 +120,10 @@ public:
         rtf::read(m_doc, rtf);
         rtf::DropUnsafeLinks(m_doc);
         const BodyHtml body = bodyOf(m_doc);
-        return write(QStringLiteral("<div class=\"entry\">\n<h2 style=\"") + m_headingStyle + QStringLiteral("\">")
-                     + headingLine.toHtmlEscaped() + QStringLiteral("</h2>\n<hr style=\"margin:0 0 0.5em 0;\">\n")
-                     + QStringLiteral("<div style=\"white-space:pre-wrap; ") + body.style.toHtmlEscaped()
-                     + QStringLiteral("\">") + body.inner + QStringLiteral("</div>\n</div>\n"));
+        return write(QStringLiteral("<div class=\"entry\">\n<h2 style=\"") + m_headingStyle + QStringLiteral("\">") +
+                     headingLine.toHtmlEscaped() + QStringLiteral("</h2>\n<hr style=\"margin:0 0 0.5em 0;\">\n") +
+                     QStringLiteral("<div style=\"white-space:pre-wrap; ") + body.style.toHtmlEscaped() +
+                     QStringLiteral("\">") + body.inner + QStringLiteral("</div>\n</div>\n"));
     }
 
     bool finish() override { return write(QStringLiteral("</body>\n</html>\n")); }

@@ -56,8 +56,8 @@ QString emphasised(const Run& run)
     const QString before = escaped.left(start);
     const QString after = escaped.mid(start + core.size());
     const QString marker = run.bold && run.italic ? QStringLiteral("***")
-                           : run.bold            ? QStringLiteral("**")
-                                                 : QStringLiteral("*");
+                           : run.bold             ? QStringLiteral("**")
+                                                  : QStringLiteral("*");
     return before + marker + core + marker + after;
 }
 
@@ -125,7 +125,8 @@ QString escapeMarkdown(const QString& text)
             out += QLatin1Char('\\');
         else if (c == QLatin1Char('&')) {
             // Only what would read as a character reference ("&amp;", "&#38;") is escaped.
-            static const QRegularExpression reference(QStringLiteral("^&(#\\d+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);"));
+            static const QRegularExpression reference(
+                QStringLiteral("^&(#\\d+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);"));
             if (reference.match(QStringView(text).mid(i)).hasMatch())
                 out += QLatin1Char('\\');
         }

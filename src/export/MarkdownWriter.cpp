@@ -38,9 +38,9 @@ public:
         const QString body = markdownOf(m_doc, [this](const QTextImageFormat& image) { return pictureLink(image); });
         if (m_failed)
             return false;
-        const QString block = (m_first ? QString() : QStringLiteral("\n")) + QStringLiteral("## ")
-                              + escapeMarkdown(headingLine) + QStringLiteral("\n\n")
-                              + (body.isEmpty() ? QString() : body + QLatin1Char('\n'));
+        const QString block = (m_first ? QString() : QStringLiteral("\n")) + QStringLiteral("## ") +
+                              escapeMarkdown(headingLine) + QStringLiteral("\n\n") +
+                              (body.isEmpty() ? QString() : body + QLatin1Char('\n'));
         m_first = false;
         return m_out->write(block.toUtf8()) >= 0;
     }
@@ -70,10 +70,12 @@ private:
             return {};
         }
         const int number = int(m_written.size()) + 1;
-        const QString name = QStringLiteral("picture-%1.%2").arg(number, 3, 10, QLatin1Char('0')).arg(picture.extension);
+        const QString name =
+            QStringLiteral("picture-%1.%2").arg(number, 3, 10, QLatin1Char('0')).arg(picture.extension);
         const QString path = QDir(m_folder).filePath(name);
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(picture.bytes) != picture.bytes.size()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(picture.bytes) != picture.bytes.size()) {
             m_failed = true;
             return {};
         }

@@ -23,8 +23,8 @@ public:
         QString text = rtf::plainText(rtf);
         while (text.endsWith(QLatin1Char('\n')))
             text.chop(1);
-        const QString block = (m_first ? QString() : QStringLiteral("\n\n")) + headingLine + QLatin1Char('\n')
-                              + print::HeadingRule + QLatin1Char('\n') + text + QLatin1Char('\n');
+        const QString block = (m_first ? QString() : QStringLiteral("\n\n")) + headingLine + QLatin1Char('\n') +
+                              print::HeadingRule + QLatin1Char('\n') + text + QLatin1Char('\n');
         m_first = false;
         return m_out->write(block.toUtf8()) >= 0;
     }

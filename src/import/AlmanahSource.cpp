@@ -28,7 +28,6 @@ namespace {
 const QByteArray SqliteMagic("SQLite format 3\0", 16);
 const QByteArray GtkMagic("GTKTEXTBUFFERCONTENTS-0001");
 
-
 void applyTag(RunStyle& style, QStringView name, const QXmlStreamAttributes& attributes)
 {
     if (name == QLatin1String("bold"))
@@ -72,7 +71,8 @@ bool readContent(const QByteArray& content, int maxNesting, EntryDocument& doc, 
             if (name == QLatin1String("tags"))
                 inTagTable = true;
             RunStyle style = styles.last();
-            applyTag(style, name == QLatin1String("apply_tag") ? reader.attributes().value(QLatin1String("name")) : name,
+            applyTag(style,
+                     name == QLatin1String("apply_tag") ? reader.attributes().value(QLatin1String("name")) : name,
                      reader.attributes());
             styles.append(style);
             break;
@@ -94,13 +94,14 @@ bool readContent(const QByteArray& content, int maxNesting, EntryDocument& doc, 
         case QXmlStreamReader::EntityReference:
             *why = QStringLiteral("The XML declares entities, which Almanah never writes.");
             return false;
-        default:
-            break;
+        default: break;
         }
     }
     if (reader.hasError()) {
         *why = QStringLiteral("Broken XML (line %1, column %2): %3")
-                   .arg(reader.lineNumber()).arg(reader.columnNumber()).arg(reader.errorString());
+                   .arg(reader.lineNumber())
+                   .arg(reader.columnNumber())
+                   .arg(reader.errorString());
         return false;
     }
     return true;
@@ -124,8 +125,10 @@ bool readTags(ForeignDatabase& db, int maxRows, std::map<QDate, QStringList>* ta
             *why = QStringLiteral("Too many tags to import.");
             return false;
         }
-        const QDate date(sqlite3_column_int(rows.get(), 0), sqlite3_column_int(rows.get(), 1), sqlite3_column_int(rows.get(), 2));
-        const QString tag = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 3))).trimmed();
+        const QDate date(sqlite3_column_int(rows.get(), 0), sqlite3_column_int(rows.get(), 1),
+                         sqlite3_column_int(rows.get(), 2));
+        const QString tag =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 3))).trimmed();
         if (!date.isValid() || tag.isEmpty())
             continue;
         QStringList& day = (*tags)[date];
@@ -162,8 +165,9 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
         const QByteArray head = f.read(16);
         if (head != SqliteMagic) {
             const bool gpg = file.endsWith(QLatin1String(".encrypted")) || (!head.isEmpty() && (uchar(head[0]) & 0x80));
-            source.problems.append({file, gpg ? QStringLiteral("The diary is encrypted; encrypted Almanah databases are not supported.")
-                                              : QStringLiteral("Not an Almanah database (diary.db).")});
+            source.problems.append(
+                {file, gpg ? QStringLiteral("The diary is encrypted; encrypted Almanah databases are not supported.")
+                           : QStringLiteral("Not an Almanah database (diary.db).")});
             return source;
         }
     }
@@ -179,17 +183,18 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
         source.problems.append({file, QStringLiteral("Not an Almanah database: ") + why});
         return source;
     }
-    const bool hasImportant = db.columns(QStringLiteral("entries")).contains(QStringLiteral("is_important"), Qt::CaseInsensitive);
+    const bool hasImportant =
+        db.columns(QStringLiteral("entries")).contains(QStringLiteral("is_important"), Qt::CaseInsensitive);
     std::map<QDate, QStringList> tags;
     if (!readTags(db, reader.limits().maxEntries * 8, &tags, &why)) {
         source.problems.append({file, why});
         return source;
     }
 
-    ForeignDatabase::Statement statement = db.prepare(
-        hasImportant ? QStringLiteral("SELECT year, month, day, content, is_important FROM entries")
-                     : QStringLiteral("SELECT year, month, day, content, 0 FROM entries"),
-        &why);
+    ForeignDatabase::Statement statement =
+        db.prepare(hasImportant ? QStringLiteral("SELECT year, month, day, content, is_important FROM entries")
+                                : QStringLiteral("SELECT year, month, day, content, 0 FROM entries"),
+                   &why);
     if (!statement) {
         source.problems.append({file, QStringLiteral("Not an Almanah database: ") + why});
         return source;
@@ -242,7 +247,8 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
         source.conversions.add(Conversion::TagOnlyDay);
         found.append({date, doc.rtf(), file, 0});
     }
-    std::stable_sort(found.begin(), found.end(), [](const ImportedEntry& a, const ImportedEntry& b) { return a.date < b.date; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const ImportedEntry& a, const ImportedEntry& b) { return a.date < b.date; });
     source.entries = std::move(found);
     return source;
 }

@@ -12,8 +12,8 @@ namespace velk::import {
 ImportSource ReadDatedFiles(const QString& folder, SourceReader& reader, const QFont& font)
 {
     ImportSource source;
-    static const QRegularExpression datedName(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})\\.(md|markdown|txt)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression datedName(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})\\.(md|markdown|txt)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
     const QStringList files =
         FilesInFolder(folder, {QStringLiteral("*.md"), QStringLiteral("*.markdown"), QStringLiteral("*.txt")}, source);
     for (const QString& file : files) {

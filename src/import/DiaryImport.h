@@ -17,7 +17,7 @@ struct ImportSummary {
     int appended = 0;  // added below an existing entry
     int replaced = 0;
     int skipped = 0;
-    int notes = 0;     // undated entries added to the notes page
+    int notes = 0;                  // undated entries added to the notes page
     QList<ImportProblem> problems;  // the files that could not be read, and why
     ConversionCounts conversions;   // what was changed or left behind on the way
     QString failure;                // not empty: nothing was written, and why

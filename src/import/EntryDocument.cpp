@@ -57,13 +57,12 @@ void EntryDocument::startListItem(bool numbered, int level)
     newParagraph();
     level = qBound(0, level, 7);
     m_lists = open.mid(0, level + 1);
-    const QTextListFormat::Style style =
-        numbered ? QTextListFormat::ListDecimal : rtf::bulletListFormat(level).style();
+    const QTextListFormat::Style style = numbered ? QTextListFormat::ListDecimal : rtf::bulletListFormat(level).style();
     // A long list is spread over several of at most the RTF reader's own list sizes, so
     // that adding an item never touches thousands of others.
     const int most = numbered ? rtf::MaxNumberedItems : rtf::MaxListItems;
-    if (m_lists.size() == level + 1 && m_lists[level] && m_lists[level]->format().style() == style
-        && m_lists[level]->count() < most) {
+    if (m_lists.size() == level + 1 && m_lists[level] && m_lists[level]->format().style() == style &&
+        m_lists[level]->count() < most) {
         m_lists[level]->add(m_cursor.block());
         return;
     }
@@ -172,8 +171,8 @@ void EntryDocument::setMarkdown(const QString& markdown)
 {
     // Raw HTML stays as the text it is (a "<style>" in a note must not swallow what
     // follows), and no picture is ever fetched: a picture is kept as its text.
-    m_doc.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub)
-                                    | QTextDocument::MarkdownNoHTML);
+    m_doc.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub) |
+                                    QTextDocument::MarkdownNoHTML);
     struct Picture {
         int position;
         QString text;
@@ -187,8 +186,9 @@ void EntryDocument::setMarkdown(const QString& markdown)
             const QTextImageFormat image = fragment.charFormat().toImageFormat();
             const QString alt = image.property(QTextFormat::ImageAltText).toString();
             for (int k = 0; k < fragment.length(); ++k)
-                pictures.append({fragment.position() + k,
-                                 QStringLiteral("[%1](%2)").arg(alt.isEmpty() ? QStringLiteral("picture") : alt, image.name())});
+                pictures.append(
+                    {fragment.position() + k,
+                     QStringLiteral("[%1](%2)").arg(alt.isEmpty() ? QStringLiteral("picture") : alt, image.name())});
         }
     for (auto it = pictures.crbegin(); it != pictures.crend(); ++it) {
         QTextCursor at(&m_doc);

@@ -34,7 +34,8 @@ int ForeignDatabase::countSteps(void* self)
 bool ForeignDatabase::open(const QString& path, const ForeignDatabaseLimits& limits, QString* why)
 {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int opened =
+        sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     m_db.reset(raw);
     if (opened != SQLITE_OK) {
         *why = QStringLiteral("The database cannot be opened: ") + QString::fromUtf8(sqlite3_errmsg(raw));
@@ -87,7 +88,8 @@ ForeignDatabase::Table ForeignDatabase::table(const QString& name, QString* why)
         }
         if (itemName.compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        if (type != QLatin1String("table") || !sql.simplified().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)) {
+        if (type != QLatin1String("table") ||
+            !sql.simplified().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)) {
             *why = QStringLiteral("\"%1\" is no plain table.").arg(name);
             return Table::Refused;
         }
@@ -108,7 +110,9 @@ QStringList ForeignDatabase::columns(const QString& table)
 {
     QStringList names;
     QString why;
-    Statement info = prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(table).replace(QLatin1Char('"'), QLatin1String("\"\""))), &why);
+    Statement info = prepare(QStringLiteral("PRAGMA table_info(\"%1\")")
+                                 .arg(QString(table).replace(QLatin1Char('"'), QLatin1String("\"\""))),
+                             &why);
     if (!info)
         return names;
     while (sqlite3_step(info.get()) == SQLITE_ROW)

@@ -8,8 +8,7 @@ namespace {
 const QStringList& formatNames()
 {
     static const QStringList names{QStringLiteral("rednotebook"), QStringLiteral("almanah"),
-                                   QStringLiteral("lifeograph"), QStringLiteral("jrnl"),
-                                   QStringLiteral("files")};
+                                   QStringLiteral("lifeograph"), QStringLiteral("jrnl"), QStringLiteral("files")};
     return names;
 }
 }  // namespace

@@ -38,17 +38,17 @@ struct ImportedEntry {
 // What an import changed on the way or could not carry over, by kind; the summary
 // tells each with its count, so nothing is changed or left behind without a word.
 enum class Conversion {
-    CategoryToTag,       // a RedNotebook category became a #tag (its entries below it)
-    TagToTag,            // a tag of the other program became a #tag in the entry
-    TagOnlyDay,          // a day that held only categories or tags became an entry
-    UndatedToNotes,      // an entry of no date went to the notes page
-    MarkedToColor,       // an important or starred entry got MarkedEntryColor
-    TimeInHeading,       // one of several entries of a day kept its time in its heading
-    PictureEmbedded,     // a picture beside the journal went into the entry
-    PictureMissing,      // a picture that is not there: its link text was kept
-    UnsafeLinkAsText,    // a link to something other than http, https or mailto: plain text
-    EntryLinkAsText,     // a link to another entry of the other program: its text kept
-    RemotePictureAsText, // a Markdown picture, which is never loaded: its text kept
+    CategoryToTag,        // a RedNotebook category became a #tag (its entries below it)
+    TagToTag,             // a tag of the other program became a #tag in the entry
+    TagOnlyDay,           // a day that held only categories or tags became an entry
+    UndatedToNotes,       // an entry of no date went to the notes page
+    MarkedToColor,        // an important or starred entry got MarkedEntryColor
+    TimeInHeading,        // one of several entries of a day kept its time in its heading
+    PictureEmbedded,      // a picture beside the journal went into the entry
+    PictureMissing,       // a picture that is not there: its link text was kept
+    UnsafeLinkAsText,     // a link to something other than http, https or mailto: plain text
+    EntryLinkAsText,      // a link to another entry of the other program: its text kept
+    RemotePictureAsText,  // a Markdown picture, which is never loaded: its text kept
 };
 inline constexpr int ConversionKinds = int(Conversion::RemotePictureAsText) + 1;
 
@@ -100,10 +100,10 @@ struct ImportSource {
 // Caps on what a source may make the program read: a hostile or mistaken choice (a disk
 // image, a log of gigabytes, a YAML bomb) is refused instead of filling the memory.
 struct ImportLimits {
-    qint64 maxFileBytes = qint64(256) << 20;   // one file (a twenty-year diary is ~20 MB)
-    qint64 maxTotalBytes = qint64(1) << 30;    // all files of one source together
-    int maxEntries = 200000;                   // some 500 years of daily entries
-    int maxNesting = 64;                       // YAML and XML depth
+    qint64 maxFileBytes = qint64(256) << 20;  // one file (a twenty-year diary is ~20 MB)
+    qint64 maxTotalBytes = qint64(1) << 30;   // all files of one source together
+    int maxEntries = 200000;                  // some 500 years of daily entries
+    int maxNesting = 64;                      // YAML and XML depth
 };
 
 }  // namespace velk::import

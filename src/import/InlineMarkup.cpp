@@ -138,10 +138,10 @@ qsizetype BareAddressAt(QStringView line, qsizetype at, QString* target)
         return 0;
     static const QRegularExpression web(QStringLiteral("(?:https?://|www\\.)[^\\s<>\"\\[\\]{}|\\\\^`]+"),
                                         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression mail(
-        QStringLiteral("[A-Za-z0-9_.+-]+@(?:[A-Za-z0-9_-]+\\.)+[A-Za-z]{2,}"));
+    static const QRegularExpression mail(QStringLiteral("[A-Za-z0-9_.+-]+@(?:[A-Za-z0-9_-]+\\.)+[A-Za-z]{2,}"));
     if (c == QLatin1Char('h') || c == QLatin1Char('H') || c == QLatin1Char('w') || c == QLatin1Char('W')) {
-        const auto m = web.match(line, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        const auto m =
+            web.match(line, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (m.hasMatch()) {
             qsizetype n = m.capturedLength();
             // A full stop or bracket after an address ends the sentence, not the address.
@@ -150,7 +150,8 @@ qsizetype BareAddressAt(QStringView line, qsizetype at, QString* target)
             const QString text = line.mid(at, n).toString();
             if (text.size() <= 7 || text.endsWith(QLatin1String("://")))
                 return 0;
-            *target = text.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ? QStringLiteral("http://") + text : text;
+            *target =
+                text.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ? QStringLiteral("http://") + text : text;
             return n;
         }
     }

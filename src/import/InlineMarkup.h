@@ -12,9 +12,9 @@
 namespace velk::import {
 
 struct InlineMarker {
-    QString token;                       // "**", "*"
-    bool RunStyle::*flag = nullptr;      // the style it applies (none for a literal mark)
-    bool literal = false;                // the inside is kept as it stands
+    QString token;                   // "**", "*"
+    bool RunStyle::*flag = nullptr;  // the style it applies (none for a literal mark)
+    bool literal = false;            // the inside is kept as it stands
 };
 
 // A format's own element (a link, a picture) found at a position: how many characters

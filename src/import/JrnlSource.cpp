@@ -24,8 +24,8 @@ ImportSource ReadJrnl(const QString& file, SourceReader& reader, const QFont& fo
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        source.problems.append({file, QStringLiteral("Not valid JSON (at byte %1): %2")
-                                          .arg(error.offset).arg(error.errorString())});
+        source.problems.append(
+            {file, QStringLiteral("Not valid JSON (at byte %1): %2").arg(error.offset).arg(error.errorString())});
         return source;
     }
     const QJsonValue entries = json.object().value(QStringLiteral("entries"));
@@ -44,7 +44,8 @@ ImportSource ReadJrnl(const QString& file, SourceReader& reader, const QFont& fo
         const QString dateText = entry.value(QStringLiteral("date")).toString();
         const QDate date = QDate::fromString(dateText, Qt::ISODate);
         if (!date.isValid() || dateText.size() != 10) {
-            source.problems.append({file, QStringLiteral("Entry %1: \"%2\" is not a valid date.").arg(index).arg(dateText)});
+            source.problems.append(
+                {file, QStringLiteral("Entry %1: \"%2\" is not a valid date.").arg(index).arg(dateText)});
             return source;
         }
         if (found.size() >= reader.limits().maxEntries) {

@@ -159,8 +159,9 @@ ImportSource ReadLifeograph(const QString& file, SourceReader& reader, const QFo
             if (line.trimmed().isEmpty())
                 inHeader = false;
             else if (line.startsWith(QLatin1String("E y"))) {
-                source.problems.append({file, QStringLiteral("The diary is encrypted; encrypted Lifeograph diaries are not supported. "
-                                                             "Save an unencrypted copy from Lifeograph first.")});
+                source.problems.append(
+                    {file, QStringLiteral("The diary is encrypted; encrypted Lifeograph diaries are not supported. "
+                                          "Save an unencrypted copy from Lifeograph first.")});
                 return source;
             }
             continue;
@@ -197,7 +198,8 @@ ImportSource ReadLifeograph(const QString& file, SourceReader& reader, const QFo
             current.date = QDate(year, month, day);
             current.dated = true;
             if (!current.date.isValid() || year < 1) {
-                source.problems.append({file, QStringLiteral("Line %1: ").arg(lineNumber) + InvalidDate(year, month, day)});
+                source.problems.append(
+                    {file, QStringLiteral("Line %1: ").arg(lineNumber) + InvalidDate(year, month, day)});
                 return source;
             }
             if (found.size() >= reader.limits().maxEntries) {

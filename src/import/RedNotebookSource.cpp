@@ -165,7 +165,8 @@ bool readMonth(const QByteArray& bytes, int maxNesting, std::map<int, DayContent
         const int day = events.scalar().toInt(&ok);
         if (!ok) {
             *why = QStringLiteral("Not a RedNotebook month (line %1): \"%2\" is no day.")
-                       .arg(events.line()).arg(events.scalar().left(40));
+                       .arg(events.line())
+                       .arg(events.scalar().left(40));
             return false;
         }
         if (!events.next(why))

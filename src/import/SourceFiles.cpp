@@ -68,8 +68,8 @@ QStringList FilesInFolder(const QString& folder, const QStringList& patterns, Im
     QStringList out;
     for (const QFileInfo& info : dir.entryInfoList(patterns, QDir::Files | QDir::System, QDir::Name)) {
         if (info.isSymLink() && !info.canonicalFilePath().startsWith(inside)) {
-            source.problems.append({info.absoluteFilePath(),
-                                    QStringLiteral("A link to a file outside the folder; it was not followed.")});
+            source.problems.append(
+                {info.absoluteFilePath(), QStringLiteral("A link to a file outside the folder; it was not followed.")});
             continue;
         }
         if (info.isFile())

@@ -12,8 +12,7 @@ QString InvalidDate(int year, int month, int day)
         .arg(day, 2, 10, QLatin1Char('0'));
 }
 
-ImportSource ReadImportSource(ImportFormat format, const QString& path, const ImportLimits& limits,
-                              const QFont& font)
+ImportSource ReadImportSource(ImportFormat format, const QString& path, const ImportLimits& limits, const QFont& font)
 {
     SourceReader reader(limits);
     const QFileInfo info(path);

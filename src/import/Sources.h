@@ -21,8 +21,7 @@ ImportSource ReadJrnl(const QString& file, SourceReader& reader, const QFont& fo
 ImportSource ReadDatedFiles(const QString& folder, SourceReader& reader, const QFont& font);
 
 // The reader of format.
-ImportSource ReadImportSource(ImportFormat format, const QString& path, const ImportLimits& limits,
-                              const QFont& font);
+ImportSource ReadImportSource(ImportFormat format, const QString& path, const ImportLimits& limits, const QFont& font);
 
 // "2024-02-30" and the like, as problems word it.
 QString InvalidDate(int year, int month, int day);

@@ -17,8 +17,8 @@ const QRegularExpression& re(const char* pattern)
     static QHash<const char*, QRegularExpression> compiled;
     auto it = compiled.find(pattern);
     if (it == compiled.end())
-        it = compiled.insert(pattern, QRegularExpression(QString::fromUtf8(pattern),
-                                                          QRegularExpression::CaseInsensitiveOption));
+        it = compiled.insert(pattern,
+                             QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::CaseInsensitiveOption));
     return *it;
 }
 
@@ -46,12 +46,9 @@ public:
     Txt2tagsWriter(EntryDocument& doc, Txt2tagsContext& context) : m_doc(doc), m_context(context)
     {
         m_rules.markers = {
-            {QStringLiteral("``"), &RunStyle::mono, true},
-            {QStringLiteral("\"\""), nullptr, true},
-            {QStringLiteral("''"), nullptr, true},
-            {QStringLiteral("**"), &RunStyle::bold},
-            {QStringLiteral("//"), &RunStyle::italic},
-            {QStringLiteral("__"), &RunStyle::underline},
+            {QStringLiteral("``"), &RunStyle::mono, true}, {QStringLiteral("\"\""), nullptr, true},
+            {QStringLiteral("''"), nullptr, true},         {QStringLiteral("**"), &RunStyle::bold},
+            {QStringLiteral("//"), &RunStyle::italic},     {QStringLiteral("__"), &RunStyle::underline},
             {QStringLiteral("--"), &RunStyle::strike},
         };
         m_rules.element = [this](QStringView line, qsizetype at) { return element(line, at); };
@@ -120,7 +117,9 @@ private:
         endParagraph();
         m_inList = false;
         const QString mark = m.captured(1);
-        m_block = mark == QLatin1String("```") ? Block::Verbatim : mark == QLatin1String("\"\"\"") ? Block::Raw : Block::Tagged;
+        m_block = mark == QLatin1String("```")      ? Block::Verbatim
+                  : mark == QLatin1String("\"\"\"") ? Block::Raw
+                                                    : Block::Tagged;
         m_blockMark = mark;
         m_blockLines = 0;
         m_doc.newParagraph();
@@ -260,7 +259,8 @@ private:
             m = matchAt("\\[([\\w_,.+%$#@!?+~/-]+)(\\.(?:png|jpe?g|gif|eps|bmp|svg))()\\]", line, at);
         if (m.hasMatch()) {
             const QString path = m.captured(1) + m.captured(2);
-            return {m.capturedLength(), [this, path](EntryDocument& doc, const RunStyle& style) { picture(doc, path, style); }};
+            return {m.capturedLength(),
+                    [this, path](EntryDocument& doc, const RunStyle& style) { picture(doc, path, style); }};
         }
         // [label url], [""label"" url], [label ""url""]; the label ends at the last space.
         m = matchAt("\\[([^\\]]+?)\\s+(\"\"\\S.*?\"\"|\\S+)\\]", line, at);
@@ -280,8 +280,9 @@ private:
             href = QStringLiteral("http://") + target;
         else if (!target.contains(QLatin1Char(':')) && target.contains(QLatin1Char('@')))
             href = QStringLiteral("mailto:") + target;
-        else if (!target.contains(QLatin1String("://")) && !target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)
-                 && !m.captured(2).startsWith(QLatin1String("\"\"")))
+        else if (!target.contains(QLatin1String("://")) &&
+                 !target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) &&
+                 !m.captured(2).startsWith(QLatin1String("\"\"")))
             return {};  // not a link as txt2tags reads one: the brackets stay text
         return {m.capturedLength(), [label, href](EntryDocument& doc, const RunStyle& style) {
                     RunStyle link = style;
@@ -301,7 +302,8 @@ private:
         // import read a file from anywhere else on the disk.
         const bool inside = !m_folder.isEmpty() && canonical.startsWith(m_folder + QLatin1Char('/')) && info.isFile();
         if (inside) {
-            if (const auto bytes = m_context.reader.read(canonical, m_context.source); bytes && doc.appendPicture(*bytes)) {
+            if (const auto bytes = m_context.reader.read(canonical, m_context.source);
+                bytes && doc.appendPicture(*bytes)) {
                 doc.conversions().add(Conversion::PictureEmbedded);
                 return;
             }

@@ -18,8 +18,14 @@ YearMonth NextMonth(YearMonth ym)
     return {ym.year < LastYear ? ym.year + 1 : ym.year, 1};
 }
 
-int PreviousYear(int year) { return year > FirstYear ? year - 1 : year; }
-int NextYear(int year) { return year < LastYear ? year + 1 : year; }
+int PreviousYear(int year)
+{
+    return year > FirstYear ? year - 1 : year;
+}
+int NextYear(int year)
+{
+    return year < LastYear ? year + 1 : year;
+}
 
 std::optional<YearMonth> StepForCalendarButton(int index, YearMonth current)
 {

@@ -32,23 +32,21 @@ std::optional<CalendarDate> nextDay(CalendarDate d)
     return CalendarDate{d.year, d.month + 1, 1};
 }
 
-CalendarDate withMonth(CalendarDate d, YearMonth ym) { return {ym.year, ym.month, d.day}; }
+CalendarDate withMonth(CalendarDate d, YearMonth ym)
+{
+    return {ym.year, ym.month, d.day};
+}
 
 }  // namespace
 
 std::optional<CalendarDate> SteppedDate(DateStep step, CalendarDate current, CalendarDate today)
 {
     switch (step) {
-    case DateStep::PreviousMonth:
-        return withMonth(current, PreviousMonth({current.year, current.month}));
-    case DateStep::PreviousDay:
-        return previousDay(current);
-    case DateStep::Today:
-        return today;
-    case DateStep::NextDay:
-        return nextDay(current);
-    case DateStep::NextMonth:
-        return withMonth(current, NextMonth({current.year, current.month}));
+    case DateStep::PreviousMonth: return withMonth(current, PreviousMonth({current.year, current.month}));
+    case DateStep::PreviousDay: return previousDay(current);
+    case DateStep::Today: return today;
+    case DateStep::NextDay: return nextDay(current);
+    case DateStep::NextMonth: return withMonth(current, NextMonth({current.year, current.month}));
     }
     return std::nullopt;
 }
@@ -60,6 +58,9 @@ std::optional<CalendarDate> SteppedDate(int index, CalendarDate current, Calenda
     return SteppedDate(DateStep(index), current, today);
 }
 
-int ChosenYear(int listedYear) { return std::clamp(listedYear, FirstYear, LastYear); }
+int ChosenYear(int listedYear)
+{
+    return std::clamp(listedYear, FirstYear, LastYear);
+}
 
 }  // namespace velk

@@ -14,8 +14,8 @@ std::optional<CalendarDate> EntryKeyDate(const QString& key)
             return std::nullopt;
     }
     const DateKeyParts parts = ParseDateKey(key);
-    if (parts.year < FirstYear || parts.year > LastYear || parts.month < 1 || parts.month > 12
-        || parts.day < 1 || parts.day > MonthLength(parts.year, parts.month))
+    if (parts.year < FirstYear || parts.year > LastYear || parts.month < 1 || parts.month > 12 || parts.day < 1 ||
+        parts.day > MonthLength(parts.year, parts.month))
         return std::nullopt;
     return CalendarDate{parts.year, parts.month, parts.day};
 }

@@ -4,14 +4,20 @@
 
 namespace velk {
 
-QString YearNodeKey(const QString& yearText) { return QLatin1Char('y') + yearText; }
+QString YearNodeKey(const QString& yearText)
+{
+    return QLatin1Char('y') + yearText;
+}
 
 QString MonthNodeKey(const QString& yearText, const QString& monthName)
 {
     return YearNodeKey(yearText) + QLatin1Char('-') + monthName;
 }
 
-QString DayNodeText(int day) { return QString::number(day); }
+QString DayNodeText(int day)
+{
+    return QString::number(day);
+}
 
 DayNodePath DayNodePathOf(const QString& dateKey, const std::array<QString, 13>& monthNames)
 {

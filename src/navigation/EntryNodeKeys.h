@@ -14,14 +14,14 @@ inline const QString NotePadNodeKey = QStringLiteral("NotePad");
 
 QString YearNodeKey(const QString& yearText);  // "y" + the key's four year characters
 QString MonthNodeKey(const QString& yearText, const QString& monthName);
-QString DayNodeText(int day);                   // without a leading zero
+QString DayNodeText(int day);  // without a leading zero
 
 // The keys of the nodes that stand above a day node, from its date key; empty when the
 // key's month lies outside 1..12 (such an entry gets only its year node).
 struct DayNodePath {
     QString yearKey;
     QString yearText;
-    QString monthKey;   // empty: no month node
+    QString monthKey;  // empty: no month node
     QString monthName;
     QString dayText;
 };

@@ -48,7 +48,7 @@ struct CalendarCell {
 };
 
 struct MonthGridCells {
-    int offset = 7;                                    // MonthGridOffset of the month
+    int offset = 7;                                           // MonthGridOffset of the month
     std::array<CalendarCell, CalendarCellCount + 1> cells{};  // index 1..42; 0 unused
     int cellOfDay(int day) const { return day + offset; }
 };

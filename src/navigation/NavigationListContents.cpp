@@ -20,5 +20,4 @@ QStringList YearListEntries(int year)
     return years;
 }
 
-
 }  // namespace velk

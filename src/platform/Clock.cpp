@@ -5,9 +5,18 @@
 
 namespace velk {
 
-QDate SystemClock::today() const { return QDate::currentDate(); }
-QTime SystemClock::timeOfDay() const { return QTime::currentTime(); }
-QString SystemClock::shortDateFormat() const { return QLocale::system().dateFormat(QLocale::ShortFormat); }
+QDate SystemClock::today() const
+{
+    return QDate::currentDate();
+}
+QTime SystemClock::timeOfDay() const
+{
+    return QTime::currentTime();
+}
+QString SystemClock::shortDateFormat() const
+{
+    return QLocale::system().dateFormat(QLocale::ShortFormat);
+}
 QString SystemClock::timeFormat() const
 {
     return TimeFormatWithoutZone(QLocale::system().timeFormat(QLocale::LongFormat));

@@ -1,6 +1,7 @@
 #pragma once
 // The moment: today's date, the time of day and the system's short date and time
-// formats (the time without its zone, as a diary entry is written in local time). Tests pin a FixedClock (tests/support).
+// formats (the time without its zone, as a diary entry is written in local time). Tests pin a FixedClock
+// (tests/support).
 #include <QDate>
 #include <QString>
 #include <QTime>

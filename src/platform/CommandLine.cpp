@@ -46,7 +46,8 @@ bool readDate(const QCommandLineParser& parser, const QCommandLineOption& option
     const QString text = parser.value(option);
     date = QDate::fromString(text, Qt::ISODate);
     if (!date.isValid())
-        why = QStringLiteral("Not a date for --%1: '%2' (write it as 2024-05-17).").arg(option.names().constFirst(), text);
+        why = QStringLiteral("Not a date for --%1: '%2' (write it as 2024-05-17).")
+                  .arg(option.names().constFirst(), text);
     return date.isValid();
 }
 
@@ -143,15 +144,17 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
         QStringLiteral("Write the entries of DIARY to OUTPUT without a window: velkdiary --export FORMAT "
-                       "[--from DATE] [--to DATE] DIARY OUTPUT. FORMAT is one of: ") + oneOf(ExportFormats()) + '.',
+                       "[--from DATE] [--to DATE] DIARY OUTPUT. FORMAT is one of: ") +
+            oneOf(ExportFormats()) + '.',
         QStringLiteral("FORMAT"));
     const QCommandLineOption importOption(
         QStringLiteral("import"),
         QStringLiteral("Read SOURCE into DIARY without a window (DIARY is made when missing): velkdiary "
-                       "--import FORMAT SOURCE DIARY. FORMAT is one of: ") + oneOf(ImportFormats()) + '.',
+                       "--import FORMAT SOURCE DIARY. FORMAT is one of: ") +
+            oneOf(ImportFormats()) + '.',
         QStringLiteral("FORMAT"));
-    const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("Export from this date on (2024-05-17)."),
-                                        QStringLiteral("DATE"));
+    const QCommandLineOption fromOption(
+        QStringLiteral("from"), QStringLiteral("Export from this date on (2024-05-17)."), QStringLiteral("DATE"));
     const QCommandLineOption toOption(QStringLiteral("to"), QStringLiteral("Export up to this date."),
                                       QStringLiteral("DATE"));
     const QCommandLineOption passwordFileOption(
@@ -160,7 +163,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
         QStringLiteral("FILE"));
     const QCommandLineOption clashOption(
         QStringLiteral("on-clash"),
-        QStringLiteral("What an import does with a date the diary already holds: append (the default), skip or replace."),
+        QStringLiteral(
+            "What an import does with a date the diary already holds: append (the default), skip or replace."),
         QStringLiteral("RULE"));
     const QCommandLineOption mergeOption(
         QStringLiteral("merge"),
@@ -176,11 +180,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
         // Qt names the program by its full path, or by a placeholder before the application
         // object exists; the usage line names the command as it is typed.
         const QString text = parser.helpText();
-        result.output = QStringLiteral("Usage: velkdiary [options] [FILE]\n"
-                                       "       velkdiary --export FORMAT [--from DATE] [--to DATE] DIARY OUTPUT\n"
-                                       "       velkdiary --import FORMAT [--on-clash RULE] SOURCE DIARY\n"
-                                       "       velkdiary --merge OTHER DIARY")
-                        + text.mid(text.indexOf(QLatin1Char('\n')));
+        result.output = QStringLiteral(
+                            "Usage: velkdiary [options] [FILE]\n"
+                            "       velkdiary --export FORMAT [--from DATE] [--to DATE] DIARY OUTPUT\n"
+                            "       velkdiary --import FORMAT [--on-clash RULE] SOURCE DIARY\n"
+                            "       velkdiary --merge OTHER DIARY") +
+                        text.mid(text.indexOf(QLatin1Char('\n')));
         return result;
     }
     if (parser.isSet(version)) {
@@ -189,8 +194,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
         return result;
     }
     const QStringList files = parser.positionalArguments();
-    const TransferOptions transfer{exportOption, importOption, fromOption, toOption, passwordFileOption, clashOption,
-                                   mergeOption};
+    const TransferOptions transfer{exportOption,       importOption, fromOption, toOption,
+                                   passwordFileOption, clashOption,  mergeOption};
     if (parsed && parser.isSet(mergeOption))
         return readMerge(parser, files, currentFolder, transfer);
     if (parsed && (parser.isSet(exportOption) || parser.isSet(importOption)))

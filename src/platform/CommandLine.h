@@ -11,12 +11,12 @@ namespace velk {
 
 struct CommandLine {
     enum class Action {
-        Run,    // start the program (with file when it is not empty)
-        Print,  // print output on standard output and end with success (--help, --version)
-        Fail,   // print output on standard error and end with failure (a wrong argument)
-        Export, // write diary's entries to target in format, without a window
-        Import, // read source in format into diary (made when missing), without a window
-        Merge   // merge the other copy source into diary, without a window
+        Run,     // start the program (with file when it is not empty)
+        Print,   // print output on standard output and end with success (--help, --version)
+        Fail,    // print output on standard error and end with failure (a wrong argument)
+        Export,  // write diary's entries to target in format, without a window
+        Import,  // read source in format into diary (made when missing), without a window
+        Merge    // merge the other copy source into diary, without a window
     };
     Action action = Action::Run;
     QString output;

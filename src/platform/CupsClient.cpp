@@ -38,14 +38,14 @@ struct Library {
                 fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
                 return fn != nullptr;
             };
-            l.loaded = bind(l.printFile, "cupsPrintFile") && bind(l.lastErrorString, "cupsLastErrorString")
-                       && bind(l.addOption, "cupsAddOption") && bind(l.freeOptions, "cupsFreeOptions")
-                       && bind(l.doRequest, "cupsDoRequest") && bind(l.newRequest, "ippNewRequest")
-                       && bind(l.addString, "ippAddString") && bind(l.addStrings, "ippAddStrings")
-                       && bind(l.addInteger, "ippAddInteger") && bind(l.findAttribute, "ippFindAttribute")
-                       && bind(l.findNextAttribute, "ippFindNextAttribute")
-                       && bind(l.getInteger, "ippGetInteger") && bind(l.getStatusCode, "ippGetStatusCode")
-                       && bind(l.deleteIpp, "ippDelete") && bind(l.user, "cupsUser");
+            l.loaded = bind(l.printFile, "cupsPrintFile") && bind(l.lastErrorString, "cupsLastErrorString") &&
+                       bind(l.addOption, "cupsAddOption") && bind(l.freeOptions, "cupsFreeOptions") &&
+                       bind(l.doRequest, "cupsDoRequest") && bind(l.newRequest, "ippNewRequest") &&
+                       bind(l.addString, "ippAddString") && bind(l.addStrings, "ippAddStrings") &&
+                       bind(l.addInteger, "ippAddInteger") && bind(l.findAttribute, "ippFindAttribute") &&
+                       bind(l.findNextAttribute, "ippFindNextAttribute") && bind(l.getInteger, "ippGetInteger") &&
+                       bind(l.getStatusCode, "ippGetStatusCode") && bind(l.deleteIpp, "ippDelete") &&
+                       bind(l.user, "cupsUser");
             return l;
         }();
         return library;
@@ -79,8 +79,8 @@ QString printFile(const QString& queue, const QString& file, const QString& titl
     // A queue's instance ("queue/instance") only chooses saved options; the job goes to
     // the queue itself.
     const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const int job = cups.printFile(name.constData(), QFile::encodeName(file).constData(),
-                                   title.toUtf8().constData(), count, list);
+    const int job =
+        cups.printFile(name.constData(), QFile::encodeName(file).constData(), title.toUtf8().constData(), count, list);
     cups.freeOptions(count, list);
     if (job > 0)
         return QString();

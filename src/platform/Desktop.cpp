@@ -15,8 +15,14 @@ QUrl MailUrl(const QString& address)
     return url;
 }
 
-bool QtDesktop::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
-bool QtDesktop::openMail(const QString& address) { return QDesktopServices::openUrl(MailUrl(address)); }
+bool QtDesktop::openUrl(const QString& url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+bool QtDesktop::openMail(const QString& address)
+{
+    return QDesktopServices::openUrl(MailUrl(address));
+}
 bool QtDesktop::showHelp(const QString& topic)
 {
     // The help pages ship as resources and show in the program's own help window, not

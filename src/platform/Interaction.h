@@ -44,8 +44,7 @@ class Interaction {
 public:
     virtual ~Interaction() = default;
 
-    virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons,
-                                 MsgIcon icon) = 0;
+    virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) = 0;
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& startDir) = 0;

@@ -83,7 +83,10 @@ SecretBytes SecretBytes::fromUtf8(const QString& text)
     return out;
 }
 
-SecretBytes::~SecretBytes() { releaseLocked(m_data, m_size); }
+SecretBytes::~SecretBytes()
+{
+    releaseLocked(m_data, m_size);
+}
 
 SecretBytes::SecretBytes(const SecretBytes& other) : SecretBytes(other.m_data, other.m_size) {}
 

@@ -42,8 +42,8 @@ bool isPrivateFolder(const QString& path)
     if (fd == -1)
         return false;
     struct stat info;
-    const bool ok = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
-                    && (info.st_mode & 077) == 0;
+    const bool ok =
+        ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
     ::close(fd);
     return ok;
 }
@@ -178,8 +178,8 @@ bool SingleInstance::tryAcquire()
     if (m_path.isEmpty())
         return false;
     const QByteArray path = QFile::encodeName(m_path);
-    const int fd = retryInterrupted(
-        [&] { return ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); });
+    const int fd =
+        retryInterrupted([&] { return ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); });
     if (fd == -1)
         return false;
     // The kernel drops the lock with the process that held it, so a crashed run's lock
@@ -195,8 +195,8 @@ bool SingleInstance::tryAcquire()
     // Overwritten in place, and cut only when an older pid was longer: truncating to
     // nothing first costs a journal write on every start.
     struct stat file;
-    if (::pwrite(fd, pid.constData(), size_t(pid.size()), 0) == pid.size() && ::fstat(fd, &file) == 0
-        && file.st_size > pid.size()) {
+    if (::pwrite(fd, pid.constData(), size_t(pid.size()), 0) == pid.size() && ::fstat(fd, &file) == 0 &&
+        file.st_size > pid.size()) {
         const int cut = ::ftruncate(fd, pid.size());
         Q_UNUSED(cut);  // the lock is held whether or not the pid reads cleanly
     }
@@ -225,8 +225,8 @@ bool SingleInstance::listen()
 void SingleInstance::acceptCallers()
 {
     for (;;) {
-        const int fd = retryInterrupted(
-            [&] { return ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK); });
+        const int fd =
+            retryInterrupted([&] { return ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK); });
         if (fd == -1)
             return;  // none left waiting
         if (!callerIsThisUser(fd)) {

@@ -32,7 +32,8 @@ std::optional<QString> ReadPasswordFile(const QString& path, QString* why)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (why)
-            *why = QStringLiteral("Cannot read the password file %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            *why = QStringLiteral("Cannot read the password file %1: %2")
+                       .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
     }
     // The same file that is read is the one looked at: a password that others may read
@@ -41,8 +42,10 @@ std::optional<QString> ReadPasswordFile(const QString& path, QString* why)
     if (::fstat(fd, &info) != 0 || (info.st_mode & (S_IRGRP | S_IROTH | S_IWGRP | S_IWOTH)) != 0) {
         ::close(fd);
         if (why)
-            *why = QStringLiteral("The password file %1 can be read or changed by other users; "
-                                  "make it yours alone (chmod 600).").arg(path);
+            *why = QStringLiteral(
+                       "The password file %1 can be read or changed by other users; "
+                       "make it yours alone (chmod 600).")
+                       .arg(path);
         return std::nullopt;
     }
     QFile file;
@@ -60,7 +63,8 @@ std::optional<QString> ReadPasswordFromTerminal(const QString& prompt, QString* 
     const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty < 0) {
         if (why)
-            *why = QStringLiteral("The diary has a password and there is no terminal to ask for it: give --password-file.");
+            *why = QStringLiteral(
+                "The diary has a password and there is no terminal to ask for it: give --password-file.");
         return std::nullopt;
     }
     const QByteArray question = prompt.toLocal8Bit();
@@ -85,7 +89,8 @@ std::optional<QString> ReadPasswordFromTerminal(const QString& prompt, QString* 
     ::close(tty);
     if (got < 0) {
         if (why)
-            *why = QStringLiteral("Cannot read the password from the terminal: %1").arg(QString::fromLocal8Bit(std::strerror(readError)));
+            *why = QStringLiteral("Cannot read the password from the terminal: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(readError)));
         return std::nullopt;
     }
     return withoutLineEnd(line);

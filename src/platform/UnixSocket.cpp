@@ -17,8 +17,8 @@ namespace {
 bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
 {
     pollfd wanted{fd, events, 0};
-    const int ready = retryInterrupted(
-        [&] { return ::poll(&wanted, 1, int(qMin<qint64>(deadline.remainingTime(), INT_MAX))); });
+    const int ready =
+        retryInterrupted([&] { return ::poll(&wanted, 1, int(qMin<qint64>(deadline.remainingTime(), INT_MAX))); });
     return ready > 0;
 }
 
@@ -43,8 +43,8 @@ int listenPrivately(const sockaddr_un& address, int backlog)
     if (fd == -1)
         return -1;
     ::unlink(address.sun_path);
-    const bool bound = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0
-                       && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool bound = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 &&
+                       ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (!bound || ::listen(fd, backlog) == -1) {
         if (bound)
             ::unlink(address.sun_path);

@@ -8,8 +8,8 @@ QString dateHeadingLine(const QString& dateKey, const std::array<QString, 13>& m
 {
     const int month = dateKey.mid(5, 2).toInt();
     const QString name = month >= 1 && month <= 12 ? monthNames[size_t(month)] : QString();
-    return AppTitle + QStringLiteral(": ") + name + QLatin1Char(' ') + dateKey.mid(8, 2)
-           + QStringLiteral(", ") + dateKey.left(4);
+    return AppTitle + QStringLiteral(": ") + name + QLatin1Char(' ') + dateKey.mid(8, 2) + QStringLiteral(", ") +
+           dateKey.left(4);
 }
 
 QString dateHeading(const QString& dateKey, const std::array<QString, 13>& monthNames)

@@ -17,7 +17,7 @@ class Database;
 namespace velk::search {
 
 struct ScanHit {
-    QString key;       // the date key of the entry that holds the text
+    QString key;        // the date key of the entry that holds the text
     int position = -1;  // where the first occurrence starts in its plain text
 };
 
@@ -27,8 +27,7 @@ using ScanProgress = std::function<void(const QString& key)>;
 inline constexpr std::chrono::milliseconds ProgressInterval{40};
 
 // Every entry from the first. Throws DbError.
-std::optional<ScanHit> scanFromFirst(store::Database& diary, const Query& query,
-                                     const ScanProgress& progress = {});
+std::optional<ScanHit> scanFromFirst(store::Database& diary, const Query& query, const ScanProgress& progress = {});
 
 // The entries after currentKey, then, wrapping, those from the first up to the one
 // before currentKey: the entry of currentKey itself is the caller's (the one on show).
@@ -48,7 +47,7 @@ using ScanFound = std::function<bool(const ScanFind& found)>;
 // above (so it lists exactly the entries they step through from the first). The entry of
 // skipKey, when given, is passed over (the caller searches the one on show itself).
 // Throws DbError.
-void scanAll(store::Database& diary, const Query& query, const ScanFound& found,
-             const QString& skipKey = QString(), const ScanProgress& progress = {});
+void scanAll(store::Database& diary, const Query& query, const ScanFound& found, const QString& skipKey = QString(),
+             const ScanProgress& progress = {});
 
 }  // namespace velk::search

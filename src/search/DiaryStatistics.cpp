@@ -68,7 +68,8 @@ QString statisticsText(const DiaryStatistics& s, int thisYear)
     QString text;
     text += QStringLiteral("Entries: %1 in all, %2 in %3\n").arg(n(s.entries), n(s.entriesThisYear)).arg(thisYear);
     text += QStringLiteral("Words: %1 in all, %2 in %3\n").arg(n(s.words), n(s.wordsThisYear)).arg(thisYear);
-    text += QStringLiteral("Characters: %1 in all, %2 in %3\n").arg(n(s.characters), n(s.charactersThisYear)).arg(thisYear);
+    text +=
+        QStringLiteral("Characters: %1 in all, %2 in %3\n").arg(n(s.characters), n(s.charactersThisYear)).arg(thisYear);
     text += QStringLiteral("Days written in %1: %2\n").arg(thisYear).arg(n(s.daysThisYear));
     text += QStringLiteral("Current run: %1 in a row\n").arg(days(s.currentRun));
     text += QStringLiteral("Longest run: %1 in a row\n").arg(days(s.longestRun));
@@ -76,7 +77,8 @@ QString statisticsText(const DiaryStatistics& s, int thisYear)
     if (!s.wordsPerMonth.empty()) {
         text += QStringLiteral("\nWords per month:\n");
         for (const auto& [month, words] : s.wordsPerMonth)
-            text += QStringLiteral("%1-%2\t%3\n").arg(month / 100).arg(month % 100, 2, 10, QLatin1Char('0')).arg(n(words));
+            text +=
+                QStringLiteral("%1-%2\t%3\n").arg(month / 100).arg(month % 100, 2, 10, QLatin1Char('0')).arg(n(words));
     }
     return text;
 }

@@ -53,8 +53,9 @@ QStringList preparation()
 // Diary side reads only its index, never the pages of the RTF.
 QString joinedKeys(const store::KeyRange& range, bool missingOnly)
 {
-    QString sql = QStringLiteral("SELECT d.\"Date\", p.\"Text\", p.\"Date\" IS NOT NULL FROM \"%1\" d LEFT JOIN \"%2\" p"
-                                 " ON p.\"Date\" = d.\"Date\" AND p.\"%3\" = %4 WHERE d.\"Date\" IS NOT NULL")
+    QString sql = QStringLiteral(
+                      "SELECT d.\"Date\", p.\"Text\", p.\"Date\" IS NOT NULL FROM \"%1\" d LEFT JOIN \"%2\" p"
+                      " ON p.\"Date\" = d.\"Date\" AND p.\"%3\" = %4 WHERE d.\"Date\" IS NOT NULL")
                       .arg(store::DiaryTable, PlainTextTable, Reader)
                       .arg(PlainTextReader);
     if (!range.after.isEmpty())
@@ -68,14 +69,16 @@ QString joinedKeys(const store::KeyRange& range, bool missingOnly)
 
 Statement rtfOfKey(store::Database& db)
 {
-    return Statement(db.handle(), QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?1")
-                                      .arg(Field::Text, store::DiaryTable, Field::Date));
+    return Statement(
+        db.handle(),
+        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?1").arg(Field::Text, store::DiaryTable, Field::Date));
 }
 
 void insertCopy(store::Database& db, const QString& key, const QString& plain)
 {
-    Statement insert(db.handle(), QStringLiteral("INSERT OR REPLACE INTO \"%1\" (\"Date\", \"Text\", \"%2\") VALUES (?1, ?2, ?3)")
-                                      .arg(PlainTextTable, Reader));
+    Statement insert(db.handle(),
+                     QStringLiteral("INSERT OR REPLACE INTO \"%1\" (\"Date\", \"Text\", \"%2\") VALUES (?1, ?2, ?3)")
+                         .arg(PlainTextTable, Reader));
     insert.bindText(1, key);
     insert.bindText(2, plain);
     insert.bindInt(3, PlainTextReader);
@@ -112,8 +115,9 @@ void WritePlainCopy(store::Database& db, const QString& key, const QString& rtf)
 int MissingPlainCopies(store::Database& db)
 {
     if (!HasPlainCopies(db)) {
-        Statement count(db.handle(), QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" IS NOT NULL")
-                                         .arg(store::DiaryTable, Field::Date));
+        Statement count(
+            db.handle(),
+            QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" IS NOT NULL").arg(store::DiaryTable, Field::Date));
         count.step();
         return int(count.columnInt(0));
     }
@@ -208,7 +212,8 @@ QString EntryPlainText(store::Database& db, const QString& key)
 
 QString NotesPagePlainText(store::Database& db)
 {
-    Statement notes(db.handle(), QStringLiteral("SELECT \"%1\" FROM \"%2\" LIMIT 1").arg(Field::Text, store::NotesTable));
+    Statement notes(db.handle(),
+                    QStringLiteral("SELECT \"%1\" FROM \"%2\" LIMIT 1").arg(Field::Text, store::NotesTable));
     return notes.step() ? storedPlainText(notes.columnBytes(0)) : QString();
 }
 

@@ -30,8 +30,14 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
-bool looksLikeRtf(QStringView text) { return text.trimmed().startsWith(QLatin1String("{\\rtf")); }
-bool looksLikeRtf(QByteArrayView text) { return text.trimmed().startsWith("{\\rtf"); }
+bool looksLikeRtf(QStringView text)
+{
+    return text.trimmed().startsWith(QLatin1String("{\\rtf"));
+}
+bool looksLikeRtf(QByteArrayView text)
+{
+    return text.trimmed().startsWith("{\\rtf");
+}
 
 // A field that is not RTF goes into the editor as plain text; what its Text then reads.
 QString asEditorText(const QString& text)
@@ -156,9 +162,9 @@ bool StoredTextSearch::mayHold(QByteArrayView utf8Rtf) const
             continue;
         if (!escaped)
             escaped = escapedCharacters(utf8Rtf);
-        if (escaped->anything || escaped->ascii.test(unsigned(need.c))
-            || (need.otherCase && escaped->ascii.test(unsigned(need.otherCase)))
-            || (need.foldedFromBeyondAscii && escaped->beyondAscii))
+        if (escaped->anything || escaped->ascii.test(unsigned(need.c)) ||
+            (need.otherCase && escaped->ascii.test(unsigned(need.otherCase))) ||
+            (need.foldedFromBeyondAscii && escaped->beyondAscii))
             continue;
         return false;
     }

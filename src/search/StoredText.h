@@ -40,7 +40,7 @@ public:
 private:
     struct Need {
         char c;
-        char otherCase;  // 0 when the case matters or c is a digit
+        char otherCase;              // 0 when the case matters or c is a digit
         bool foldedFromBeyondAscii;  // some characters beyond ASCII fold to it (K, ſ, İ)
     };
     Query m_query;

@@ -22,7 +22,10 @@ bool inTag(char32_t c)
 {
     return QChar::isLetterOrNumber(c) || QChar::isMark(c) || c == U'_' || c == U'-';
 }
-bool inTag(QChar c) { return inTag(char32_t(c.unicode())); }
+bool inTag(QChar c)
+{
+    return inTag(char32_t(c.unicode()));
+}
 
 // A word going on right before the '#': "C#", "a#b", "##x", "&#38;".
 bool joinsWordBefore(QStringView text, qsizetype at)
@@ -65,6 +68,9 @@ QList<TagAt> tagsIn(QStringView text)
     return found;
 }
 
-QString tagKey(const QString& tag) { return tag.toCaseFolded(); }
+QString tagKey(const QString& tag)
+{
+    return tag.toCaseFolded();
+}
 
 }  // namespace velk::search

@@ -74,7 +74,8 @@ std::optional<store::OpenedDiary> OpenDiaryForCommand(const CommandLine& line, Q
 
 int FailCommand(const QString& why)
 {
-    std::fputs((QStringLiteral("velkdiary: ") + why.simplified() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fputs((QStringLiteral("velkdiary: ") + why.simplified() + QLatin1Char('\n')).toLocal8Bit().constData(),
+               stderr);
     return 1;
 }
 

@@ -12,7 +12,7 @@ namespace velk {
 namespace {
 
 // The controls of the table, by where they live.
-constexpr int FileItems[] = {FileItem::Close, FileItem::Save, FileItem::SaveAs, FileItem::Backup, FileItem::Compact,
+constexpr int FileItems[] = {FileItem::Close, FileItem::Save,   FileItem::SaveAs, FileItem::Backup, FileItem::Compact,
                              FileItem::Print, FileItem::Export, FileItem::Import, FileItem::Merge};
 constexpr int EditItems[] = {EditItem::Find};
 constexpr int NavItems[] = {NavItem::NotePad, NavItem::Calendar, NavItem::TreeView};
@@ -20,8 +20,8 @@ constexpr int ViewItems[] = {ViewItem::Calendar, ViewItem::TreeView, ViewItem::T
                              ViewItem::Statistics};
 constexpr int InsertItems[] = {InsertItem::Time, InsertItem::TextFile, InsertItem::Picture, InsertItem::Link,
                                InsertItem::Template};
-constexpr int FormatItems[] = {FormatItem::Font,      FormatItem::BulletStyle, FormatItem::Paragraph,
-                               FormatItem::Tabs,      FormatItem::Superscript, FormatItem::Subscript};
+constexpr int FormatItems[] = {FormatItem::Font, FormatItem::BulletStyle, FormatItem::Paragraph,
+                               FormatItem::Tabs, FormatItem::Superscript, FormatItem::Subscript};
 const char* const Toolbar1Keys[] = {"save", "print", "find", "first", "previous", "next", "last", "time"};
 const char* const Toolbar2Keys[] = {"bold", "italic", "underline", "color", "left", "center", "right", "bullet"};
 const char* const Toolbar3Keys[] = {"rr", "prev", "today", "next", "ff", "notes", "calendar", "viewtree"};

@@ -95,13 +95,14 @@ int RunImportCommand(const CommandLine& line)
         return FailCommand(why);
 
     const SystemClock clock;
-    const import::ImportSummary summary = import::ImportIntoDiary(
-        *diary->database, *diary->recordset, source, rule, clock.shortDate(clock.today()), font);
+    const import::ImportSummary summary = import::ImportIntoDiary(*diary->database, *diary->recordset, source, rule,
+                                                                  clock.shortDate(clock.today()), font);
     printOut(import::SummaryText(summary));
     if (!summary.failure.isEmpty())
         return FailCommand(summary.failure);
     if (!summary.problems.isEmpty())
-        return FailCommand(QStringLiteral("%1 file(s) could not be read; the rest was imported.").arg(summary.problems.size()));
+        return FailCommand(
+            QStringLiteral("%1 file(s) could not be read; the rest was imported.").arg(summary.problems.size()));
     return 0;
 }
 

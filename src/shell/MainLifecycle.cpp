@@ -53,15 +53,9 @@ void MainLifecycle::Form_Load(const QString& commandLineFile)
     placeWindow();
     // The tree's side follows TreeLeft in every layout, the first one included.
     switch (g.VelkState) {
-    case 1:
-        f.showMinimized();
-        break;
-    case 2:
-        f.showMaximized();
-        break;
-    default:
-        f.show();
-        break;
+    case 1: f.showMinimized(); break;
+    case 2: f.showMaximized(); break;
+    default: f.show(); break;
     }
     // The calendar window is made now, hidden, and shown when a diary opens.
     CalendarWindow(g).hide();

@@ -24,7 +24,8 @@ int RunMergeCommand(const CommandLine& line)
         return FailCommand(why);
     // Both copies with one password open with the password given once.
     QString otherPassword = password;
-    std::unique_ptr<store::Database> theirs = OpenDatabaseForCommand(line.source, line.passwordFile, &otherPassword, &why);
+    std::unique_ptr<store::Database> theirs =
+        OpenDatabaseForCommand(line.source, line.passwordFile, &otherPassword, &why);
     if (!theirs)
         return FailCommand(why + QStringLiteral(" Nothing was merged."));
 
@@ -48,9 +49,10 @@ int RunMergeCommand(const CommandLine& line)
         return 0;
     } catch (const store::DbError& e) {
         if (e.number() == store::DbErr::NotADatabase)
-            return FailCommand(QStringLiteral("%1 is not a diary or is damaged; both files were left as they were.")
-                                   .arg(line.source));
-        return FailCommand(QStringLiteral("The merge failed (%1); both files were left as they were.").arg(e.description()));
+            return FailCommand(
+                QStringLiteral("%1 is not a diary or is damaged; both files were left as they were.").arg(line.source));
+        return FailCommand(
+            QStringLiteral("The merge failed (%1); both files were left as they were.").arg(e.description()));
     } catch (const store::FileOpError& e) {
         return FailCommand(QStringLiteral("The merge failed (%1); both files were left as they were.")
                                .arg(QString::fromUtf8(e.what())));

@@ -49,8 +49,9 @@ void ConnectProgramEnds(MainLifecycle& lifecycle, EndSignals& endSignals)
 #ifndef QT_NO_SESSIONMANAGER
     // The desktop session is ending: the diary is closed now, while the session waits
     // for it, and without a question, as nobody may be there to answer.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &lifecycle,
-                     [&lifecycle](QSessionManager&) { lifecycle.EndUnattended(); }, Qt::DirectConnection);
+    QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, &lifecycle,
+        [&lifecycle](QSessionManager&) { lifecycle.EndUnattended(); }, Qt::DirectConnection);
 #endif
 }
 
@@ -68,13 +69,14 @@ int runProgram(int argc, char** argv)
         return finishCommandLine(early);
     // A wrong export or import line is answered without a display too; other wrong lines
     // wait until Qt has taken its own options (-platform, -style ...).
-    const bool transfer = rawArguments.contains(QStringLiteral("--export")) || rawArguments.contains(QStringLiteral("--import"))
-                          || rawArguments.contains(QStringLiteral("--merge"));
+    const bool transfer = rawArguments.contains(QStringLiteral("--export")) ||
+                          rawArguments.contains(QStringLiteral("--import")) ||
+                          rawArguments.contains(QStringLiteral("--merge"));
     if (early.action == CommandLine::Action::Fail && transfer)
         return finishCommandLine(early);
 
-    if (early.action == CommandLine::Action::Export || early.action == CommandLine::Action::Import
-        || early.action == CommandLine::Action::Merge) {
+    if (early.action == CommandLine::Action::Export || early.action == CommandLine::Action::Import ||
+        early.action == CommandLine::Action::Merge) {
         // No window: the fonts and the PDF writer need a GUI application, not a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

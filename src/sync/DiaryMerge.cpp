@@ -61,8 +61,9 @@ int colorOf(const Statement& query, int column)
 class PageWalk {
 public:
     PageWalk(store::Database& db, const DiaryColumns& columns)
-        : m_query(db.handle(), QStringLiteral("SELECT \"%1\", \"%2\", %3 FROM \"%4\" WHERE \"%1\" IS NOT NULL ORDER BY \"%1\"")
-                                   .arg(Date, Text, columns.color, store::DiaryTable))
+        : m_query(db.handle(),
+                  QStringLiteral("SELECT \"%1\", \"%2\", %3 FROM \"%4\" WHERE \"%1\" IS NOT NULL ORDER BY \"%1\"")
+                      .arg(Date, Text, columns.color, store::DiaryTable))
     {
         advance();
     }
@@ -87,7 +88,8 @@ private:
 
 std::optional<QString> notesText(store::Database& db)
 {
-    Statement query(db.handle(), QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid LIMIT 1").arg(Text, store::NotesTable));
+    Statement query(db.handle(),
+                    QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid LIMIT 1").arg(Text, store::NotesTable));
     if (!query.step())
         return std::nullopt;
     return query.columnText(0);
@@ -105,9 +107,14 @@ class Merger {
 public:
     Merger(store::Database& target, store::Database& theirs, const std::optional<UnsavedPage>& unsaved,
            const MergeSettings& settings)
-        : m_target(target), m_theirs(theirs), m_unsaved(unsaved), m_settings(settings),
-          m_oursColumns(diaryColumns(target)), m_theirsColumns(diaryColumns(theirs)),
-          m_oursAgreed(store::ReadAgreedState(target)), m_theirsAgreed(store::ReadAgreedState(theirs))
+        : m_target(target),
+          m_theirs(theirs),
+          m_unsaved(unsaved),
+          m_settings(settings),
+          m_oursColumns(diaryColumns(target)),
+          m_theirsColumns(diaryColumns(theirs)),
+          m_oursAgreed(store::ReadAgreedState(target)),
+          m_theirsAgreed(store::ReadAgreedState(theirs))
     {
         if (m_unsaved && !m_unsaved->rtf.isEmpty())
             m_unsavedHash = PageHash(m_unsaved->rtf, m_unsaved->page == store::NotesPage ? 0 : m_unsaved->color);
@@ -179,8 +186,8 @@ private:
         const PageOutcome outcome = DecidePage(ours, oursEarlier, theirs, m_theirsAgreed.value(page));
         if (isUnsaved(page))
             m_summary.unsavedOutcome = outcome;
-        const bool rewritesOurs = outcome == PageOutcome::TakeTheirs || outcome == PageOutcome::KeepBoth
-                                  || (isUnsaved(page) && ours != storedOurs);
+        const bool rewritesOurs = outcome == PageOutcome::TakeTheirs || outcome == PageOutcome::KeepBoth ||
+                                  (isUnsaved(page) && ours != storedOurs);
         switch (outcome) {
         case PageOutcome::Same:
         case PageOutcome::KeepOurs: ++m_summary.unchanged; break;
@@ -197,8 +204,8 @@ private:
         if (outcome == PageOutcome::TakeTheirs || outcome == PageOutcome::KeepBoth)
             m_summary.rewritten << page;
         m_summary.changedOurs = m_summary.changedOurs || rewritesOurs;
-        m_summary.differsFromTheirs = m_summary.differsFromTheirs || outcome == PageOutcome::KeepOurs
-                                      || outcome == PageOutcome::KeepBoth;
+        m_summary.differsFromTheirs =
+            m_summary.differsFromTheirs || outcome == PageOutcome::KeepOurs || outcome == PageOutcome::KeepBoth;
         if (rewritesOurs || ours != theirs || m_theirsAgreed.contains(page) || isUnsaved(page))
             m_actions.push_back({page, outcome, ours, theirs});
         if (isUnsaved(page) && storedOurs != 0 && storedOurs != ours)
@@ -218,9 +225,9 @@ private:
             const std::optional<QString> text = notesText(db);
             return text ? std::optional<Row>(Row{*text, 0, {}, {}}) : std::nullopt;
         }
-        Statement query(db.handle(), QStringLiteral("SELECT \"%1\", %2, %3, %4 FROM \"%5\" WHERE \"%6\" = ?1")
-                                         .arg(Text, columns.color, columns.created, columns.updated,
-                                              store::DiaryTable, Date));
+        Statement query(db.handle(),
+                        QStringLiteral("SELECT \"%1\", %2, %3, %4 FROM \"%5\" WHERE \"%6\" = ?1")
+                            .arg(Text, columns.color, columns.created, columns.updated, store::DiaryTable, Date));
         query.bindText(1, page);
         if (!query.step())
             return std::nullopt;
@@ -249,16 +256,18 @@ private:
                 return;
             }
             const bool exists = notesText(m_target).has_value();
-            Statement write(m_target.handle(),
-                            exists ? QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?1 WHERE rowid = (SELECT min(rowid) FROM \"%1\")")
-                                         .arg(store::NotesTable, Text)
-                                   : QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?1)").arg(store::NotesTable, Text));
+            Statement write(
+                m_target.handle(),
+                exists ? QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?1 WHERE rowid = (SELECT min(rowid) FROM \"%1\")")
+                             .arg(store::NotesTable, Text)
+                       : QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?1)").arg(store::NotesTable, Text));
             write.bindText(1, row->text);
             write.run();
             return;
         }
         if (!row) {
-            Statement remove(m_target.handle(), QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?1").arg(store::DiaryTable, Date));
+            Statement remove(m_target.handle(),
+                             QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?1").arg(store::DiaryTable, Date));
             remove.bindText(1, page);
             remove.run();
             return;
@@ -293,8 +302,8 @@ private:
             case PageOutcome::KeepBoth: {
                 Row ours = *oursRow(action.page);
                 const Row theirs = *readRow(m_theirs, m_theirsColumns, action.page);
-                ours.text = JoinBothTexts(ours.text, theirs.text,
-                                          OtherCopyLine(m_settings.otherName, m_settings.otherChanged));
+                ours.text =
+                    JoinBothTexts(ours.text, theirs.text, OtherCopyLine(m_settings.otherName, m_settings.otherChanged));
                 ours.updated = m_settings.stamp;
                 writeRow(action.page, ours);
                 result = PageHash(ours.text, action.page == store::NotesPage ? 0 : ours.color);
@@ -312,9 +321,9 @@ private:
             earlier.subtract(m_oursAgreed.value(action.page));
             store::AddAgreedHashes(m_target, action.page, earlier);
             if (m_oursAgreed.value(action.page).contains(result)) {
-                Statement forget(m_target.handle(), QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?1 AND \"%3\" = ?2")
-                                                        .arg(store::AgreedTable, store::AgreedField::Page,
-                                                             store::AgreedField::Hash));
+                Statement forget(m_target.handle(),
+                                 QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?1 AND \"%3\" = ?2")
+                                     .arg(store::AgreedTable, store::AgreedField::Page, store::AgreedField::Hash));
                 forget.bindText(1, action.page);
                 forget.bindInt(2, result);
                 forget.run();
@@ -338,8 +347,8 @@ private:
 
 }  // namespace
 
-MergeSummary MergeDiaryInto(store::Database& target, store::Database& theirs,
-                            const std::optional<UnsavedPage>& unsaved, const MergeSettings& settings)
+MergeSummary MergeDiaryInto(store::Database& target, store::Database& theirs, const std::optional<UnsavedPage>& unsaved,
+                            const MergeSettings& settings)
 {
     return Merger(target, theirs, unsaved, settings).run();
 }
@@ -349,7 +358,9 @@ QString MergeStatusText(const MergeSummary& summary)
     QStringList parts;
     const int pages = summary.pagesFromOther();
     if (pages > 0)
-        parts << QStringLiteral("%1 %2 from the other copy").arg(pages).arg(pages == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
+        parts << QStringLiteral("%1 %2 from the other copy")
+                     .arg(pages)
+                     .arg(pages == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
     if (!summary.keptBoth.isEmpty())
         parts << summary.keptBoth.join(QStringLiteral(", ")) + QStringLiteral(" kept both versions");
     if (parts.isEmpty())

@@ -31,13 +31,13 @@ struct MergeSettings {
 };
 
 struct MergeSummary {
-    int added = 0;      // pages the other copy adds
-    int updated = 0;    // pages that take the other copy's text
-    int deleted = 0;    // pages the other copy deleted
-    int unchanged = 0;  // pages that stay as ours
-    QStringList keptBoth;  // pages that keep both texts, in date order (the notes page last)
-    QStringList rewritten;  // pages that now hold text of the other copy (added, updated, kept both, deleted)
-    bool changedOurs = false;  // the result differs from what ours held (its unsaved page included)
+    int added = 0;                   // pages the other copy adds
+    int updated = 0;                 // pages that take the other copy's text
+    int deleted = 0;                 // pages the other copy deleted
+    int unchanged = 0;               // pages that stay as ours
+    QStringList keptBoth;            // pages that keep both texts, in date order (the notes page last)
+    QStringList rewritten;           // pages that now hold text of the other copy (added, updated, kept both, deleted)
+    bool changedOurs = false;        // the result differs from what ours held (its unsaved page included)
     bool differsFromTheirs = false;  // the result differs from the other copy
     // What became of the unsaved page; Same when there was none.
     PageOutcome unsavedOutcome = PageOutcome::Same;
@@ -49,8 +49,8 @@ struct MergeSummary {
 // transaction), and adds both sides' agreed state to target's. theirs is only read; a
 // copy whose Diary table lacks its Date or Text refuses with NotADatabase. Throws
 // DbError; on failure target is as it was.
-MergeSummary MergeDiaryInto(store::Database& target, store::Database& theirs,
-                            const std::optional<UnsavedPage>& unsaved, const MergeSettings& settings);
+MergeSummary MergeDiaryInto(store::Database& target, store::Database& theirs, const std::optional<UnsavedPage>& unsaved,
+                            const MergeSettings& settings);
 
 // "2 entries from the other copy; 2026/12/14 kept both versions": what a merge brought,
 // for the status bar; "Nothing new in the other copy" when it brought nothing.

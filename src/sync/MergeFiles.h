@@ -14,11 +14,11 @@
 namespace velk::sync {
 
 struct FileMerge {
-    store::Database* ours = nullptr;    // the diary, open (it may have been replaced at its path)
-    QString diaryPath;                  // where the result goes
-    store::PasswordKey key;             // ours' key (empty: no password) and the file key: the
+    store::Database* ours = nullptr;          // the diary, open (it may have been replaced at its path)
+    QString diaryPath;                        // where the result goes
+    store::PasswordKey key;                   // ours' key (empty: no password) and the file key: the
     QString fileKey = store::DefaultFileKey;  // work copy is keyed as ours and opened with them
-    store::Database* theirs = nullptr;  // the other copy, open; only read
+    store::Database* theirs = nullptr;        // the other copy, open; only read
     // Which of the two is the file at diaryPath now: ours, or theirs when a sync tool put
     // the other computer's copy there. It is kept as ReplacedCopyName before the rename.
     store::Database* atPath = nullptr;

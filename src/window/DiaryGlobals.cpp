@@ -52,7 +52,10 @@ MsgAnswer DiaryGlobals::msg(const QString& text, MsgButtons buttons, MsgIcon ico
     return ui.messageBox(text, AppTitle, buttons, icon);
 }
 
-void DiaryGlobals::SetCommandState(int state) { emit commandStateChanged(state); }
+void DiaryGlobals::SetCommandState(int state)
+{
+    emit commandStateChanged(state);
+}
 
 void DiaryGlobals::SaveRecentFiles()
 {

@@ -68,8 +68,8 @@ public:
     // The open diary.
     std::unique_ptr<store::Database> DiaryDatabase;
     std::unique_ptr<store::Recordset> DiaryRecordset;  // on "Diary", or "Notes" in notepad mode
-    QString DiaryPath;      // empty when no diary is open
-    QString DiaryFileName;  // file-name part of DiaryPath
+    QString DiaryPath;                                 // empty when no diary is open
+    QString DiaryFileName;                             // file-name part of DiaryPath
     // The open diary's key, not its password: enough to open it again, compact it and
     // check a password typed at the lock; the password itself is wiped once the key is
     // made. Empty when the diary has none.
@@ -114,8 +114,7 @@ public:
     bool inNotepadMode() const;
 
     // A message box titled with the application title.
-    MsgAnswer msg(const QString& text, MsgButtons buttons = MsgButtons::Ok,
-                  MsgIcon icon = MsgIcon::Information);
+    MsgAnswer msg(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::Information);
 
     // Procedures (each defined in its subsystem's folder).
     void InitTables();

@@ -40,16 +40,15 @@ QSize frmMain::minimumInnerSize() const
     int width = StatusBar1->widthForEveryPanel();
     for (const ToolBar* bar : {Toolbar1, Toolbar2, Toolbar3})
         width = std::max(width, bar->sizeHint().width());
-    const int height = toPixelsY(layout::EditorTopGap + 3 * layout::StripHeight + EditorLinesHeight)
-        + StatusBar1->sizeHint().height();
+    const int height =
+        toPixelsY(layout::EditorTopGap + 3 * layout::StripHeight + EditorLinesHeight) + StatusBar1->sizeHint().height();
     return {width, height};
 }
 
 QPoint frmMain::dialogPositionNear(int widthTwips, int heightTwips) const
 {
     const QRect frame = frameGeometry();
-    const QRect mainTwips(toTwipsX(frame.x()), toTwipsY(frame.y()), toTwipsX(frame.width()),
-                          toTwipsY(frame.height()));
+    const QRect mainTwips(toTwipsX(frame.x()), toTwipsY(frame.y()), toTwipsX(frame.width()), toTwipsY(frame.height()));
     const QScreen* shownOn = screen();
     const QSize screenPixels = shownOn ? shownOn->geometry().size() : QSize(1024, 768);
     const QSize screenTwips(toTwipsX(screenPixels.width()), toTwipsY(screenPixels.height()));

@@ -36,8 +36,7 @@ MainLayout computeLayout(const LayoutInput& in)
     const int editorHeight = std::max(0, in.innerHeight - editorTop - statusBar);
 
     out.editor = {editorLeft, editorTop, editorWidth, editorHeight};
-    out.tree = {in.treeLeft ? 0 : editorWidth, editorTop - TreeRaise, treeWidth,
-                editorHeight + TreeExtraHeight};
+    out.tree = {in.treeLeft ? 0 : editorWidth, editorTop - TreeRaise, treeWidth, editorHeight + TreeExtraHeight};
     out.rightMargin = std::max(0, editorWidth - WrapInset);
     return out;
 }

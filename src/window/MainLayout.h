@@ -11,11 +11,11 @@
 
 namespace velk::layout {
 
-inline constexpr int RuleTop = 0;           // Line1(0); Line2(0) is 15 below
+inline constexpr int RuleTop = 0;  // Line1(0); Line2(0) is 15 below
 inline constexpr int FirstStripTop = 30;
 inline constexpr int StripHeight = 420;
-inline constexpr int EditorTopGap = 60;     // editor top with no strip shown
-inline constexpr int TreeRoom = 1440;       // width kept for the tree beside the editor
+inline constexpr int EditorTopGap = 60;  // editor top with no strip shown
+inline constexpr int TreeRoom = 1440;    // width kept for the tree beside the editor
 inline constexpr int TreeWidth = 1455;
 inline constexpr int TreeRaise = 20;        // tree top above the editor's top
 inline constexpr int TreeExtraHeight = 35;  // tree height beyond the editor's
@@ -36,20 +36,20 @@ struct TwipRect {
 };
 
 struct LayoutInput {
-    int innerWidth = 0;   // the window's inner area, status bar included
+    int innerWidth = 0;  // the window's inner area, status bar included
     int innerHeight = 0;
     bool toolbar = true;    // main toolbar strip (Picture1)
     bool formatBar = true;  // format bar strip (Picture2)
     bool navBar = true;     // navigation bar strip (Picture3)
     bool statusBar = true;
     int statusBarHeight = DesignStatusBarHeight;
-    bool viewTree = false;  // the tree is shown
+    bool viewTree = false;      // the tree is shown
     int treeWidth = TreeWidth;  // wider when its captions need it at the window's font
-    bool treeLeft = false;  // the tree stands left of the editor (else right)
+    bool treeLeft = false;      // the tree stands left of the editor (else right)
 };
 
 struct MainLayout {
-    int ruleWidth = 0;  // Line1(0) and Line2(0) run from 0 to this
+    int ruleWidth = 0;                      // Line1(0) and Line2(0) run from 0 to this
     TwipRect picture1, picture2, picture3;  // a hidden strip keeps its last place
     TwipRect tree;
     TwipRect editor;

@@ -36,7 +36,7 @@ inline constexpr int SelectAll = 6;
 inline constexpr int Find = 8;
 inline constexpr int FindNext = 9;
 inline constexpr int Replace = 10;
-inline constexpr int OpenLink = 12;  // enabled when the caret is in a link
+inline constexpr int OpenLink = 12;       // enabled when the caret is in a link
 inline constexpr int CheckSpelling = 14;  // checked while words are checked as they are typed
 }  // namespace EditItem
 

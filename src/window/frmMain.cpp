@@ -119,8 +119,7 @@ void frmMain::buildMenus()
                             {"&Export...", {}, false},
                             {"&Import...", {}, false},
                             {"&Merge Diary...", {}, false}});
-    RecentFile = addItems(mnuFile, QStringLiteral("RecentFile"),
-                          {{"-"}, {"&1 "}, {"&2 "}, {"&3 "}, {"&4 "}});
+    RecentFile = addItems(mnuFile, QStringLiteral("RecentFile"), {{"-"}, {"&1 "}, {"&2 "}, {"&3 "}, {"&4 "}});
     mnuExitItem = addItems(mnuFile, QStringLiteral("mnuExitItem"), {{"-"}, {"E&xit"}});
     connect(mnuExitItem[ExitItem::Exit], &QAction::triggered, this, &QWidget::close);
 
@@ -205,11 +204,9 @@ void frmMain::buildMenus()
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpItem = addItems(mnuHelp, QStringLiteral("mnuHelpItem"),
-                           {{"&Help Topics", QKeySequence(Qt::Key_F1)},
-                            {"&Context Sensitive Help"},
-                            {"-"},
-                            {"&About Velk Diary"}});
+    mnuHelpItem = addItems(
+        mnuHelp, QStringLiteral("mnuHelpItem"),
+        {{"&Help Topics", QKeySequence(Qt::Key_F1)}, {"&Context Sensitive Help"}, {"-"}, {"&About Velk Diary"}});
 
     mnuSysTray = new QMenu(QStringLiteral("System Tray"), this);
     mnuSysTray->setObjectName(QStringLiteral("mnuSysTray"));
@@ -324,14 +321,38 @@ void frmMain::buildBody()
     StatusBar1 = new StatusBar(g.clock, m_client);
 }
 
-double frmMain::twipsPerPixelX() const { return 1440.0 / logicalDpiX(); }
-double frmMain::twipsPerPixelY() const { return 1440.0 / logicalDpiY(); }
-int frmMain::toPixelsX(int twips) const { return qRound(twips / twipsPerPixelX()); }
-int frmMain::toPixelsY(int twips) const { return qRound(twips / twipsPerPixelY()); }
-int frmMain::toTwipsX(int pixels) const { return qRound(pixels * twipsPerPixelX()); }
-int frmMain::toTwipsY(int pixels) const { return qRound(pixels * twipsPerPixelY()); }
-int frmMain::innerWidthTwips() const { return toTwipsX(m_client->width()); }
-int frmMain::innerHeightTwips() const { return toTwipsY(m_client->height()); }
+double frmMain::twipsPerPixelX() const
+{
+    return 1440.0 / logicalDpiX();
+}
+double frmMain::twipsPerPixelY() const
+{
+    return 1440.0 / logicalDpiY();
+}
+int frmMain::toPixelsX(int twips) const
+{
+    return qRound(twips / twipsPerPixelX());
+}
+int frmMain::toPixelsY(int twips) const
+{
+    return qRound(twips / twipsPerPixelY());
+}
+int frmMain::toTwipsX(int pixels) const
+{
+    return qRound(pixels * twipsPerPixelX());
+}
+int frmMain::toTwipsY(int pixels) const
+{
+    return qRound(pixels * twipsPerPixelY());
+}
+int frmMain::innerWidthTwips() const
+{
+    return toTwipsX(m_client->width());
+}
+int frmMain::innerHeightTwips() const
+{
+    return toTwipsY(m_client->height());
+}
 
 void frmMain::showDone(const QString& what)
 {

@@ -71,7 +71,7 @@ public:
     QList<QAction*> mnuViewItem;     // 0..11
     QList<QAction*> mnuInsertItem;   // 0..4 (MenuIndex.h)
     QList<QAction*> mnuFormatItem;   // 0..6
-    QList<QAction*> mnuHelpItem;     // 0 "&Help Topics", 1 "&Context Sensitive Help", 2 separator, 3 "&About Velk Diary"
+    QList<QAction*> mnuHelpItem;  // 0 "&Help Topics", 1 "&Context Sensitive Help", 2 separator, 3 "&About Velk Diary"
     QList<QAction*> mnuSysTrayItem;  // 0 "&Restore", 1 separator, 2 "E&xit"
 
     // The etched rule under the menu bar (objectNames Line1_0, Line2_0).

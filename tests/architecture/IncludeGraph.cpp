@@ -65,8 +65,7 @@ SourceFile ParseSource(const QString& path, const QString& text)
     return file;
 }
 
-QStringList Violations(const QList<SourceFile>& files, const QSet<QString>& known,
-                       const QSet<QString>& widgetHeaders)
+QStringList Violations(const QList<SourceFile>& files, const QSet<QString>& known, const QSet<QString>& widgetHeaders)
 {
     QStringList out;
     for (const SourceFile& file : files) {
@@ -93,8 +92,7 @@ QStringList Violations(const QList<SourceFile>& files, const QSet<QString>& know
         for (const QString& inc : file.angled) {
             const QString name = inc.startsWith(QLatin1String("QtWidgets/")) ? inc.mid(10) : inc;
             if (widgetHeaders.contains(name))
-                out << QStringLiteral("%1: includes <%2>, a widget header, in a widget-free layer")
-                           .arg(file.path, inc);
+                out << QStringLiteral("%1: includes <%2>, a widget header, in a widget-free layer").arg(file.path, inc);
         }
     }
     return out;

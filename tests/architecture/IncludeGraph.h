@@ -19,9 +19,9 @@
 namespace velk::test {
 
 struct SourceFile {
-    QString path;               // from the tree's root: "src/store/diary/DiaryFile.cpp"
-    QStringList quoted;         // #include "..." as written
-    QStringList angled;         // #include <...> as written
+    QString path;        // from the tree's root: "src/store/diary/DiaryFile.cpp"
+    QStringList quoted;  // #include "..." as written
+    QStringList angled;  // #include <...> as written
 };
 
 // -1 for a path outside the layers (tests, tools).
@@ -36,8 +36,7 @@ SourceFile ParseSource(const QString& path, const QString& text);
 // The broken rules, one line each ("src/store/x.cpp: includes window/frmMain.h, a
 // higher layer"); empty when the files keep every rule. known: every file of the tree
 // by its path from src/; widgetHeaders: the names of Qt Widgets' headers.
-QStringList Violations(const QList<SourceFile>& files, const QSet<QString>& known,
-                       const QSet<QString>& widgetHeaders);
+QStringList Violations(const QList<SourceFile>& files, const QSet<QString>& known, const QSet<QString>& widgetHeaders);
 
 // The folder graph: for each folder, the folders it includes from.
 QMap<QString, QSet<QString>> FolderGraph(const QList<SourceFile>& files);

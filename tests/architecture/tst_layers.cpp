@@ -105,7 +105,8 @@ private slots:
             cycles << cycle.join(QStringLiteral(" <-> "));
         const QStringList broken = Violations(files, known, widgets);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
-        QVERIFY2(cycles.isEmpty(), qPrintable(QStringLiteral("folders in a cycle: ") + cycles.join(QStringLiteral("; "))));
+        QVERIFY2(cycles.isEmpty(),
+                 qPrintable(QStringLiteral("folders in a cycle: ") + cycles.join(QStringLiteral("; "))));
     }
 
     // Every subsystem folder is checked, and each ui/ folder is its own library.
@@ -138,7 +139,8 @@ private slots:
         QStringList cycles;
         for (const QStringList& cycle : FolderCycles(libraries))
             cycles << cycle.join(QStringLiteral(" <-> "));
-        QVERIFY2(cycles.isEmpty(), qPrintable(QStringLiteral("libraries in a cycle: ") + cycles.join(QStringLiteral("; "))));
+        QVERIFY2(cycles.isEmpty(),
+                 qPrintable(QStringLiteral("libraries in a cycle: ") + cycles.join(QStringLiteral("; "))));
         const QStringList unlinked = UnlinkedIncludes(files, libraries);
         QVERIFY2(unlinked.isEmpty(), qPrintable(unlinked.join(QLatin1Char('\n'))));
     }
@@ -154,10 +156,10 @@ private slots:
         QCOMPARE(graph.value(QStringLiteral("velk_store_ui")),
                  (QSet<QString>{QStringLiteral("velk_window"), QStringLiteral("velk_nav")}));
         QVERIFY(FolderCycles(graph).isEmpty());
-        const auto cyclic = LibraryGraph(cmake + QStringList{QStringLiteral("target_link_libraries(velk_window PRIVATE velk_navigation_ui)")});
+        const auto cyclic = LibraryGraph(
+            cmake + QStringList{QStringLiteral("target_link_libraries(velk_window PRIVATE velk_navigation_ui)")});
         QCOMPARE(FolderCycles(cyclic).size(), 1);
-        QCOMPARE(FolderCycles(cyclic).first(),
-                 (QStringList{"velk_navigation_ui", "velk_store_ui", "velk_window"}));
+        QCOMPARE(FolderCycles(cyclic).first(), (QStringList{"velk_navigation_ui", "velk_store_ui", "velk_window"}));
     }
 
     // A ui folder may include another only when its library links that one's.
@@ -166,21 +168,27 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("include");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("down the links") << "src/navigation/ui/A.cpp" << "store/ui/B.h" << true;
-        QTest::newRow("down through another") << "src/navigation/ui/A.cpp" << "window/frmMain.h" << true;
-        QTest::newRow("up the links") << "src/store/ui/A.cpp" << "navigation/ui/B.h" << false;
-        QTest::newRow("a sibling not linked") << "src/navigation/ui/A.cpp" << "search/ui/B.h" << false;
-        QTest::newRow("a core") << "src/store/ui/A.cpp" << "navigation/Days.h" << true;
+        QTest::newRow("down the links") << "src/navigation/ui/A.cpp"
+                                        << "store/ui/B.h" << true;
+        QTest::newRow("down through another") << "src/navigation/ui/A.cpp"
+                                              << "window/frmMain.h" << true;
+        QTest::newRow("up the links") << "src/store/ui/A.cpp"
+                                      << "navigation/ui/B.h" << false;
+        QTest::newRow("a sibling not linked") << "src/navigation/ui/A.cpp"
+                                              << "search/ui/B.h" << false;
+        QTest::newRow("a core") << "src/store/ui/A.cpp"
+                                << "navigation/Days.h" << true;
     }
     void unlinkedIncludes()
     {
         QFETCH(QString, file);
         QFETCH(QString, include);
         QFETCH(bool, allowed);
-        const auto graph = LibraryGraph({QStringLiteral("target_link_libraries(velk_store_ui PUBLIC velk_window)\n"
-                                                        "target_link_libraries(velk_navigation_ui PUBLIC velk_store_ui)\n"
-                                                        "target_link_libraries(velk_search_ui PUBLIC velk_navigation_ui)\n"
-                                                        "target_link_libraries(velk_window PUBLIC velk_controls)")});
+        const auto graph =
+            LibraryGraph({QStringLiteral("target_link_libraries(velk_store_ui PUBLIC velk_window)\n"
+                                         "target_link_libraries(velk_navigation_ui PUBLIC velk_store_ui)\n"
+                                         "target_link_libraries(velk_search_ui PUBLIC velk_navigation_ui)\n"
+                                         "target_link_libraries(velk_window PUBLIC velk_controls)")});
         const SourceFile source = ParseSource(file, QStringLiteral("#include \"") + include + QStringLiteral("\"\n"));
         QCOMPARE(UnlinkedIncludes({source}, graph).isEmpty(), allowed);
     }
@@ -192,29 +200,66 @@ private slots:
         QTest::addColumn<QString>("include");
         QTest::addColumn<QString>("broken");  // a part of the message; empty when allowed
 
-        QTest::newRow("core includes the form") << "src/store/diary/A.cpp" << "\"window/frmMain.h\"" << "above";
-        QTest::newRow("core includes a file that is not there")
-            << "src/store/diary/A.cpp" << "\"shell/frmMain.h\"" << "not in the tree";
-        QTest::newRow("core includes a ui handler") << "src/navigation/A.cpp" << "\"store/ui/Files.h\"" << "above";
-        QTest::newRow("core includes a widget header") << "src/editor/rtf/A.cpp" << "<QWidget>" << "widget header";
-        QTest::newRow("core includes a qualified widget header")
-            << "src/navigation/A.cpp" << "<QtWidgets/QComboBox>" << "widget header";
-        QTest::newRow("platform includes a core") << "src/platform/A.cpp" << "\"store/diary/Core.h\"" << "above";
-        QTest::newRow("the real seams include a control")
-            << "src/platform/ui/A.cpp" << "\"controls/Box.h\"" << "above";
-        QTest::newRow("the real seams include a core") << "src/platform/ui/A.cpp" << "\"store/diary/Core.h\"" << "above";
-        QTest::newRow("the real seams include a widget header") << "src/platform/ui/A.cpp" << "<QWidget>" << "";
-        QTest::newRow("control includes a ui handler") << "src/controls/A.cpp" << "\"store/ui/Files.h\"" << "above";
-        QTest::newRow("form includes the assembly") << "src/window/A.cpp" << "\"shell/Assembly.h\"" << "above";
-        QTest::newRow("core includes another core") << "src/navigation/A.cpp" << "\"store/diary/Core.h\"" << "";
-        QTest::newRow("core includes Qt Gui") << "src/editor/rtf/A.cpp" << "<QTextDocument>" << "";
-        QTest::newRow("ui includes its core") << "src/store/ui/A.cpp" << "\"store/diary/Core.h\"" << "";
-        QTest::newRow("ui includes another ui") << "src/editor/ui/A.cpp" << "\"store/ui/Files.h\"" << "";
-        QTest::newRow("ui includes the form") << "src/store/ui/A.cpp" << "\"window/frmMain.h\"" << "";
-        QTest::newRow("control includes a widget header") << "src/controls/A.cpp" << "<QWidget>" << "";
-        QTest::newRow("shell includes a ui handler") << "src/shell/A.cpp" << "\"store/ui/Files.h\"" << "";
-        QTest::newRow("app includes the shell") << "app/main.cpp" << "\"shell/Assembly.h\"" << "";
-        QTest::newRow("a neighbour by bare name") << "src/store/diary/A.cpp" << "\"Core.h\"" << "";
+        QTest::newRow("core includes the form") << "src/store/diary/A.cpp"
+                                                << "\"window/frmMain.h\""
+                                                << "above";
+        QTest::newRow("core includes a file that is not there") << "src/store/diary/A.cpp"
+                                                                << "\"shell/frmMain.h\""
+                                                                << "not in the tree";
+        QTest::newRow("core includes a ui handler") << "src/navigation/A.cpp"
+                                                    << "\"store/ui/Files.h\""
+                                                    << "above";
+        QTest::newRow("core includes a widget header") << "src/editor/rtf/A.cpp"
+                                                       << "<QWidget>"
+                                                       << "widget header";
+        QTest::newRow("core includes a qualified widget header") << "src/navigation/A.cpp"
+                                                                 << "<QtWidgets/QComboBox>"
+                                                                 << "widget header";
+        QTest::newRow("platform includes a core") << "src/platform/A.cpp"
+                                                  << "\"store/diary/Core.h\""
+                                                  << "above";
+        QTest::newRow("the real seams include a control") << "src/platform/ui/A.cpp"
+                                                          << "\"controls/Box.h\""
+                                                          << "above";
+        QTest::newRow("the real seams include a core") << "src/platform/ui/A.cpp"
+                                                       << "\"store/diary/Core.h\""
+                                                       << "above";
+        QTest::newRow("the real seams include a widget header") << "src/platform/ui/A.cpp"
+                                                                << "<QWidget>"
+                                                                << "";
+        QTest::newRow("control includes a ui handler") << "src/controls/A.cpp"
+                                                       << "\"store/ui/Files.h\""
+                                                       << "above";
+        QTest::newRow("form includes the assembly") << "src/window/A.cpp"
+                                                    << "\"shell/Assembly.h\""
+                                                    << "above";
+        QTest::newRow("core includes another core") << "src/navigation/A.cpp"
+                                                    << "\"store/diary/Core.h\""
+                                                    << "";
+        QTest::newRow("core includes Qt Gui") << "src/editor/rtf/A.cpp"
+                                              << "<QTextDocument>"
+                                              << "";
+        QTest::newRow("ui includes its core") << "src/store/ui/A.cpp"
+                                              << "\"store/diary/Core.h\""
+                                              << "";
+        QTest::newRow("ui includes another ui") << "src/editor/ui/A.cpp"
+                                                << "\"store/ui/Files.h\""
+                                                << "";
+        QTest::newRow("ui includes the form") << "src/store/ui/A.cpp"
+                                              << "\"window/frmMain.h\""
+                                              << "";
+        QTest::newRow("control includes a widget header") << "src/controls/A.cpp"
+                                                          << "<QWidget>"
+                                                          << "";
+        QTest::newRow("shell includes a ui handler") << "src/shell/A.cpp"
+                                                     << "\"store/ui/Files.h\""
+                                                     << "";
+        QTest::newRow("app includes the shell") << "app/main.cpp"
+                                                << "\"shell/Assembly.h\""
+                                                << "";
+        QTest::newRow("a neighbour by bare name") << "src/store/diary/A.cpp"
+                                                  << "\"Core.h\""
+                                                  << "";
     }
     void violations()
     {

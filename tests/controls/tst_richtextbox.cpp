@@ -79,8 +79,9 @@ private Q_SLOTS:
     void tables_positionsAreThoseOfTheStoredText()
     {
         RichTextBox box;
-        const QString rtf = QStringLiteral("{\\rtf1\\ansi\\trowd\\cellx900\\cellx1800\\cellx2700\\intbl ab\\cell cd\\cell\\row"
-                                           "\\trowd\\cellx900\\cellx1800\\cellx2700\\intbl e\\cell f\\cell g\\cell\\row\\pard hi}");
+        const QString rtf = QStringLiteral(
+            "{\\rtf1\\ansi\\trowd\\cellx900\\cellx1800\\cellx2700\\intbl ab\\cell cd\\cell\\row"
+            "\\trowd\\cellx900\\cellx1800\\cellx2700\\intbl e\\cell f\\cell g\\cell\\row\\pard hi}");
         box.setTextRTF(rtf);
         const QString text = QStringLiteral("ab\tcd\ne\tf\tg\nhi");
         QCOMPARE(box.Text(), text);
@@ -113,7 +114,8 @@ private Q_SLOTS:
     void tables_typingInACellKeepsTheTable()
     {
         RichTextBox box;
-        box.setTextRTF(QStringLiteral("{\\rtf1\\ansi\\trowd\\cellx900\\cellx1800\\intbl ab\\cell cd\\cell\\row\\pard z}"));
+        box.setTextRTF(
+            QStringLiteral("{\\rtf1\\ansi\\trowd\\cellx900\\cellx1800\\intbl ab\\cell cd\\cell\\row\\pard z}"));
         box.setSelStart(4);  // between c and d
         QVERIFY(box.textCursor().currentTable());
         QTest::keyClicks(&box, QStringLiteral("XY"));

@@ -56,8 +56,8 @@ QString listDump(const QTextDocument& doc)
         if (!lists.contains(list))
             lists.insert(list, int(lists.size()) + 1);
         const QTextListFormat::Style style = list->format().style();
-        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
-                            || style == QTextListFormat::ListSquare;
+        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                            style == QTextListFormat::ListSquare;
         QString line = QStringLiteral("%1%2#%3")
                            .arg(bullet ? QLatin1Char('b') : QLatin1Char('n'))
                            .arg(list->format().indent() - 1)
@@ -120,16 +120,15 @@ private Q_SLOTS:
         QTest::newRow("numbered, second level, between numbered items of both levels")
             << "n0 a|n1 b|n1 c|n1 d|n0 e" << 2 << 2 << 0 << 1 << "n0#1:1.|n1#2:1.|b1#3|n1#2:2.|n0#1:2." << -1
             << "1|2|2|2|1";
-        QTest::newRow("numbered at two levels") << "n0 a|n1 b|p c" << 0 << 1 << 0 << 1 << "b0#1|b1#2|p" << -1
-                                                << "1|2|0";
+        QTest::newRow("numbered at two levels")
+            << "n0 a|n1 b|p c" << 0 << 1 << 0 << 1 << "b0#1|b1#2|p" << -1 << "1|2|0";
         QTest::newRow("first-level bullet off: back to the paragraph's own indents")
             << "b0 a|b0 b" << 0 << 0 << -1 << 1 << "p|b0#1" << 0 << "0|1";
         QTest::newRow("nested bullet off: the text stays at its level")
             << "b0 a|b1 b|b1 c" << 1 << 1 << -1 << 1 << "b0#1|p1|b1#2" << 0 << "1|2|2";
         QTest::newRow("nested bullet off and on again")
             << "b0 a|b1 b|b1 c" << 1 << 1 << -1 << 2 << "b0#1|b1#2|b1#2" << -1 << "1|2|2";
-        QTest::newRow("third level off and on again")
-            << "b2 a" << 0 << 0 << -1 << 2 << "b2#1" << -1 << "3";
+        QTest::newRow("third level off and on again") << "b2 a" << 0 << 0 << -1 << 2 << "b2#1" << -1 << "3";
         QTest::newRow("three levels off") << "b0 a|b1 b|b2 c" << 0 << 2 << -1 << 1 << "p|p1|p2" << 0 << "0|2|3";
         QTest::newRow("three levels off and on again")
             << "b0 a|b1 b|b2 c" << 0 << 2 << -1 << 2 << "b0#1|b1#2|b2#3" << -1 << "1|2|3";
@@ -187,10 +186,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("indents");
-        QTest::newRow("0 on numbered and nested") << "n0 a|b1 b|n2 c" << 0 << "p|p|p" << "0|0|0";
-        QTest::newRow("0 on a paragraph that kept its level") << "k1 a|b0 b" << 0 << "p|p" << "0|0";
-        QTest::newRow("-1 on numbered, kept and plain") << "n0 a|k2 b|p c" << -1 << "b0#1|b2#2|b0#3" << "1|3|1";
-        QTest::newRow("1 sets as -1 does") << "n1 a" << 1 << "b1#1" << "2";
+        QTest::newRow("0 on numbered and nested") << "n0 a|b1 b|n2 c" << 0 << "p|p|p"
+                                                  << "0|0|0";
+        QTest::newRow("0 on a paragraph that kept its level") << "k1 a|b0 b" << 0 << "p|p"
+                                                              << "0|0";
+        QTest::newRow("-1 on numbered, kept and plain") << "n0 a|k2 b|p c" << -1 << "b0#1|b2#2|b0#3"
+                                                        << "1|3|1";
+        QTest::newRow("1 sets as -1 does") << "n1 a" << 1 << "b1#1"
+                                           << "2";
     }
     void write_plainOrBulletsAtEachLevel()
     {

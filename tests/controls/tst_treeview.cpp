@@ -57,7 +57,9 @@ private Q_SLOTS:
         case 1: QCOMPARE(t.tree.nodeCount(), 4); break;
         case 2: QCOMPARE(t.tree.dropHighlight(), nullptr); break;
         // Added after the filled nodes, as on a tree filled from the start.
-        case 3: QVERIFY(t.tree.addNode(QStringLiteral("y1998"), QStringLiteral("1998/04/01"), QStringLiteral("1"))); break;
+        case 3:
+            QVERIFY(t.tree.addNode(QStringLiteral("y1998"), QStringLiteral("1998/04/01"), QStringLiteral("1")));
+            break;
         case 4: QVERIFY(t.tree.removeNode(QStringLiteral("1998/03/20"))); break;
         case 5: t.tree.show(); break;
         case 6: t.tree.fillNow(); break;
@@ -77,11 +79,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("highlights");  // "-" clears the drop highlight
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("highlighted");
-        QTest::newRow("one") << QStringList{"1998/03/05"} << "1998/03/05" << "1998/03/05";
-        QTest::newRow("the last wins") << QStringList{"1998/03/05", "1998/03/20"} << "1998/03/20" << "1998/03/20";
+        QTest::newRow("one") << QStringList{"1998/03/05"} << "1998/03/05"
+                             << "1998/03/05";
+        QTest::newRow("the last wins") << QStringList{"1998/03/05", "1998/03/20"} << "1998/03/20"
+                                       << "1998/03/20";
         // A cleared highlight leaves the node current, as with the nodes there.
-        QTest::newRow("then cleared") << QStringList{"1998/03/05", "-"} << "1998/03/05" << "";
-        QTest::newRow("cleared then set") << QStringList{"-", "1998/03/20"} << "1998/03/20" << "1998/03/20";
+        QTest::newRow("then cleared") << QStringList{"1998/03/05", "-"} << "1998/03/05"
+                                      << "";
+        QTest::newRow("cleared then set") << QStringList{"-", "1998/03/20"} << "1998/03/20"
+                                          << "1998/03/20";
     }
     void highlightWhilePending_isAppliedByTheFill()
     {

@@ -23,9 +23,7 @@ inline QString describeCharFormat(const QTextCharFormat& f, const QFont& base)
                                ? f.underlineStyle() != QTextCharFormat::NoUnderline
                                : base.underline();
     const bool strike = f.hasProperty(QTextFormat::FontStrikeOut) ? f.fontStrikeOut() : base.strikeOut();
-    auto colour = [](const QBrush& b) {
-        return b.style() == Qt::NoBrush ? QStringLiteral("none") : b.color().name();
-    };
+    auto colour = [](const QBrush& b) { return b.style() == Qt::NoBrush ? QStringLiteral("none") : b.color().name(); };
     return QStringLiteral("%1 %2pt%3%4%5%6 fg=%7 bg=%8")
         .arg(family)
         .arg(size)
@@ -40,8 +38,10 @@ inline QString describeBlockFormat(const QTextBlock& block)
 {
     const QTextBlockFormat f = block.blockFormat();
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
-    const char* align = (a & Qt::AlignHCenter) ? "center" : (a & Qt::AlignJustify) ? "justify"
-                        : (a & Qt::AlignRight) ? "right" : "left";
+    const char* align = (a & Qt::AlignHCenter)   ? "center"
+                        : (a & Qt::AlignJustify) ? "justify"
+                        : (a & Qt::AlignRight)   ? "right"
+                                                 : "left";
     QStringList tabs;
     for (const QTextOption::Tab& t : f.tabPositions())
         tabs << QStringLiteral("%1/%2").arg(t.position).arg(int(t.type));

@@ -48,9 +48,15 @@ QTextCharFormat formatOf(const QTextDocument& doc, const QString& text)
     return c.charFormat();
 }
 
-QString family(const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0); }
+QString family(const QTextCharFormat& f)
+{
+    return f.fontFamilies().toStringList().value(0);
+}
 
-QStringList paragraphs(const QTextDocument& doc) { return velk::richtext::documentText(doc).split(QLatin1Char('\n')); }
+QStringList paragraphs(const QTextDocument& doc)
+{
+    return velk::richtext::documentText(doc).split(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -75,9 +81,9 @@ void RtfFiles::wordPadFile_givesTextBulletsAndFormats()
     QTextDocument doc;
     readAndCheck(fixture(QStringLiteral("wordpad.rtf")), doc);
     QCOMPARE(paragraphs(doc), (QStringList{"Shopping list", "Milk", "Café au lait – 2½ litres", "Centred red italic",
-                                           "Blue underlined\tand\ttabbed", "Highlighted then Times 10.5",
-                                           "second line", "\uFFFC"}));  // the closing picture, kept
-    QCOMPARE(doc.blockCount(), 7);  // the line break is inside a paragraph
+                                           "Blue underlined\tand\ttabbed", "Highlighted then Times 10.5", "second line",
+                                           "\uFFFC"}));  // the closing picture, kept
+    QCOMPARE(doc.blockCount(), 7);                       // the line break is inside a paragraph
 
     const QTextCharFormat title = formatOf(doc, QStringLiteral("Shopping"));
     QCOMPARE(family(title), QStringLiteral("Arial"));
@@ -136,8 +142,8 @@ void RtfFiles::wordFile_givesTextListAndTable()
 {
     QTextDocument doc;
     readAndCheck(fixture(QStringLiteral("word.rtf")), doc);
-    QCOMPARE(paragraphs(doc), (QStringList{"Word heading", "First item", "Second item", "Table:",
-                                           "Cell one\tПривет", "After the table."}));
+    QCOMPARE(paragraphs(doc), (QStringList{"Word heading", "First item", "Second item", "Table:", "Cell one\tПривет",
+                                           "After the table."}));
     QCOMPARE(formatOf(doc, QStringLiteral("Word heading")).fontWeight(), int(QFont::Bold));
     QCOMPARE(family(formatOf(doc, QStringLiteral("Word heading"))), QStringLiteral("Calibri"));
     QCOMPARE(formatOf(doc, QStringLiteral("Word heading")).fontPointSize(), 11.0);
@@ -162,21 +168,24 @@ void RtfFiles::hostileInput_isReadWithoutCrashOrHang_data()
     QTest::newRow("10 MB of open braces in a skipped group")
         << QByteArray("{\\rtf1 a{\\*\\x ") + QByteArray(10 << 20, '{') << QStringLiteral("a");
     QTest::newRow("huge bin") << QByteArray("{\\rtf1 a\\bin999999999 bcd}") << QStringLiteral("a");
-    QTest::newRow("huge bin in a picture") << QByteArray("{\\rtf1 a{\\pict\\bin99999999999999999999 }}") << QStringLiteral("a");
+    QTest::newRow("huge bin in a picture")
+        << QByteArray("{\\rtf1 a{\\pict\\bin99999999999999999999 }}") << QStringLiteral("a");
     QTest::newRow("negative bin") << QByteArray("{\\rtf1 a\\bin-5 b}") << QStringLiteral("ab");
     QTest::newRow("u99999999") << QByteArray("{\\rtf1 \\u99999999?x}") << QStringLiteral("\uFFFDx");
     QTest::newRow("u-1") << QByteArray("{\\rtf1 \\u-1?}") << QString(QChar(0xFFFF));
     QTest::newRow("u-99999") << QByteArray("{\\rtf1 \\u-99999?}") << QStringLiteral("\uFFFD");
     QTest::newRow("truncated after backslash quote") << QByteArray("{\\rtf1 a\\'") << QStringLiteral("a");
     QTest::newRow("truncated after backslash") << QByteArray("{\\rtf1 a\\") << QStringLiteral("a");
-    QTest::newRow("truncated lead byte")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset128 M;}}\\f0 a\\'82") << QStringLiteral("a\uFFFD");
-    QTest::newRow("long control word") << QByteArray("{\\rtf1 \\") + QByteArray(100000, 'b') + " x}" << QStringLiteral("x");
-    QTest::newRow("long parameter") << QByteArray("{\\rtf1 \\fs") + QByteArray(100000, '9') + " x}" << QStringLiteral("x");
+    QTest::newRow("truncated lead byte") << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset128 M;}}\\f0 a\\'82")
+                                         << QStringLiteral("a\uFFFD");
+    QTest::newRow("long control word") << QByteArray("{\\rtf1 \\") + QByteArray(100000, 'b') + " x}"
+                                       << QStringLiteral("x");
+    QTest::newRow("long parameter") << QByteArray("{\\rtf1 \\fs") + QByteArray(100000, '9') + " x}"
+                                    << QStringLiteral("x");
     QTest::newRow("large uc") << QByteArray("{\\rtf1 \\uc255\\u65 bcd}") << QStringLiteral("A");
     QTest::newRow("many fonts and colours")
-        << QByteArray("{\\rtf1{\\fonttbl") + QByteArray("{\\f12 Font;}").repeated(20000) + "}{\\colortbl"
-               + QByteArray("\\red1;").repeated(20000) + "}\\f12\\cf19999 x}"
+        << QByteArray("{\\rtf1{\\fonttbl") + QByteArray("{\\f12 Font;}").repeated(20000) + "}{\\colortbl" +
+               QByteArray("\\red1;").repeated(20000) + "}\\f12\\cf19999 x}"
         << QStringLiteral("x");
     QTest::newRow("many tab stops") << QByteArray("{\\rtf1 ") + QByteArray("\\tx100").repeated(100000) + " x\\par}"
                                     << QStringLiteral("x");
@@ -211,8 +220,8 @@ void RtfFiles::deepGroups_restoreTheStateOfTheShallowOnes()
 {
     // Beyond the depth limit groups are read without saving their state; once back
     // above it, every group restores what it had.
-    const QByteArray rtf = QByteArray("{\\rtf1 {\\i ") + QByteArray(5000, '{') + "\\b x" + QByteArray(5000, '}')
-                           + "y}z}";
+    const QByteArray rtf =
+        QByteArray("{\\rtf1 {\\i ") + QByteArray(5000, '{') + "\\b x" + QByteArray(5000, '}') + "y}z}";
     QTextDocument doc;
     velk::rtf::read(doc, rtf);
     QCOMPARE(velk::richtext::documentText(doc), QStringLiteral("xyz"));
@@ -229,12 +238,55 @@ void RtfFiles::deepGroups_restoreTheStateOfTheShallowOnes()
 void RtfFiles::randomInput_plainTextMatchesDocument()
 {
     // Random fragments of RTF put together: text, escapes, groups and control words.
-    static const char* const kPieces[] = {
-        "{", "}", "{\\*\\pn\\pnlvlblt}", "\\par ", "\\pard", "\\b", "\\b0", "\\i ", "\\ul", "\\fs21 ", "\\f1 ",
-        "\\cf1 ", "\\highlight2 ", "\\'e9", "\\'82", "\\'a0", "\\u8364?", "\\u-10179?", "\\u-8704?", "\\uc0",
-        "\\uc2", "\\tab", "\\line", "\\cell", "\\row", "\\qc", "\\li720", "\\fi-360", "\\tx720", "\\bin2 ", "\\",
-        "\\'", "abc", " ", "\xe9", "\r\n", "{\\pntext x}", "{\\fonttbl{\\f1\\fcharset128 A;}}", "{\\colortbl;\\red9;}",
-        "\\plain", "\\v", "\\~", "\\{", "\\}", "\\\\", "{\\*\\x y}", "\\ls1", "\\pict", "\\ansicpg1251"};
+    static const char* const kPieces[] = {"{",
+                                          "}",
+                                          "{\\*\\pn\\pnlvlblt}",
+                                          "\\par ",
+                                          "\\pard",
+                                          "\\b",
+                                          "\\b0",
+                                          "\\i ",
+                                          "\\ul",
+                                          "\\fs21 ",
+                                          "\\f1 ",
+                                          "\\cf1 ",
+                                          "\\highlight2 ",
+                                          "\\'e9",
+                                          "\\'82",
+                                          "\\'a0",
+                                          "\\u8364?",
+                                          "\\u-10179?",
+                                          "\\u-8704?",
+                                          "\\uc0",
+                                          "\\uc2",
+                                          "\\tab",
+                                          "\\line",
+                                          "\\cell",
+                                          "\\row",
+                                          "\\qc",
+                                          "\\li720",
+                                          "\\fi-360",
+                                          "\\tx720",
+                                          "\\bin2 ",
+                                          "\\",
+                                          "\\'",
+                                          "abc",
+                                          " ",
+                                          "\xe9",
+                                          "\r\n",
+                                          "{\\pntext x}",
+                                          "{\\fonttbl{\\f1\\fcharset128 A;}}",
+                                          "{\\colortbl;\\red9;}",
+                                          "\\plain",
+                                          "\\v",
+                                          "\\~",
+                                          "\\{",
+                                          "\\}",
+                                          "\\\\",
+                                          "{\\*\\x y}",
+                                          "\\ls1",
+                                          "\\pict",
+                                          "\\ansicpg1251"};
     QRandomGenerator random(20240601);
     for (int round = 0; round < 2000; ++round) {
         QByteArray rtf = "{\\rtf1\\ansi ";

@@ -35,7 +35,10 @@ QTextCharFormat formatAt(const QTextDocument& doc, int position)
     return c.charFormat();
 }
 
-QString familyOf(const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0); }
+QString familyOf(const QTextCharFormat& f)
+{
+    return f.fontFamilies().toStringList().value(0);
+}
 
 const QByteArray kWelcome =
     "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman\\fcharset2 Symbol;}"
@@ -105,14 +108,16 @@ void RtfReader::welcomeEntry_givesTextAndFormats()
 void RtfReader::feedbackAndNotesEntries_giveTextInTimesNewRoman()
 {
     const auto feedback = readChecked(kFeedback);
-    QVERIFY(velk::richtext::documentText(*feedback).startsWith(QLatin1String("Please send feedback to 'support@example.com' if")));
+    QVERIFY(velk::richtext::documentText(*feedback).startsWith(
+        QLatin1String("Please send feedback to 'support@example.com' if")));
     QVERIFY(velk::richtext::documentText(*feedback).endsWith(QLatin1String("or a bug to report")));
     QCOMPARE(familyOf(formatAt(*feedback, 0)), QStringLiteral("Times New Roman"));
     QCOMPARE(formatAt(*feedback, 0).fontPointSize(), 11.0);
     QCOMPARE(feedback->begin().charFormat().fontPointSize(), 10.0);
 
     const auto notes = readChecked(kNotes);
-    QCOMPARE(velk::richtext::documentText(*notes), QStringLiteral("This page is for Common Notes (not specific to any date)"));
+    QCOMPARE(velk::richtext::documentText(*notes),
+             QStringLiteral("This page is for Common Notes (not specific to any date)"));
     QCOMPARE(familyOf(formatAt(*notes, 5)), QStringLiteral("Times New Roman"));
     QCOMPARE(formatAt(*notes, 5).fontPointSize(), 11.0);
     QCOMPARE(formatAt(*notes, 5).foreground().style(), Qt::NoBrush);  // \plain: the automatic colour
@@ -129,8 +134,10 @@ void RtfReader::text_decodesEscapesAndCodePages_data()
     row("euro in 1252", "{\\rtf1\\ansi \\'80 \\'85}", QStringLiteral("€ …"));
     row("raw high bytes", "{\\rtf1\\ansi caf\xe9 \x80}", QStringLiteral("café €"));
     row("ansicpg1251", "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}", QStringLiteral("Привет"));
-    row("font charset 204", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset204 Arial;}}"
-                            "\\f0 \\'e9\\f1 \\'e9}", QStringLiteral("éй"));
+    row("font charset 204",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset204 Arial;}}"
+        "\\f0 \\'e9\\f1 \\'e9}",
+        QStringLiteral("éй"));
     row("shift-jis pairs", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset128 MS Mincho;}}\\f0 \\'82\\'a0\\'83A}",
         QStringLiteral("あア"));
     row("mac", "{\\rtf1\\mac \\'8e}", QStringLiteral("é"));
@@ -149,8 +156,7 @@ void RtfReader::text_decodesEscapesAndCodePages_data()
     row("escaped braces", "{\\rtf1\\ansi \\{a\\}\\\\}", QStringLiteral("{a}\\"));
     row("special characters", "{\\rtf1\\ansi \\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet}",
         QStringLiteral("—–‘’“”•"));
-    row("nbsp, optional and non-breaking hyphen", "{\\rtf1\\ansi a\\~b\\-c\\_d}",
-        QStringLiteral("a b\u00ADc\u2011d"));
+    row("nbsp, optional and non-breaking hyphen", "{\\rtf1\\ansi a\\~b\\-c\\_d}", QStringLiteral("a b\u00ADc\u2011d"));
     row("truncated hex escape", "{\\rtf1\\ansi ab\\'4", QStringLiteral("ab\u0004"));
     row("hex escape without digits", "{\\rtf1\\ansi ab\\'zz}", QStringLiteral("abzz"));
     row("tab and line", "{\\rtf1\\ansi a\\tab b\\line c}", QStringLiteral("a\tb\nc"));
@@ -168,8 +174,10 @@ void RtfReader::text_decodesEscapesAndCodePages_data()
     row("field result kept", "{\\rtf1\\ansi see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt link}}.}",
         QStringLiteral("see link."));
     row("field instruction without star", "{\\rtf1\\ansi {\\field{\\fldinst PAGE}{\\fldrslt 3}}}", QStringLiteral("3"));
-    row("object result kept", "{\\rtf1\\ansi {\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}"
-                              "{\\result shown}}}", QStringLiteral("shown"));
+    row("object result kept",
+        "{\\rtf1\\ansi {\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}"
+        "{\\result shown}}}",
+        QStringLiteral("shown"));
     row("table cells and rows",
         "{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\pard\\intbl A1\\cell B1\\cell\\row"
         "\\trowd\\cellx1000\\cellx2000\\pard\\intbl A2\\cell\\cell\\row\\pard After\\par}",
@@ -209,8 +217,9 @@ void RtfReader::characterFormats_data()
 {
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("expected");  // the format of the character "x"
-    const QByteArray head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}{\\f1\\fnil Courier New;}}"
-                            "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}";
+    const QByteArray head =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}{\\f1\\fnil Courier New;}}"
+        "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}";
     auto row = [&](const char* name, const char* body, const char* expected) {
         QTest::newRow(name) << head + body + "}" << QString::fromUtf8(expected);
     };
@@ -218,7 +227,8 @@ void RtfReader::characterFormats_data()
     row("half point size", "\\fs21 x", "Arial 10.5pt fg=none bg=none");
     row("font", "\\f1 x", "Courier New 12pt fg=none bg=none");
     row("unknown font falls back to deff", "\\f9 x", "Arial 12pt fg=none bg=none");
-    row("bold italic underline strike", "\\b\\i\\ul\\strike x", "Arial 12pt bold italic underline strike fg=none bg=none");
+    row("bold italic underline strike", "\\b\\i\\ul\\strike x",
+        "Arial 12pt bold italic underline strike fg=none bg=none");
     row("switched off with 0", "\\b\\i\\ul\\strike\\b0\\i0\\ul0\\strike0 x", "Arial 12pt fg=none bg=none");
     row("ulnone", "\\uldb\\ulnone x", "Arial 12pt fg=none bg=none");
     row("other underlines", "\\ulw x", "Arial 12pt underline fg=none bg=none");

@@ -46,7 +46,8 @@ QStringList facts(const QTextDocument& doc)
         const QTextBlockFormat f = b.blockFormat();
         QString list = QStringLiteral("-");
         if (const QTextList* l = b.textList())
-            list = QStringLiteral("%1/%2 %3").arg(int(l->format().style())).arg(l->format().indent()).arg(l->itemText(b));
+            list =
+                QStringLiteral("%1/%2 %3").arg(int(l->format().style())).arg(l->format().indent()).arg(l->itemText(b));
         lines << QStringLiteral("P list=%1 sb=%2 sa=%3 lh=%4/%5")
                      .arg(list)
                      .arg(f.topMargin())
@@ -61,7 +62,8 @@ QStringList facts(const QTextDocument& doc)
                          .arg(c.intProperty(velk::rtf::RaiseProperty))
                          .arg(c.underlineStyle())
                          .arg(c.intProperty(velk::rtf::UnderlineKindProperty))
-                         .arg(c.background().style() == Qt::NoBrush ? QStringLiteral("none") : c.background().color().name())
+                         .arg(c.background().style() == Qt::NoBrush ? QStringLiteral("none")
+                                                                    : c.background().color().name())
                          .arg(c.anchorHref())
                          .arg(c.fontPointSize())
                          .arg(c.fontFamilies().toStringList().value(0));
@@ -70,24 +72,25 @@ QStringList facts(const QTextDocument& doc)
     return lines;
 }
 
-const QByteArray kHeader = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 MS Mincho;}}"
-                           "{\\colortbl ;\\red255\\green255\\blue0;}";
+const QByteArray kHeader =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 MS Mincho;}}"
+    "{\\colortbl ;\\red255\\green255\\blue0;}";
 
 // Numbered, nested and label-less levels, as word processors write lists.
 const QByteArray kLists =
-    kHeader
-    + "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}"
-      "{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01);}}{\\listlevel\\levelnfc255{\\leveltext\\'00;}}\\listid7}"
-      "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid8}}"
-      "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}"
-      "{\\listoverride\\listid8\\listoverridecount0\\ls2}}"
-      "\\pard{\\listtext 1.\\tab}\\ls1\\ilvl0 one\\par"
-      "{\\listtext a)\\tab}\\ls1\\ilvl1 one a\\par"
-      "{\\listtext b)\\tab}\\ls1\\ilvl1 one b\\par"
-      "{\\listtext 2.\\tab}\\ls1\\ilvl0 two\\par"
-      "\\ls1\\ilvl2 heading\\par"
-      "\\pard{\\listtext\\'95\\tab}\\ls2 dot\\par"
-      "\\pard plain\\par}";
+    kHeader +
+    "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}"
+    "{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01);}}{\\listlevel\\levelnfc255{\\leveltext\\'00;}}\\listid7}"
+    "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid8}}"
+    "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}"
+    "{\\listoverride\\listid8\\listoverridecount0\\ls2}}"
+    "\\pard{\\listtext 1.\\tab}\\ls1\\ilvl0 one\\par"
+    "{\\listtext a)\\tab}\\ls1\\ilvl1 one a\\par"
+    "{\\listtext b)\\tab}\\ls1\\ilvl1 one b\\par"
+    "{\\listtext 2.\\tab}\\ls1\\ilvl0 two\\par"
+    "\\ls1\\ilvl2 heading\\par"
+    "\\pard{\\listtext\\'95\\tab}\\ls2 dot\\par"
+    "\\pard plain\\par}";
 
 QByteArray pngBytes(int w, int h)
 {
@@ -151,8 +154,9 @@ private slots:
         QTest::newRow("dotted underline") << QByteArray("a{\\uld 2}") << "\"2\" va=0 up=0 ul=3/0";
         QTest::newRow("wave underline") << QByteArray("a{\\ulwave 2}") << "\"2\" va=0 up=0 ul=6/0";
         QTest::newRow("shading") << QByteArray("a{\\chcbpat1 2}") << "\"2\" va=0 up=0 ul=0/0 bg=#ffff00";
-        QTest::newRow("link") << QByteArray("a{\\field{\\*\\fldinst{HYPERLINK \"https://example.org/x\"}}"
-                                            "{\\fldrslt{\\ul 2}}}")
+        QTest::newRow("link") << QByteArray(
+                                     "a{\\field{\\*\\fldinst{HYPERLINK \"https://example.org/x\"}}"
+                                     "{\\fldrslt{\\ul 2}}}")
                               << "\"2\" va=0 up=0 ul=1/0 bg=none href=https://example.org/x";
         QTest::newRow("link to a place") << QByteArray("a{\\field{\\*\\fldinst HYPERLINK \\\\l \"top\"}{\\fldrslt 2}}")
                                          << "\"2\" va=0 up=0 ul=0/0 bg=none href=#top";
@@ -188,8 +192,9 @@ private slots:
 
     void linkIsWrittenAsField()
     {
-        const auto doc = readChecked(kHeader + "see {\\field{\\*\\fldinst HYPERLINK \"mailto:a@b.org\"}"
-                                               "{\\fldrslt{\\b mail}}} now}");
+        const auto doc = readChecked(kHeader +
+                                     "see {\\field{\\*\\fldinst HYPERLINK \"mailto:a@b.org\"}"
+                                     "{\\fldrslt{\\b mail}}} now}");
         QCOMPARE(velk::richtext::documentText(*doc), QStringLiteral("see mail now"));
         const QString written = velk::rtf::write(*doc);
         QVERIFY2(written.contains("{\\field{\\*\\fldinst{HYPERLINK \"mailto:a@b.org\"}}{\\fldrslt{\\b mail}}}"
@@ -232,8 +237,8 @@ private slots:
             "list=-5/2 a.",  // lower alpha, second level
             "list=-5/2 b.",
             "list=-4/1 2.",  // the first level's numbers run on past the nested one
-            "list=- sb=0",  // a level without a label is no list
-            "list=-1/1 .",  // a bullet (Qt gives a disc the label ".")
+            "list=- sb=0",   // a level without a label is no list
+            "list=-1/1 .",   // a bullet (Qt gives a disc the label ".")
             "list=- sb=0",
         };
         QCOMPARE(paragraphs, expected);
@@ -292,17 +297,19 @@ private slots:
 
     void oldStyleNumbering()
     {
-        const auto doc = readChecked(kHeader + "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart1{\\pntxta .}}"
-                                               " one\\par{\\pntext 2.\\tab} two\\par}");
+        const auto doc = readChecked(kHeader +
+                                     "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart1{\\pntxta .}}"
+                                     " one\\par{\\pntext 2.\\tab} two\\par}");
         QCOMPARE(doc->begin().textList()->format().style(), QTextListFormat::ListUpperRoman);
         QCOMPARE(doc->begin().next().textList()->itemText(doc->begin().next()), QStringLiteral("II."));
     }
 
     void footnoteRunsOnInlineAfterItsMark()
     {
-        const QByteArray rtf = kHeader
-                               + "\\fs24 word{\\super\\chftn}{\\footnote\\pard\\plain\\fs20{\\super\\chftn} The note.\\par}"
-                                 " more{\\super\\chftn}{\\*\\footnote{\\super\\chftn} Two}\\par}";
+        const QByteArray rtf =
+            kHeader +
+            "\\fs24 word{\\super\\chftn}{\\footnote\\pard\\plain\\fs20{\\super\\chftn} The note.\\par}"
+            " more{\\super\\chftn}{\\*\\footnote{\\super\\chftn} Two}\\par}";
         const auto doc = readChecked(rtf);
         QCOMPARE(velk::richtext::documentText(*doc), QStringLiteral("word1 The note.  more2 Two"));
         QCOMPARE(velk::rtf::plainText(rtf), velk::richtext::documentText(*doc));
@@ -319,12 +326,12 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("png, hex") << QByteArray("\\pngblip") << pngBytes(40, 20) << false << "pngblip";
         QTest::newRow("png, binary") << QByteArray("\\pngblip") << pngBytes(40, 20) << true << "pngblip";
-        QTest::newRow("wmf kept as it is") << QByteArray("\\wmetafile8") << QByteArray("\x01\x00\x09\x00\x00\x03{}\\", 9)
-                                           << false << "wmetafile8";
+        QTest::newRow("wmf kept as it is")
+            << QByteArray("\\wmetafile8") << QByteArray("\x01\x00\x09\x00\x00\x03{}\\", 9) << false << "wmetafile8";
         QTest::newRow("emf, binary") << QByteArray("\\emfblip") << QByteArray("\x00\x7b\x7d\x5c\xff", 5) << true
                                      << "emfblip";
-        QTest::newRow("undecodable png shows a placeholder") << QByteArray("\\pngblip") << QByteArray("nonsense")
-                                                             << false << "pngblip";
+        QTest::newRow("undecodable png shows a placeholder")
+            << QByteArray("\\pngblip") << QByteArray("nonsense") << false << "pngblip";
     }
 
     // Read at the goal size scaled, one object character, the bytes kept through a
@@ -335,10 +342,12 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, binary);
         QFETCH(QString, kind);
-        const QByteArray data = binary ? "\\bin" + QByteArray::number(bytes.size()) + " " + bytes : bytes.toHex() + "\r\n";
-        const QByteArray rtf = kHeader + "a{\\*\\shppict{\\pict" + kindWords
-                               + "\\picw40\\pich20\\picwgoal600\\pichgoal300\\picscalex50\\picscaley200{\\*\\blipuid 0a}\r\n"
-                               + data + "}}{\\nonshppict{\\pict\\wmetafile8 00ff}}b\\par}";
+        const QByteArray data =
+            binary ? "\\bin" + QByteArray::number(bytes.size()) + " " + bytes : bytes.toHex() + "\r\n";
+        const QByteArray rtf =
+            kHeader + "a{\\*\\shppict{\\pict" + kindWords +
+            "\\picw40\\pich20\\picwgoal600\\pichgoal300\\picscalex50\\picscaley200{\\*\\blipuid 0a}\r\n" + data +
+            "}}{\\nonshppict{\\pict\\wmetafile8 00ff}}b\\par}";
         const auto doc = readChecked(rtf);
         QCOMPARE(velk::richtext::documentText(*doc), QStringLiteral("a\uFFFCb"));
         QCOMPARE(velk::rtf::plainText(rtf), velk::richtext::documentText(*doc));
@@ -374,20 +383,22 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("hidden");
-        QTest::newRow("in a group") << QByteArray("a{\\v secret}b") << QStringLiteral("a\uFFFCb") << QStringList{"secret"};
-        QTest::newRow("switched on and off") << QByteArray("a\\v x\\v0 b\\v y") << QStringLiteral("a\uFFFCb\uFFFC")
-                                             << QStringList{"x", "y"};
-        QTest::newRow("escapes and formats inside") << QByteArray("{\\v\\b caf\\'e9\\u8364?\\{\\tab}z")
-                                                    << QStringLiteral("\uFFFCz") << QStringList{"café€{\t"};
+        QTest::newRow("in a group") << QByteArray("a{\\v secret}b") << QStringLiteral("a\uFFFCb")
+                                    << QStringList{"secret"};
+        QTest::newRow("switched on and off")
+            << QByteArray("a\\v x\\v0 b\\v y") << QStringLiteral("a\uFFFCb\uFFFC") << QStringList{"x", "y"};
+        QTest::newRow("escapes and formats inside")
+            << QByteArray("{\\v\\b caf\\'e9\\u8364?\\{\\tab}z") << QStringLiteral("\uFFFCz") << QStringList{"café€{\t"};
         QTest::newRow("ends at a paragraph") << QByteArray("{\\v one\\par two}\\par b")
                                              << QStringLiteral("\uFFFC\n\uFFFC\nb") << QStringList{"one", "two"};
         QTest::newRow("in a link") << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt a{\\v h}b}}")
                                    << QStringLiteral("a\uFFFCb") << QStringList{"h"};
-        QTest::newRow("two groups side by side") << QByteArray("a{\\v x}{\\v y}b") << QStringLiteral("a\uFFFC\uFFFCb")
-                                                 << QStringList{"x", "y"};
-        QTest::newRow("formats inside one run") << QByteArray("a{\\v x{\\b y}z}b") << QStringLiteral("a\uFFFCb")
-                                                << QStringList{"xyz"};
-        QTest::newRow("empty hidden group adds nothing") << QByteArray("a{\\v}b") << QStringLiteral("ab") << QStringList{};
+        QTest::newRow("two groups side by side")
+            << QByteArray("a{\\v x}{\\v y}b") << QStringLiteral("a\uFFFC\uFFFCb") << QStringList{"x", "y"};
+        QTest::newRow("formats inside one run")
+            << QByteArray("a{\\v x{\\b y}z}b") << QStringLiteral("a\uFFFCb") << QStringList{"xyz"};
+        QTest::newRow("empty hidden group adds nothing")
+            << QByteArray("a{\\v}b") << QStringLiteral("ab") << QStringList{};
     }
 
     // Hidden text is kept as one object character that takes no room, counted the same in
@@ -420,7 +431,8 @@ private slots:
         QTest::newRow("link with nested groups")
             << kHeader + "{\\field{\\*\\fldinst{\\rtlch HYPERLINK }{ \"http://x\"}}{\\fldrslt{a}{b}}}c}";
         QTest::newRow("unterminated field") << kHeader + "{\\field{\\*\\fldinst HYPERLINK \"http://x";
-        QTest::newRow("picture in a link") << kHeader + "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt a{\\pict\\pngblip 00}}}}";
+        QTest::newRow("picture in a link")
+            << kHeader + "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt a{\\pict\\pngblip 00}}}}";
         QTest::newRow("picture cut short") << kHeader + "{\\pict\\pngblip 0011";
         QTest::newRow("binary picture cut short") << kHeader + "{\\pict\\jpegblip\\bin999 ab";
         QTest::newRow("hidden text in a table") << kHeader + "a{\\v h}\\cell{\\v i}\\cell\\row{\\v j}";

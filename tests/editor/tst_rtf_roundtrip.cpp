@@ -70,7 +70,10 @@ Build paragraphs(const QList<Para>& paras)
     };
 }
 
-Para text(const QString& s, const QTextCharFormat& f = kBase) { return {QTextBlockFormat(), {{s, f}}}; }
+Para text(const QString& s, const QTextCharFormat& f = kBase)
+{
+    return {QTextBlockFormat(), {{s, f}}};
+}
 
 Para aligned(Qt::Alignment a)
 {
@@ -140,21 +143,21 @@ void RtfRoundTrip::writeThenRead_keepsTextAndFormats_data()
     add("black colour", attr([](QTextCharFormat& f) { f.setForeground(QColor(0, 0, 0)); }));
     add("highlight", attr([](QTextCharFormat& f) { f.setBackground(QColor(255, 255, 0)); }));
     add("mixed", paragraphs({{QTextBlockFormat(),
-                              {{QStringLiteral("bold italic "), with(kBase, [](QTextCharFormat& f) {
-                                    f.setFontWeight(QFont::Bold);
-                                    f.setFontItalic(true);
-                                })},
-                               {QStringLiteral("red underlined "), with(kBase, [](QTextCharFormat& f) {
-                                    f.setForeground(QColor(255, 0, 0));
-                                    f.setFontUnderline(true);
-                                })},
-                               {QStringLiteral("Arial 8.5 on green"), with(font(QStringLiteral("Arial"), 8.5),
-                                                                         [](QTextCharFormat& f) {
-                                                                             f.setBackground(QColor(0, 255, 0));
-                                                                         })},
-                               {QStringLiteral(" red again"), with(kBase, [](QTextCharFormat& f) {
-                                    f.setForeground(QColor(255, 0, 0));
-                                })}}}}));
+                              {{QStringLiteral("bold italic "), with(kBase,
+                                                                     [](QTextCharFormat& f) {
+                                                                         f.setFontWeight(QFont::Bold);
+                                                                         f.setFontItalic(true);
+                                                                     })},
+                               {QStringLiteral("red underlined "), with(kBase,
+                                                                        [](QTextCharFormat& f) {
+                                                                            f.setForeground(QColor(255, 0, 0));
+                                                                            f.setFontUnderline(true);
+                                                                        })},
+                               {QStringLiteral("Arial 8.5 on green"),
+                                with(font(QStringLiteral("Arial"), 8.5),
+                                     [](QTextCharFormat& f) { f.setBackground(QColor(0, 255, 0)); })},
+                               {QStringLiteral(" red again"),
+                                with(kBase, [](QTextCharFormat& f) { f.setForeground(QColor(255, 0, 0)); })}}}}));
     add("left", paragraphs({aligned(Qt::AlignLeft)}));
     add("center", paragraphs({aligned(Qt::AlignHCenter)}));
     add("right", paragraphs({aligned(Qt::AlignRight)}));
@@ -175,18 +178,18 @@ void RtfRoundTrip::writeThenRead_keepsTextAndFormats_data()
     add("bullet first and last", paragraphs({bullet(QStringLiteral("first")), bullet(QString())}));
     add("unicode", paragraphs({text(QStringLiteral("café € naïve “quotes” — Ωμέγα Привет 日本語 "
                                                    "😀 𝄞 \u00a0 soft\u00adhyphen"))}));
-    add("braces and backslashes",
-        paragraphs({text(QStringLiteral("a{b}c\\d \\par {\\b not bold} \\'41 \\u65? }{"))}));
+    add("braces and backslashes", paragraphs({text(QStringLiteral("a{b}c\\d \\par {\\b not bold} \\'41 \\u65? }{"))}));
     add("line breaks and tabs", paragraphs({text(QStringLiteral("one\u2028two\tthree\u2028\u2028"))}));
-    add("empty paragraphs", paragraphs({text(QStringLiteral("a")), text(QString()), text(QString()),
-                                        text(QStringLiteral("b"))}));
+    add("empty paragraphs",
+        paragraphs({text(QStringLiteral("a")), text(QString()), text(QString()), text(QStringLiteral("b"))}));
     add("trailing empty paragraph", paragraphs({text(QStringLiteral("a")), text(QString())}));
     add("empty paragraph keeps its typing format",
-        paragraphs({text(QStringLiteral("a")),
-                    {QTextBlockFormat(), {}, false, with(kBase, [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); })},
-                    text(QStringLiteral("b"))}));
-    add("leading and trailing spaces", paragraphs({text(QStringLiteral("  two spaces  ")),
-                                                   text(QStringLiteral(" ")), text(QStringLiteral("1"))}));
+        paragraphs(
+            {text(QStringLiteral("a")),
+             {QTextBlockFormat(), {}, false, with(kBase, [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); })},
+             text(QStringLiteral("b"))}));
+    add("leading and trailing spaces",
+        paragraphs({text(QStringLiteral("  two spaces  ")), text(QStringLiteral(" ")), text(QStringLiteral("1"))}));
     add("digits after formatting", attr([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); }));
     add("everything", [](QTextDocument& doc) {
         paragraphs({indented(720, 0, -360), aligned(Qt::AlignHCenter), bullet(QStringLiteral("x")),
@@ -266,8 +269,10 @@ void RtfRoundTrip::writer_escapesOutsideAsciiAsRichEditDoes()
     c.setBlockCharFormat(font(QStringLiteral("Arial"), 10));
     c.insertText(QStringLiteral("é€\u0416😀{\\}\t"), font(QStringLiteral("Arial"), 10));
     const QString rtf = velk::rtf::write(doc);
-    QCOMPARE(rtf, QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
-                                 "\\viewkind4\\uc1\\pard\\f0\\fs20\\'e9\\'80\\u1046?\\u-10179?\\u-8704?\\{\\\\\\}\\tab\\par\r\n}"));
+    QCOMPARE(rtf,
+             QStringLiteral(
+                 "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+                 "\\viewkind4\\uc1\\pard\\f0\\fs20\\'e9\\'80\\u1046?\\u-10179?\\u-8704?\\{\\\\\\}\\tab\\par\r\n}"));
 }
 
 void RtfRoundTrip::writer_writesBulletsAsRichEditDoes()
@@ -276,10 +281,11 @@ void RtfRoundTrip::writer_writesBulletsAsRichEditDoes()
     paragraphs({bullet(QStringLiteral("one")), bullet(QStringLiteral("two")), text(QStringLiteral("end"))})(doc);
     const QString rtf = velk::rtf::write(doc);
     QVERIFY2(rtf.contains(QLatin1String("{\\f1\\fnil\\fcharset2 Symbol;}")), qPrintable(rtf));
-    QVERIFY2(rtf.contains(QLatin1String("\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
-                                        "\\fi-360\\li360\\f0\\fs24 one\\par\r\n{\\pntext\\f1\\'B7\\tab}two\\par\r\n"
-                                        "\\pard end\\par")),
-             qPrintable(rtf));
+    QVERIFY2(
+        rtf.contains(QLatin1String("\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
+                                   "\\fi-360\\li360\\f0\\fs24 one\\par\r\n{\\pntext\\f1\\'B7\\tab}two\\par\r\n"
+                                   "\\pard end\\par")),
+        qPrintable(rtf));
 }
 
 void RtfRoundTrip::selection_insertedElsewhere_keepsTextAndFormats_data()
@@ -306,7 +312,8 @@ void RtfRoundTrip::selection_insertedElsewhere_keepsTextAndFormats()
     paragraphs({{QTextBlockFormat(),
                  {{QStringLiteral("Hello "), kBase},
                   {QStringLiteral("bold"), with(kBase, [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); })}}},
-                second, text(QStringLiteral("third"))})(source);
+                second,
+                text(QStringLiteral("third"))})(source);
     QTextCursor selection(&source);
     selection.setPosition(from);
     selection.setPosition(to, QTextCursor::KeepAnchor);

@@ -16,10 +16,14 @@ namespace {
 
 using velk::richtext::TextPositions;
 
-const QByteArray kHeader = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
-                           "{\\colortbl;\\red255\\green0\\blue0;}";
+const QByteArray kHeader =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
+    "{\\colortbl;\\red255\\green0\\blue0;}";
 
-QList<QTextTable*> tables(const QTextDocument& doc) { return velk::rtf::tablesOf(doc); }
+QList<QTextTable*> tables(const QTextDocument& doc)
+{
+    return velk::rtf::tablesOf(doc);
+}
 
 // The table's cells as "r,c:text" and its column widths in twips.
 QStringList cellsOf(const QTextTable& table)
@@ -67,38 +71,41 @@ private slots:
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<int>("tableCount");
         QTest::newRow("two rows after a paragraph")
-            << kHeader + "Before\\par\\trowd\\trgaph108\\cellx1440\\cellx4320\\pard\\intbl A1\\cell B1\\cell\\row"
-                         "\\trowd\\trgaph108\\cellx1440\\cellx4320\\pard\\intbl A2\\cell B2\\cell\\row\\pard After\\par}"
-            << QStringLiteral("Before\nA1\tB1\nA2\tB2\nAfter")
-            << QStringList{"0,0:A1", "0,1:B1", "1,0:A2", "1,1:B2"} << QList<int>{1440, 2880} << 1;
+            << kHeader +
+                   "Before\\par\\trowd\\trgaph108\\cellx1440\\cellx4320\\pard\\intbl A1\\cell B1\\cell\\row"
+                   "\\trowd\\trgaph108\\cellx1440\\cellx4320\\pard\\intbl A2\\cell B2\\cell\\row\\pard After\\par}"
+            << QStringLiteral("Before\nA1\tB1\nA2\tB2\nAfter") << QStringList{"0,0:A1", "0,1:B1", "1,0:A2", "1,1:B2"}
+            << QList<int>{1440, 2880} << 1;
         QTest::newRow("at the start, ending the entry")
             << kHeader + "\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl a\\cell\\cell c\\cell\\row}"
             << QStringLiteral("a\t\tc") << QStringList{"0,0:a", "0,1:", "0,2:c"} << QList<int>{1000, 1000, 1000} << 1;
         QTest::newRow("paragraphs in a cell")
             << kHeader + "\\trowd\\cellx2000\\cellx4000\\intbl one\\par two\\cell three\\cell\\row\\pard x}"
-            << QStringLiteral("one\ntwo\tthree\nx") << QStringList{"0,0:one|two", "0,1:three"}
-            << QList<int>{2000, 2000} << 1;
+            << QStringLiteral("one\ntwo\tthree\nx") << QStringList{"0,0:one|two", "0,1:three"} << QList<int>{2000, 2000}
+            << 1;
         QTest::newRow("a short row is padded")
-            << kHeader + "\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl a\\cell b\\cell c\\cell\\row"
-                         "\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl d\\cell\\row\\pard e}"
+            << kHeader +
+                   "\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl a\\cell b\\cell c\\cell\\row"
+                   "\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl d\\cell\\row\\pard e}"
             << QStringLiteral("a\tb\tc\nd\ne") << QStringList{"0,0:a", "0,1:b", "0,2:c", "1,0:d"}
             << QList<int>{1000, 1000, 1000} << 1;
         QTest::newRow("rows of other widths are a table of their own")
-            << kHeader + "\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row"
-                         "\\trowd\\cellx3000\\intbl c\\cell\\row}"
+            << kHeader +
+                   "\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row"
+                   "\\trowd\\cellx3000\\intbl c\\cell\\row}"
             << QStringLiteral("a\tb\nc") << QStringList{"0,0:a", "0,1:b"} << QList<int>{1000, 1000} << 2;
         QTest::newRow("text before the table in its paragraph")
-            << kHeader + "lead\\trowd\\cellx1000\\intbl a\\cell\\row\\pard z}"
-            << QStringLiteral("leada\nz") << QStringList{"0,0:a"} << QList<int>{1000} << 1;
+            << kHeader + "lead\\trowd\\cellx1000\\intbl a\\cell\\row\\pard z}" << QStringLiteral("leada\nz")
+            << QStringList{"0,0:a"} << QList<int>{1000} << 1;
         QTest::newRow("empty paragraph before and after")
-            << kHeader + "\\par\\trowd\\cellx1000\\intbl a\\cell\\row\\pard\\par}"
-            << QStringLiteral("\na\n") << QStringList{"0,0:a"} << QList<int>{1000} << 1;
-        QTest::newRow("no cell widths")
-            << kHeader + "\\intbl a\\cell b\\row x}" << QStringLiteral("a\tb\nx") << QStringList{"0,0:a\tb", "1,0:x"}
-            << QList<int>{} << 1;
+            << kHeader + "\\par\\trowd\\cellx1000\\intbl a\\cell\\row\\pard\\par}" << QStringLiteral("\na\n")
+            << QStringList{"0,0:a"} << QList<int>{1000} << 1;
+        QTest::newRow("no cell widths") << kHeader + "\\intbl a\\cell b\\row x}" << QStringLiteral("a\tb\nx")
+                                        << QStringList{"0,0:a\tb", "1,0:x"} << QList<int>{} << 1;
         QTest::newRow("nested table flattened into its cell")
-            << kHeader + "\\trowd\\cellx1000\\cellx2000\\intbl a\\cell\\itap2 n1\\nestcell n2\\nestcell"
-                         "{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}{\\nonesttables\\par}\\itap1\\cell\\row\\pard z}"
+            << kHeader +
+                   "\\trowd\\cellx1000\\cellx2000\\intbl a\\cell\\itap2 n1\\nestcell n2\\nestcell"
+                   "{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}{\\nonesttables\\par}\\itap1\\cell\\row\\pard z}"
             << QStringLiteral("a\tn1\tn2\t\nz") << QStringList{"0,0:a", "0,1:n1\tn2\t"} << QList<int>{1000, 1000} << 1;
     }
 
@@ -145,8 +152,9 @@ private slots:
 
     void cellFormatsSurvive()
     {
-        const QByteArray rtf = kHeader + "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\qc{\\b bold}\\cell"
-                                         "\\pard\\intbl\\qr{\\f1\\fs32\\cf1 red}\\cell\\row}";
+        const QByteArray rtf = kHeader +
+                               "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\qc{\\b bold}\\cell"
+                               "\\pard\\intbl\\qr{\\f1\\fs32\\cf1 red}\\cell\\row}";
         QTextDocument doc;
         velk::rtf::read(doc, rtf);
         QTextDocument again;
@@ -191,8 +199,9 @@ private slots:
         QTest::newRow("more cells than the row defines")
             << kHeader + "\\trowd\\cellx100\\intbl a\\cell b\\cell c\\cell\\row}" << 1;
         QTest::newRow("cells inside a field and a footnote")
-            << kHeader + "\\intbl{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt a\\cell b}}"
-                         "{\\footnote f\\cell g}\\cell\\row}"
+            << kHeader +
+                   "\\intbl{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt a\\cell b}}"
+                   "{\\footnote f\\cell g}\\cell\\row}"
             << 3;
     }
 
@@ -230,7 +239,8 @@ private slots:
         QTest::addColumn<QByteArray>("rtf");
         QTest::newRow("table first") << kHeader + "\\trowd\\cellx100\\cellx200\\intbl a\\cell b\\cell\\row\\pard z}";
         QTest::newRow("short rows and two tables")
-            << kHeader + "x\\par\\trowd\\cellx1\\cellx2\\cellx3\\intbl a\\cell\\row\\trowd\\cellx1\\intbl b\\cell\\row}";
+            << kHeader +
+                   "x\\par\\trowd\\cellx1\\cellx2\\cellx3\\intbl a\\cell\\row\\trowd\\cellx1\\intbl b\\cell\\row}";
         QTest::newRow("no table") << kHeader + "plain\\par text}";
     }
 

@@ -61,8 +61,10 @@ private Q_SLOTS:
         QTest::newRow("sentence dot") << "end.Start e.g." << QStringList{"end", "Start", "e", "g"};
         QTest::newRow("accents") << "café naïve Grüße" << QStringList{"café", "naïve", "Grüße"};
         QTest::newRow("cyrillic") << "Привет мир" << QStringList{"Привет", "мир"};
-        QTest::newRow("combining mark") << QString::fromUtf8("cafe\u0301 x") << QStringList{QString::fromUtf8("cafe\u0301"), "x"};
-        QTest::newRow("beyond the BMP") << QString::fromUtf8("\U0001D400bc") << QStringList{QString::fromUtf8("\U0001D400bc")};
+        QTest::newRow("combining mark") << QString::fromUtf8("cafe\u0301 x")
+                                        << QStringList{QString::fromUtf8("cafe\u0301"), "x"};
+        QTest::newRow("beyond the BMP") << QString::fromUtf8("\U0001D400bc")
+                                        << QStringList{QString::fromUtf8("\U0001D400bc")};
         QTest::newRow("picture between") << QString::fromUtf16(u"one\uFFFCtwo") << QStringList{"one", "two"};
     }
     void wordsToCheck_takesWordsAndLeavesTheExceptions()
@@ -94,12 +96,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("code");
         const QStringList both{"de_DE", "en_US"};
-        QTest::newRow("exact") << both << "de_DE" << "de_DE";
-        QTest::newRow("same language") << both << "de_AT" << "de_DE";
-        QTest::newRow("other country only") << QStringList{"en_GB"} << "en_US" << "en_GB";
-        QTest::newRow("C locale") << both << "C" << "en_US";
-        QTest::newRow("not installed") << both << "fr_FR" << "";
-        QTest::newRow("none installed") << QStringList{} << "en_US" << "";
+        QTest::newRow("exact") << both << "de_DE"
+                               << "de_DE";
+        QTest::newRow("same language") << both << "de_AT"
+                                       << "de_DE";
+        QTest::newRow("other country only") << QStringList{"en_GB"} << "en_US"
+                                            << "en_GB";
+        QTest::newRow("C locale") << both << "C"
+                                  << "en_US";
+        QTest::newRow("not installed") << both << "fr_FR"
+                                       << "";
+        QTest::newRow("none installed") << QStringList{} << "en_US"
+                                        << "";
     }
     void defaultDictionaryCode_followsTheSystemLanguage()
     {
@@ -115,8 +123,8 @@ private Q_SLOTS:
     void findDictionaries_listsPairsByName()
     {
         QTemporaryDir dir;
-        for (const char* name : {"de_DE.aff", "de_DE.dic", "en_US.aff", "en_US.dic", "fr_FR.aff", "hyph_de.aff",
-                                 "hyph_de.dic"}) {
+        for (const char* name :
+             {"de_DE.aff", "de_DE.dic", "en_US.aff", "en_US.dic", "fr_FR.aff", "hyph_de.aff", "hyph_de.dic"}) {
             QFile f(dir.filePath(QLatin1String(name)));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
@@ -132,18 +140,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("misspelt");
-        QTest::newRow("wrong") << "en_US" << "teh" << true;
-        QTest::newRow("right") << "en_US" << "the" << false;
-        QTest::newRow("capitalised wrong") << "en_US" << "Recieve" << true;
-        QTest::newRow("apostrophe") << "en_US" << "don't" << false;
-        QTest::newRow("typographic apostrophe") << "en_US" << "it’s" << false;
-        QTest::newRow("hyphenated") << "en_US" << "well-known" << false;
-        QTest::newRow("hyphenated wrong") << "en_US" << "well-knwon" << true;
-        QTest::newRow("script not covered") << "en_US" << "Москва" << false;
-        QTest::newRow("accented right") << "de_DE" << "Grüße" << false;
-        QTest::newRow("accented inflected") << "de_DE" << "Grüßen" << false;
-        QTest::newRow("accent missing") << "de_DE" << "Strase" << true;
-        QTest::newRow("other language") << "de_DE" << "house" << true;
+        QTest::newRow("wrong") << "en_US"
+                               << "teh" << true;
+        QTest::newRow("right") << "en_US"
+                               << "the" << false;
+        QTest::newRow("capitalised wrong") << "en_US"
+                                           << "Recieve" << true;
+        QTest::newRow("apostrophe") << "en_US"
+                                    << "don't" << false;
+        QTest::newRow("typographic apostrophe") << "en_US"
+                                                << "it’s" << false;
+        QTest::newRow("hyphenated") << "en_US"
+                                    << "well-known" << false;
+        QTest::newRow("hyphenated wrong") << "en_US"
+                                          << "well-knwon" << true;
+        QTest::newRow("script not covered") << "en_US"
+                                            << "Москва" << false;
+        QTest::newRow("accented right") << "de_DE"
+                                        << "Grüße" << false;
+        QTest::newRow("accented inflected") << "de_DE"
+                                            << "Grüßen" << false;
+        QTest::newRow("accent missing") << "de_DE"
+                                        << "Strase" << true;
+        QTest::newRow("other language") << "de_DE"
+                                        << "house" << true;
     }
     void checker_marksMisspeltWordsOnly()
     {

@@ -87,8 +87,8 @@ private slots:
         QCOMPARE(run.err, QString());
         QCOMPARE(run.exitCode, 0);
         // Whatever the umask, what is exported from a diary is the user's alone.
-        QCOMPARE(QFileInfo(out).permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                   | QFileDevice::ReadUser | QFileDevice::WriteUser),
+        QCOMPARE(QFileInfo(out).permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadUser | QFileDevice::WriteUser),
                  QFileDevice::Permissions());
         QCOMPARE(readText(out), QStringLiteral("## Velk Diary: May 17, 2024\n\n**Straße** day\n\n"
                                                "## Velk Diary: May 18, 2024\n\nafter\n"));
@@ -115,10 +115,14 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong password") << "password" << "velkdiary: Not a valid password for ";
-        QTest::newRow("no password file") << "nofile" << "velkdiary: Cannot read the password file ";
-        QTest::newRow("password file others can read") << "readable" << "velkdiary: The password file ";
-        QTest::newRow("target folder missing") << "folder" << "velkdiary: Cannot write ";
+        QTest::newRow("wrong password") << "password"
+                                        << "velkdiary: Not a valid password for ";
+        QTest::newRow("no password file") << "nofile"
+                                          << "velkdiary: Cannot read the password file ";
+        QTest::newRow("password file others can read") << "readable"
+                                                       << "velkdiary: The password file ";
+        QTest::newRow("target folder missing") << "folder"
+                                               << "velkdiary: Cannot write ";
     }
     void failures()
     {

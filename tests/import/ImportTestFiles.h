@@ -40,7 +40,8 @@ inline void writeAlmanah(const QString& path, const QList<AlmanahRow>& rows, con
                  nullptr, nullptr, nullptr);
     for (const AlmanahRow& r : rows) {
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO entries (year, month, day, content, version) VALUES (?,?,?,?,2)", -1, &s, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO entries (year, month, day, content, version) VALUES (?,?,?,?,2)", -1, &s,
+                           nullptr);
         sqlite3_bind_int(s, 1, r.year);
         sqlite3_bind_int(s, 2, r.month);
         sqlite3_bind_int(s, 3, r.day);
@@ -55,8 +56,9 @@ inline void writeAlmanah(const QString& path, const QList<AlmanahRow>& rows, con
 
 inline QByteArray almanahXml(const QByteArray& body)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<entry xmlns=\"http://www.gnome.org/almanah-diary/entry/2.0/\">"
-           + body + "</entry>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<entry "
+           "xmlns=\"http://www.gnome.org/almanah-diary/entry/2.0/\">" +
+           body + "</entry>";
 }
 
 // What the RTF shows for a word: its text and whether it is bold, italic, underlined.

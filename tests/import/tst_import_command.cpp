@@ -30,10 +30,7 @@ class tst_import_command : public QObject {
         return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
                 QString::fromLocal8Bit(p.readAllStandardError())};
     }
-    static QString plain(const QString& diary, const QString& key)
-    {
-        return rtf::plainText(storedText(diary, key));
-    }
+    static QString plain(const QString& diary, const QString& key) { return rtf::plainText(storedText(diary, key)); }
 
 private slots:
     void importIntoNewDiary_thenClashRules()
@@ -87,11 +84,15 @@ private slots:
         const QString password = QStringLiteral("correct horse battery staple, and more!!");
         const QString passwordFile = dir.filePath(QStringLiteral("pw"));
         writeFile(passwordFile, (password + QLatin1Char('\n')).toUtf8());
-        QFile::setPermissions(passwordFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther
-                                                | QFileDevice::WriteOwner);
+        QFile::setPermissions(passwordFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOwner);
         const QString diary = dir.filePath(QStringLiteral("protected.mdb"));
-        const QStringList args{QStringLiteral("--import"), QStringLiteral("jrnl"), QStringLiteral("--password-file"),
-                               passwordFile, source, diary};
+        const QStringList args{QStringLiteral("--import"),
+                               QStringLiteral("jrnl"),
+                               QStringLiteral("--password-file"),
+                               passwordFile,
+                               source,
+                               diary};
         Run r = velkdiary(args);
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(QLatin1String("chmod 600")), qPrintable(r.err));

@@ -65,7 +65,8 @@ private slots:
         QTest::addColumn<int>("appended");
         QTest::addColumn<int>("replaced");
         QTest::addColumn<int>("skipped");
-        QTest::newRow("append") << ClashRule::Append << QStringLiteral("Existing words\n----------\nImported words") << 1 << 0 << 0;
+        QTest::newRow("append") << ClashRule::Append << QStringLiteral("Existing words\n----------\nImported words")
+                                << 1 << 0 << 0;
         QTest::newRow("skip") << ClashRule::Skip << QStringLiteral("Existing words") << 0 << 0 << 1;
         QTest::newRow("replace") << ClashRule::Replace << QStringLiteral("Imported words") << 0 << 1 << 0;
     }
@@ -81,7 +82,8 @@ private slots:
                                          {QDate(2024, 5, 18), QStringLiteral("New day")},
                                          {QDate(2024, 5, 18), QStringLiteral("Same day, later")}});
         QCOMPARE(CountClashes(*d.recordset, s), 1);
-        const ImportSummary sum = ImportIntoDiary(*d.database, *d.recordset, s, rule, QStringLiteral("13/12/2026"), font);
+        const ImportSummary sum =
+            ImportIntoDiary(*d.database, *d.recordset, s, rule, QStringLiteral("13/12/2026"), font);
         QVERIFY2(sum.failure.isEmpty(), qPrintable(sum.failure));
         QCOMPARE(sum.imported, 1);
         QCOMPARE(sum.appended, appended);
@@ -129,7 +131,8 @@ private slots:
         QCOMPARE(plain(*d.recordset, QStringLiteral("2024/05/19")), QStringLiteral("<none>"));
         QCOMPARE(d.recordset->RecordCount(), 1);
         // And the diary goes on working: the same import afterwards goes through.
-        const ImportSummary again = ImportIntoDiary(*d.database, *d.recordset, s, ClashRule::Skip, QStringLiteral("x"), font);
+        const ImportSummary again =
+            ImportIntoDiary(*d.database, *d.recordset, s, ClashRule::Skip, QStringLiteral("x"), font);
         QVERIFY(again.failure.isEmpty());
         QCOMPARE(again.imported, 3);
         QCOMPARE(d.recordset->RecordCount(), 4);
@@ -146,12 +149,14 @@ private slots:
             notes->SetField(store::DiaryField::Text, entryRtf(QStringLiteral("My own notes")));
             notes->Update();
         }
-        ImportSource s = sourceOf({{QDate(2024, 5, 17), QStringLiteral("Marked")}, {QDate(2024, 5, 18), QStringLiteral("Plain")}});
+        ImportSource s =
+            sourceOf({{QDate(2024, 5, 17), QStringLiteral("Marked")}, {QDate(2024, 5, 18), QStringLiteral("Plain")}});
         s.entries[0].color = MarkedEntryColor;
         s.notes = {{importedRtf(QStringLiteral("First note")), QStringLiteral("src")},
                    {importedRtf(QStringLiteral("Second note")), QStringLiteral("src")}};
         s.conversions.add(Conversion::UndatedToNotes, 2);
-        const ImportSummary sum = ImportIntoDiary(*d.database, *d.recordset, s, ClashRule::Append, QStringLiteral("x"), font);
+        const ImportSummary sum =
+            ImportIntoDiary(*d.database, *d.recordset, s, ClashRule::Append, QStringLiteral("x"), font);
         QVERIFY(sum.failure.isEmpty());
         QCOMPARE(sum.notes, 2);
         QCOMPARE(readEntry(*d.recordset, QStringLiteral("2024/05/17"))->color, MarkedEntryColor);
@@ -171,12 +176,13 @@ private slots:
         sum.conversions.add(Conversion::CategoryToTag, 12);
         sum.conversions.add(Conversion::MarkedToColor);
         sum.conversions.add(Conversion::PictureMissing, 2);
-        QCOMPARE(SummaryText(sum), QStringLiteral("Imported: 2\nAppended: 0\nReplaced: 0\nSkipped: 0\nConverted:\n"
-                                                  "  12 categories became tags\n"
-                                                  "  1 important or starred entry got the red colour code\n"
-                                                  "Not carried over as it was:\n"
-                                                  "  2 pictures were not found beside the journal or are no PNG or JPEG; "
-                                                  "their link texts were kept"));
+        QCOMPARE(SummaryText(sum),
+                 QStringLiteral("Imported: 2\nAppended: 0\nReplaced: 0\nSkipped: 0\nConverted:\n"
+                                "  12 categories became tags\n"
+                                "  1 important or starred entry got the red colour code\n"
+                                "Not carried over as it was:\n"
+                                "  2 pictures were not found beside the journal or are no PNG or JPEG; "
+                                "their link texts were kept"));
     }
 
     void summaryText_namesFilesAndWhy()
@@ -186,8 +192,9 @@ private slots:
         sum.appended = 1;
         sum.skipped = 2;
         sum.problems = {{QStringLiteral("/j/2024-06.txt"), QStringLiteral("2024-06-31 is not a valid date.")}};
-        QCOMPARE(SummaryText(sum), QStringLiteral("Imported: 3\nAppended: 1\nReplaced: 0\nSkipped: 2\nNot imported (1):\n"
-                                                  "  /j/2024-06.txt: 2024-06-31 is not a valid date."));
+        QCOMPARE(SummaryText(sum),
+                 QStringLiteral("Imported: 3\nAppended: 1\nReplaced: 0\nSkipped: 2\nNot imported (1):\n"
+                                "  /j/2024-06.txt: 2024-06-31 is not a valid date."));
     }
 };
 

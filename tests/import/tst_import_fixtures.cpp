@@ -48,7 +48,9 @@ class tst_import_fixtures : public QObject {
             for (qsizetype i = 0; i < qMax(a.size(), e.size()); ++i)
                 if (a.value(i) != e.value(i))
                     QFAIL(qPrintable(QStringLiteral("%1, line %2:\n  got      \"%3\"\n  expected \"%4\"")
-                                         .arg(expectedFile).arg(i + 1).arg(a.value(i), e.value(i))));
+                                         .arg(expectedFile)
+                                         .arg(i + 1)
+                                         .arg(a.value(i), e.value(i))));
         }
     }
 
@@ -74,12 +76,14 @@ private slots:
         const QString file = dir.filePath(name + QStringLiteral(".mdb"));
         makeDiary(file, {});
         store::OpenedDiary diary = store::OpenDiaryFile(file, QString());
-        const ImportSummary summary =
-            ImportIntoDiary(*diary.database, *diary.recordset, read, ClashRule::Append, QStringLiteral("5/20/2024"), font);
+        const ImportSummary summary = ImportIntoDiary(*diary.database, *diary.recordset, read, ClashRule::Append,
+                                                      QStringLiteral("5/20/2024"), font);
         QVERIFY2(summary.failure.isEmpty(), qPrintable(summary.failure));
 
-        const QString text = exported(*diary.database, exporting::ExportFormat::Text, dir.filePath(name + QStringLiteral(".txt")));
-        const QString markdown = exported(*diary.database, exporting::ExportFormat::Markdown, dir.filePath(name + QStringLiteral(".md")));
+        const QString text =
+            exported(*diary.database, exporting::ExportFormat::Text, dir.filePath(name + QStringLiteral(".txt")));
+        const QString markdown =
+            exported(*diary.database, exporting::ExportFormat::Markdown, dir.filePath(name + QStringLiteral(".md")));
         QString lines = SummaryText(summary);
         lines.replace(dataPath(QString()), QStringLiteral("<data>/"));
         lines += QLatin1Char('\n');

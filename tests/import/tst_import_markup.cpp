@@ -40,24 +40,23 @@ class tst_import_markup : public QObject {
     {
         return QByteArray::number((qint64(y) << 19) | (m << 15) | (d << 10) | 1);
     }
-    static QString only(const ImportSource& s)
-    {
-        return s.entries.size() == 1 ? s.entries[0].rtf : QString();
-    }
+    static QString only(const ImportSource& s) { return s.entries.size() == 1 ? s.entries[0].rtf : QString(); }
 
 private slots:
     void txt2tags_inline_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("unpaired stars stay") << QStringLiteral("Math 2**3 equals 8 and a ** b")
-                                             << QStringLiteral("Math 2**3 equals 8 and a ** b");
+        QTest::newRow("unpaired stars stay")
+            << QStringLiteral("Math 2**3 equals 8 and a ** b") << QStringLiteral("Math 2**3 equals 8 and a ** b");
         QTest::newRow("marks") << QStringLiteral("A **bold** //it// __un__ --gone-- end")
                                << QStringLiteral("A bold it un gone end");
-        QTest::newRow("mono keeps marks") << QStringLiteral("Inline ``mono **kept**`` text")
-                                          << QStringLiteral("Inline mono **kept** text");
-        QTest::newRow("raw keeps marks") << QStringLiteral("Raw \"\"**as is**\"\" here") << QStringLiteral("Raw **as is** here");
-        QTest::newRow("lines join") << QStringLiteral("first line\nsecond line") << QStringLiteral("first line second line");
+        QTest::newRow("mono keeps marks")
+            << QStringLiteral("Inline ``mono **kept**`` text") << QStringLiteral("Inline mono **kept** text");
+        QTest::newRow("raw keeps marks") << QStringLiteral("Raw \"\"**as is**\"\" here")
+                                         << QStringLiteral("Raw **as is** here");
+        QTest::newRow("lines join") << QStringLiteral("first line\nsecond line")
+                                    << QStringLiteral("first line second line");
         QTest::newRow("break") << QStringLiteral("before\\\\\nafter") << QStringLiteral("before\nafter");
         QTest::newRow("address stays") << QStringLiteral("see http://a.example//b// now")
                                        << QStringLiteral("see http://a.example//b// now");
@@ -72,9 +71,10 @@ private slots:
 
     void txt2tags_looks()
     {
-        const QString rtf = only(rednotebook(QStringLiteral(
-            "= Title =\nA **bold** //slanted// __un__ --gone-- ``code **x**`` end\n\n- bullet one\n  - nested\n+ numbered\n\n"
-            "```\nverbatim **raw**\n```\n|| Head | Other |\n| cell | 2 |\n")));
+        const QString rtf =
+            only(rednotebook(QStringLiteral("= Title =\nA **bold** //slanted// __un__ --gone-- ``code **x**`` end\n\n- "
+                                            "bullet one\n  - nested\n+ numbered\n\n"
+                                            "```\nverbatim **raw**\n```\n|| Head | Other |\n| cell | 2 |\n")));
         const QString body = rtf::plainText(rtf);
         QVERIFY2(body.contains(QLatin1String("verbatim **raw**")), qPrintable(body));
         QVERIFY(lookOf(rtf, QStringLiteral("Title")).bold);
@@ -103,22 +103,22 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("anchor");
-        QTest::newRow("quoted label") << QStringLiteral("[\"\"Example site\"\" http://example.org]") << QStringLiteral("Example")
-                                      << QStringLiteral("http://example.org");
+        QTest::newRow("quoted label") << QStringLiteral("[\"\"Example site\"\" http://example.org]")
+                                      << QStringLiteral("Example") << QStringLiteral("http://example.org");
         QTest::newRow("label") << QStringLiteral("go [my name http://example.com/x] now") << QStringLiteral("name")
                                << QStringLiteral("http://example.com/x");
-        QTest::newRow("quoted target") << QStringLiteral("[Named \"\"https://example.net/y\"\"]") << QStringLiteral("Named")
-                                       << QStringLiteral("https://example.net/y");
-        QTest::newRow("bare") << QStringLiteral("Bare http://bare.example.org/path. ok") << QStringLiteral("bare.example")
-                              << QStringLiteral("http://bare.example.org/path");
+        QTest::newRow("quoted target") << QStringLiteral("[Named \"\"https://example.net/y\"\"]")
+                                       << QStringLiteral("Named") << QStringLiteral("https://example.net/y");
+        QTest::newRow("bare") << QStringLiteral("Bare http://bare.example.org/path. ok")
+                              << QStringLiteral("bare.example") << QStringLiteral("http://bare.example.org/path");
         QTest::newRow("www") << QStringLiteral("at www.example.org today") << QStringLiteral("www")
                              << QStringLiteral("http://www.example.org");
         QTest::newRow("mail") << QStringLiteral("Mail someone@example.com.") << QStringLiteral("someone")
                               << QStringLiteral("mailto:someone@example.com");
-        QTest::newRow("script stays text") << QStringLiteral("[bad \"\"javascript:alert(1)\"\"]") << QStringLiteral("bad")
-                                           << QString();
-        QTest::newRow("local file stays text") << QStringLiteral("[my file \"\"file:///etc/passwd\"\"]")
-                                               << QStringLiteral("file") << QString();
+        QTest::newRow("script stays text")
+            << QStringLiteral("[bad \"\"javascript:alert(1)\"\"]") << QStringLiteral("bad") << QString();
+        QTest::newRow("local file stays text")
+            << QStringLiteral("[my file \"\"file:///etc/passwd\"\"]") << QStringLiteral("file") << QString();
     }
     void txt2tags_links()
     {
@@ -140,8 +140,9 @@ private slots:
         QDir().mkpath(folder);
         QFile::copy(dataPath(QStringLiteral("import/rednotebook/pic.png")), folder + QStringLiteral("/pic.png"));
         QFile::link(outside, folder + QStringLiteral("/sneaky.png"));
-        const QString text = QStringLiteral("A [\"\"pic\"\".png] B [\"\"%1\"\".png] C [\"\"sneaky\"\".png] D [\"\"gone\"\".jpg]")
-                                 .arg(outside.chopped(4));
+        const QString text =
+            QStringLiteral("A [\"\"pic\"\".png] B [\"\"%1\"\".png] C [\"\"sneaky\"\".png] D [\"\"gone\"\".jpg]")
+                .arg(outside.chopped(4));
         QByteArray quoted = text.toUtf8();
         writeFile(folder + QStringLiteral("/2024-05.txt"), "1:\n  text: '" + quoted + "'\n");
         const ImportSource s = ReadImportSource(ImportFormat::RedNotebook, folder, ImportLimits(), font);
@@ -155,8 +156,9 @@ private slots:
 
     void rednotebook_categoriesBecomeTags()
     {
-        const ImportSource s = rednotebook(QStringLiteral("Text"), "  Work: {Meeting with Bob: null, Review: null}\n  holiday: null\n"
-                                                                    "2:\n  text: ''\n  travel: null\n");
+        const ImportSource s = rednotebook(QStringLiteral("Text"),
+                                           "  Work: {Meeting with Bob: null, Review: null}\n  holiday: null\n"
+                                           "2:\n  text: ''\n  travel: null\n");
         QCOMPARE(s.entries.size(), 2);
         QCOMPARE(rtf::plainText(s.entries[0].rtf), QStringLiteral("Text\n#holiday\n#Work\nMeeting with Bob\nReview"));
         QVERIFY(lookOf(s.entries[0].rtf, QStringLiteral("Review")).listStyle != 0);
@@ -168,13 +170,14 @@ private slots:
 
     void lifeograph_linksHighlightsAndNotes()
     {
-        const ImportSource s = lifeograph(
-            "ID10\nE F_n_" + lifeographDate(2024, 5, 17) + "\nEp<Title\n"
-            "Ep<A #marked# word and <https://example.org/a\tthe site>, <http://old.example/b|old form>, http://bare.example/c.\n"
-            "Ep<deid:##### and snake_case_name and <deid:12\tanother entry>\n"
-            "Ep<.\tAs *typed* here\n"
-            "Ep<:example tag:\n\n"
-            "ID11\nE __n_3221226496\nEp<Undated title\nEp<Its text\n");
+        const ImportSource s = lifeograph("ID10\nE F_n_" + lifeographDate(2024, 5, 17) +
+                                          "\nEp<Title\n"
+                                          "Ep<A #marked# word and <https://example.org/a\tthe site>, "
+                                          "<http://old.example/b|old form>, http://bare.example/c.\n"
+                                          "Ep<deid:##### and snake_case_name and <deid:12\tanother entry>\n"
+                                          "Ep<.\tAs *typed* here\n"
+                                          "Ep<:example tag:\n\n"
+                                          "ID11\nE __n_3221226496\nEp<Undated title\nEp<Its text\n");
         QCOMPARE(s.entries.size(), 1);
         const QString rtf = s.entries[0].rtf;
         QCOMPARE(s.entries[0].color, MarkedEntryColor);
@@ -215,9 +218,12 @@ private slots:
     void almanah_unsafeLinksAndTags()
     {
         const QString db = dir.filePath(QStringLiteral("links.db"));
-        writeAlmanah(db, {{2024, 5, 17, almanahXml("<link uri=\"javascript:fetch('x')\">click</link> <link uri=\"data:text/html,x\">"
-                                                   "data</link> <link uri=\"https://example.org/\">site</link>")}},
-                     "UPDATE entries SET is_important = 1; CREATE TABLE entry_tag (year INTEGER, month INTEGER, day INTEGER, tag TEXT);"
+        writeAlmanah(db,
+                     {{2024, 5, 17,
+                       almanahXml("<link uri=\"javascript:fetch('x')\">click</link> <link uri=\"data:text/html,x\">"
+                                  "data</link> <link uri=\"https://example.org/\">site</link>")}},
+                     "UPDATE entries SET is_important = 1; CREATE TABLE entry_tag (year INTEGER, month INTEGER, day "
+                     "INTEGER, tag TEXT);"
                      "INSERT INTO entry_tag VALUES (2024, 5, 17, 'old town'), (2024, 5, 18, 'only a tag');");
         const ImportSource s = ReadImportSource(ImportFormat::Almanah, db, ImportLimits(), font);
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.problems.value(0).why));

@@ -65,12 +65,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("yaml");
         QTest::addColumn<QString>("why");
-        QTest::newRow("bomb") << QByteArray("1: &a [\"lol\",\"lol\",\"lol\",\"lol\",\"lol\",\"lol\",\"lol\",\"lol\",\"lol\"]\n"
-                                            "2: &b [*a,*a,*a,*a,*a,*a,*a,*a,*a]\n3: &c [*b,*b,*b,*b,*b,*b,*b,*b,*b]\n"
-                                            "4: {text: [*c,*c,*c,*c,*c,*c,*c,*c,*c]}\n")
+        QTest::newRow("bomb") << QByteArray(
+                                     "1: &a [\"lol\",\"lol\",\"lol\",\"lol\",\"lol\",\"lol\",\"lol\",\"lol\",\"lol\"]\n"
+                                     "2: &b [*a,*a,*a,*a,*a,*a,*a,*a,*a]\n3: &c [*b,*b,*b,*b,*b,*b,*b,*b,*b]\n"
+                                     "4: {text: [*c,*c,*c,*c,*c,*c,*c,*c,*c]}\n")
                               << QStringLiteral("anchors or aliases");
-        QTest::newRow("alias text") << QByteArray("1: {text: &t \"x\"}\n2: {text: *t}\n") << QStringLiteral("anchors or aliases");
-        QTest::newRow("deep") << (QByteArray("1: ") + QByteArray(200, '[') + QByteArray(200, ']') + "\n") << QStringLiteral("deeply");
+        QTest::newRow("alias text") << QByteArray("1: {text: &t \"x\"}\n2: {text: *t}\n")
+                                    << QStringLiteral("anchors or aliases");
+        QTest::newRow("deep") << (QByteArray("1: ") + QByteArray(200, '[') + QByteArray(200, ']') + "\n")
+                              << QStringLiteral("deeply");
         QTest::newRow("broken") << QByteArray("1:\n  text: \"unclosed\n") << QStringLiteral("Not valid YAML");
         QTest::newRow("list") << QByteArray("- 1\n- 2\n") << QStringLiteral("mapping of days");
     }
@@ -89,9 +92,11 @@ private slots:
     void almanah_xmlEntries()
     {
         const QString db = path(QStringLiteral("diary.db"));
-        writeAlmanah(db, {{2024, 5, 17, almanahXml("A <bold>bold</bold> and <italic>slanted</italic> day in Kraków.\n"
-                                                   "See <underline>under</underline> <link uri=\"https://example.org/\">the site</link>.")},
-                          {2024, 5, 18, almanahXml("Plain &amp; simple")}});
+        writeAlmanah(
+            db, {{2024, 5, 17,
+                  almanahXml("A <bold>bold</bold> and <italic>slanted</italic> day in Kraków.\n"
+                             "See <underline>under</underline> <link uri=\"https://example.org/\">the site</link>.")},
+                 {2024, 5, 18, almanahXml("Plain &amp; simple")}});
         const ImportSource s = read(ImportFormat::Almanah, db);
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.problems.value(0).why));
         QCOMPARE(s.entries.size(), 2);
@@ -110,17 +115,20 @@ private slots:
         QTest::newRow("broken xml") << QList<AlmanahRow>{{2024, 5, 1, almanahXml("fine")},
                                                          {2024, 5, 2, almanahXml("<bold>open")}}
                                     << QStringLiteral("Broken XML");
-        QTest::newRow("invalid date") << QList<AlmanahRow>{{2024, 5, 1, almanahXml("fine")}, {2023, 2, 29, almanahXml("no")}}
+        QTest::newRow("invalid date") << QList<AlmanahRow>{{2024, 5, 1, almanahXml("fine")},
+                                                           {2023, 2, 29, almanahXml("no")}}
                                       << QStringLiteral("2023-02-29 is not a valid date");
-        QTest::newRow("entity bomb") << QList<AlmanahRow>{{2024, 5, 1, "<?xml version=\"1.0\"?><!DOCTYPE e [<!ENTITY a \"aaaa\">"
-                                                                      "<!ENTITY b \"&a;&a;&a;&a;\">]><entry>&b;</entry>"}}
+        QTest::newRow("entity bomb") << QList<AlmanahRow>{{2024, 5, 1,
+                                                           "<?xml version=\"1.0\"?><!DOCTYPE e [<!ENTITY a \"aaaa\">"
+                                                           "<!ENTITY b \"&a;&a;&a;&a;\">]><entry>&b;</entry>"}}
                                      << QStringLiteral("entities");
     }
     void almanah_badSources()
     {
         QFETCH(QList<AlmanahRow>, rows);
         QFETCH(QString, why);
-        const QString db = path(QStringLiteral("bad_%1.db").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString db =
+            path(QStringLiteral("bad_%1.db").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
         writeAlmanah(db, rows);
         const ImportSource s = read(ImportFormat::Almanah, db);
         QVERIFY(s.entries.isEmpty());
@@ -148,16 +156,18 @@ private slots:
         QTest::addColumn<QByteArray>("sql");
         QTest::addColumn<QString>("why");
         QTest::newRow("recursive view")
-            << QByteArray("CREATE VIEW entries AS WITH RECURSIVE r(year, month, day, content) AS "
-                          "(SELECT 2024, 1, 1, 'x' UNION ALL SELECT year, month, day, content || content FROM r) "
-                          "SELECT year, month, day, content FROM r;")
+            << QByteArray(
+                   "CREATE VIEW entries AS WITH RECURSIVE r(year, month, day, content) AS "
+                   "(SELECT 2024, 1, 1, 'x' UNION ALL SELECT year, month, day, content || content FROM r) "
+                   "SELECT year, month, day, content FROM r;")
             << QStringLiteral("defines a view");
-        QTest::newRow("trigger")
-            << QByteArray("CREATE TABLE entries (year INTEGER, month INTEGER, day INTEGER, content TEXT);"
-                          "INSERT INTO entries VALUES (2024, 1, 1, 'x');"
-                          "CREATE TRIGGER t AFTER INSERT ON entries BEGIN SELECT 1; END;")
-            << QStringLiteral("defines a trigger");
-        QTest::newRow("virtual table") << QByteArray("CREATE VIRTUAL TABLE entries USING fts4(year, month, day, content);")
+        QTest::newRow("trigger") << QByteArray(
+                                        "CREATE TABLE entries (year INTEGER, month INTEGER, day INTEGER, content TEXT);"
+                                        "INSERT INTO entries VALUES (2024, 1, 1, 'x');"
+                                        "CREATE TRIGGER t AFTER INSERT ON entries BEGIN SELECT 1; END;")
+                                 << QStringLiteral("defines a trigger");
+        QTest::newRow("virtual table") << QByteArray(
+                                              "CREATE VIRTUAL TABLE entries USING fts4(year, month, day, content);")
                                        << QStringLiteral("no plain table");
         QTest::newRow("no entries") << QByteArray("CREATE TABLE other (x);") << QStringLiteral("no table \"entries\"");
     }
@@ -165,7 +175,9 @@ private slots:
     {
         QFETCH(QByteArray, sql);
         QFETCH(QString, why);
-        const QString db = path(QStringLiteral("hostile_%1.db").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
+        const QString db =
+            path(QStringLiteral("hostile_%1.db")
+                     .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
         sqlite3* raw = nullptr;
         sqlite3_open(db.toUtf8().constData(), &raw);
         QCOMPARE(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
@@ -179,29 +191,37 @@ private slots:
         QVERIFY(s.entries.isEmpty());
         QCOMPARE(s.problems.size(), 1);
         QVERIFY2(s.problems[0].why.contains(why), qPrintable(s.problems[0].why));
-        QVERIFY2(end.ru_maxrss - start.ru_maxrss < 64 * 1024, qPrintable(QString::number(end.ru_maxrss - start.ru_maxrss)));
+        QVERIFY2(end.ru_maxrss - start.ru_maxrss < 64 * 1024,
+                 qPrintable(QString::number(end.ru_maxrss - start.ru_maxrss)));
         QCOMPARE(bytesOf(db), before);  // opened read-only
     }
 
     void lifeograph_diary()
     {
-        auto date = [](int y, int m, int d) { return QByteArray::number((qint64(y) << 19) | (m << 15) | (d << 10) | 1); };
+        auto date = [](int y, int m, int d) {
+            return QByteArray::number((qint64(y) << 19) | (m << 15) | (d << 10) | 1);
+        };
         const QString file = path(QStringLiteral("my.diary"));
-        writeFile(file, "LIFEOGRAPHDB\nV 2000\nE n\nId1234\n\nDo_2891\n\nID5\nC ADefault\n\n"
-                        "ID10010\nE __n_" + date(2024, 5, 17) + "\nEc1\nEp<Title of the day\nEp<A *bold* and _italic_ walk in Åre.\n"
-                        "Ep<5 * 3 stays\n\nID10011\nE __n_" + date(2024, 5, 18) + "\nEp<Next day\n");
+        writeFile(file,
+                  "LIFEOGRAPHDB\nV 2000\nE n\nId1234\n\nDo_2891\n\nID5\nC ADefault\n\n"
+                  "ID10010\nE __n_" +
+                      date(2024, 5, 17) +
+                      "\nEc1\nEp<Title of the day\nEp<A *bold* and _italic_ walk in Åre.\n"
+                      "Ep<5 * 3 stays\n\nID10011\nE __n_" +
+                      date(2024, 5, 18) + "\nEp<Next day\n");
         const ImportSource s = read(ImportFormat::Lifeograph, file);
         QVERIFY2(s.problems.isEmpty(), qPrintable(s.problems.value(0).why));
         QCOMPARE(s.entries.size(), 2);
         const QString rtf17 = on(s, QDate(2024, 5, 17))->rtf;
-        QCOMPARE(rtf::plainText(rtf17), QStringLiteral("Title of the day\nA bold and italic walk in Åre.\n5 * 3 stays"));
+        QCOMPARE(rtf::plainText(rtf17),
+                 QStringLiteral("Title of the day\nA bold and italic walk in Åre.\n5 * 3 stays"));
         QVERIFY(lookOf(rtf17, QStringLiteral("bold")).bold);
         QVERIFY(lookOf(rtf17, QStringLiteral("italic")).italic);
         QVERIFY(!lookOf(rtf17, QStringLiteral("stays")).bold);
 
         const QString bad = path(QStringLiteral("bad.diary"));
-        writeFile(bad, "LIFEOGRAPHDB\nV 2000\nE n\n\nID1\nE __n_" + date(2024, 5, 17) + "\nEp<fine\n\nID2\nE __n_"
-                           + date(2023, 2, 30) + "\nEp<no\n");
+        writeFile(bad, "LIFEOGRAPHDB\nV 2000\nE n\n\nID1\nE __n_" + date(2024, 5, 17) + "\nEp<fine\n\nID2\nE __n_" +
+                           date(2023, 2, 30) + "\nEp<no\n");
         const ImportSource b = read(ImportFormat::Lifeograph, bad);
         QVERIFY(b.entries.isEmpty());
         QVERIFY2(b.problems.value(0).why.contains(QLatin1String("2023-02-30")), qPrintable(b.problems.value(0).why));
@@ -231,7 +251,8 @@ private slots:
         QVERIFY(!lookOf(s.entries[0].rtf, QStringLiteral("Snow")).bold);
 
         const QString bad = path(QStringLiteral("bad.json"));
-        writeFile(bad, R"({"entries": [{"date": "2024-05-17", "title": "ok"}, {"date": "2024-13-01", "title": "no"}]})");
+        writeFile(bad,
+                  R"({"entries": [{"date": "2024-05-17", "title": "ok"}, {"date": "2024-13-01", "title": "no"}]})");
         const ImportSource b = read(ImportFormat::Jrnl, bad);
         QVERIFY(b.entries.isEmpty());
         QVERIFY(b.problems.value(0).why.contains(QLatin1String("\"2024-13-01\" is not a valid date")));
@@ -242,7 +263,8 @@ private slots:
     void datedFiles_folder()
     {
         const QString folder = path(QStringLiteral("files"));
-        writeFile(folder + QStringLiteral("/2024-05-17.md"), "# Héllo\n\nA **bold** and *italic* [link](https://example.org/).\n");
+        writeFile(folder + QStringLiteral("/2024-05-17.md"),
+                  "# Héllo\n\nA **bold** and *italic* [link](https://example.org/).\n");
         writeFile(folder + QStringLiteral("/2024-05-18.txt"), "line one\r\nline **two**\r\n");
         writeFile(folder + QStringLiteral("/2024-02-30.md"), "no such day");
         writeFile(folder + QStringLiteral("/ideas.md"), "not dated");
@@ -296,7 +318,9 @@ private slots:
 
     void source_mustBeOfItsKind()
     {
-        QVERIFY(read(ImportFormat::RedNotebook, path(QStringLiteral("missing"))).problems.value(0).why.contains(QLatin1String("folder")));
+        QVERIFY(read(ImportFormat::RedNotebook, path(QStringLiteral("missing")))
+                    .problems.value(0)
+                    .why.contains(QLatin1String("folder")));
         QVERIFY(read(ImportFormat::Jrnl, dir.path()).problems.value(0).why.contains(QLatin1String("file")));
     }
 };

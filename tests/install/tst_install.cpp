@@ -45,8 +45,8 @@ private Q_SLOTS:
         env.insert(QStringLiteral("DESTDIR"), m_destDir.path());
         int code = 0;
         const QString out = run(QStringLiteral(VELK_CMAKE_COMMAND),
-                                {QStringLiteral("--install"), QStringLiteral(VELK_BUILD_DIR), QStringLiteral("--prefix"),
-                                 QStringLiteral("/opt/velk")},
+                                {QStringLiteral("--install"), QStringLiteral(VELK_BUILD_DIR),
+                                 QStringLiteral("--prefix"), QStringLiteral("/opt/velk")},
                                 &code, env);
         QVERIFY2(code == 0, qPrintable(out));
         m_root = m_destDir.path() + QStringLiteral("/opt/velk");
@@ -110,8 +110,9 @@ private Q_SLOTS:
         env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
         env.insert(QStringLiteral("MAN_KEEP_FORMATTING"), QString());
         int code = 0;
-        const QString page = run(QStringLiteral("man"), {QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("-l"),
-                                                         m_root + QStringLiteral("/share/man/man1/velkdiary.1.gz")},
+        const QString page = run(QStringLiteral("man"),
+                                 {QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("-l"),
+                                  m_root + QStringLiteral("/share/man/man1/velkdiary.1.gz")},
                                  &code, env);
         QVERIFY2(code == 0, qPrintable(page));
         QVERIFY2(!page.contains(QStringLiteral("warning")), qPrintable(page));
@@ -147,7 +148,8 @@ private Q_SLOTS:
     {
         const QString info = readText(m_root + QStringLiteral("/share/metainfo/org.example.velkdiary.metainfo.xml"));
         QVERIFY(info.contains(QStringLiteral("<release version=\"1.15.14\"")));
-        QVERIFY(info.contains(QStringLiteral("<launchable type=\"desktop-id\">org.example.velkdiary.desktop</launchable>")));
+        QVERIFY(info.contains(
+            QStringLiteral("<launchable type=\"desktop-id\">org.example.velkdiary.desktop</launchable>")));
         QVERIFY(info.contains(QStringLiteral("<description>")));
     }
 
@@ -158,10 +160,10 @@ private Q_SLOTS:
         QTest::newRow("desktop-file-validate")
             << QStringLiteral("desktop-file-validate")
             << QStringList{QStringLiteral("share/applications/org.example.velkdiary.desktop")};
-        QTest::newRow("appstreamcli")
-            << QStringLiteral("appstreamcli")
-            << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
-                           QStringLiteral("share/metainfo/org.example.velkdiary.metainfo.xml")};
+        QTest::newRow("appstreamcli") << QStringLiteral("appstreamcli")
+                                      << QStringList{
+                                             QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                             QStringLiteral("share/metainfo/org.example.velkdiary.metainfo.xml")};
     }
 
     void validators_pass()

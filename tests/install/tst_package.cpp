@@ -77,7 +77,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         for (const char* path :
              {"./usr/bin/velkdiary", "./usr/share/applications/org.example.velkdiary.desktop",
-              "./usr/share/icons/hicolor/scalable/apps/velkdiary.svg", "./usr/share/icons/hicolor/48x48/apps/velkdiary.png",
+              "./usr/share/icons/hicolor/scalable/apps/velkdiary.svg",
+              "./usr/share/icons/hicolor/48x48/apps/velkdiary.png",
               "./usr/share/metainfo/org.example.velkdiary.metainfo.xml", "./usr/share/man/man1/velkdiary.1.gz",
               "./usr/share/doc/velkdiary/copyright", "./usr/share/doc/velkdiary/changelog.gz"})
             QTest::newRow(path) << QString::fromLatin1(path);
@@ -85,7 +86,8 @@ private Q_SLOTS:
     void contents()
     {
         QFETCH(QString, path);
-        const QStringList lines = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_deb}).split(QLatin1Char('\n'));
+        const QStringList lines =
+            run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_deb}).split(QLatin1Char('\n'));
         const auto line = std::find_if(lines.begin(), lines.end(),
                                        [&path](const QString& l) { return l.endsWith(QLatin1Char(' ') + path); });
         QVERIFY2(line != lines.end(), qPrintable(path));

@@ -18,8 +18,8 @@ const QDate farToday(2026, 12, 13);  // outside every month under test
 
 std::array<QString, 13> englishMonths()
 {
-    return {QString(), "January", "February", "March", "April", "May", "June", "July",
-            "August", "September", "October", "November", "December"};
+    return {QString(), "January", "February",  "March",   "April",    "May",     "June",
+            "July",    "August",  "September", "October", "November", "December"};
 }
 }  // namespace
 

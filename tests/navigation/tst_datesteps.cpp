@@ -12,8 +12,14 @@ Q_DECLARE_METATYPE(std::optional<velk::CalendarDate>)
 
 namespace {
 const CalendarDate today{2026, 12, 13};
-std::optional<CalendarDate> none() { return std::nullopt; }
-std::optional<CalendarDate> date(int y, int m, int d) { return CalendarDate{y, m, d}; }
+std::optional<CalendarDate> none()
+{
+    return std::nullopt;
+}
+std::optional<CalendarDate> date(int y, int m, int d)
+{
+    return CalendarDate{y, m, d};
+}
 }  // namespace
 
 class tst_datesteps : public QObject {
@@ -93,18 +99,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::optional<CalendarDate>>("expected");
-        QTest::newRow("day") << "1998/03/05" << "5" << date(1998, 3, 5);
-        QTest::newRow("two-digit day") << "1999/01/20" << "20" << date(1999, 1, 20);
-        QTest::newRow("root with a long name") << "root" << "my.mdb" << none();
-        QTest::newRow("root with a two-letter name") << "root" << "ab" << none();
-        QTest::newRow("root with a numeric name") << "root" << "12" << none();
-        QTest::newRow("notes page") << "NotePad" << "NotePad" << none();
-        QTest::newRow("year") << "y1998" << "1998" << none();
-        QTest::newRow("month") << "y1998-May" << "May" << none();
-        QTest::newRow("key of a year below 1000") << "0998/03/05" << "5" << none();
-        QTest::newRow("key of month 13") << "1998/13/05" << "5" << none();
-        QTest::newRow("key of day 0") << "1998/03/00" << "0" << none();
-        QTest::newRow("key that is no date") << "abcd/ef/gh" << "0" << none();
+        QTest::newRow("day") << "1998/03/05"
+                             << "5" << date(1998, 3, 5);
+        QTest::newRow("two-digit day") << "1999/01/20"
+                                       << "20" << date(1999, 1, 20);
+        QTest::newRow("root with a long name") << "root"
+                                               << "my.mdb" << none();
+        QTest::newRow("root with a two-letter name") << "root"
+                                                     << "ab" << none();
+        QTest::newRow("root with a numeric name") << "root"
+                                                  << "12" << none();
+        QTest::newRow("notes page") << "NotePad"
+                                    << "NotePad" << none();
+        QTest::newRow("year") << "y1998"
+                              << "1998" << none();
+        QTest::newRow("month") << "y1998-May"
+                               << "May" << none();
+        QTest::newRow("key of a year below 1000") << "0998/03/05"
+                                                  << "5" << none();
+        QTest::newRow("key of month 13") << "1998/13/05"
+                                         << "5" << none();
+        QTest::newRow("key of day 0") << "1998/03/00"
+                                      << "0" << none();
+        QTest::newRow("key that is no date") << "abcd/ef/gh"
+                                             << "0" << none();
     }
 
     void dayNodeDate_onlyDayNodesLeadToADate()

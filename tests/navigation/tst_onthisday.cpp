@@ -17,8 +17,7 @@ private Q_SLOTS:
             << QDate(2026, 3, 14) << QStringList{"2025/03/14", "2019/03/14", "2004/03/14"};
         QTest::newRow("29 February looks back to 29 February only")
             << QDate(2028, 2, 29) << QStringList{"2024/02/29", "2020/02/29"};
-        QTest::newRow("28 February does not look back to the 29th")
-            << QDate(2026, 2, 28) << QStringList{"2025/02/28"};
+        QTest::newRow("28 February does not look back to the 29th") << QDate(2026, 2, 28) << QStringList{"2025/02/28"};
         QTest::newRow("1 March neither") << QDate(2025, 3, 1) << QStringList{"2024/03/01"};
         QTest::newRow("nothing written on the day") << QDate(2026, 7, 1) << QStringList{};
         QTest::newRow("the first year has no earlier one") << QDate(2004, 3, 14) << QStringList{};

@@ -22,7 +22,10 @@ using namespace velk;
 
 namespace {
 
-bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
+bool setMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
 
 // Sets an environment variable for the life of the object.
 struct ScopedEnv {
@@ -76,8 +79,8 @@ private slots:
         QVERIFY(program.waitForStarted());
         const QString limits = QStringLiteral("/proc/%1/limits").arg(program.processId());
         const QRegularExpression none(QStringLiteral("Max core file size\\s+0\\s+0\\s"));
-        const bool off = QTest::qWaitFor([&] { return none.match(QString::fromLatin1(test::bytesOf(limits))).hasMatch(); },
-                                         20000);
+        const bool off =
+            QTest::qWaitFor([&] { return none.match(QString::fromLatin1(test::bytesOf(limits))).hasMatch(); }, 20000);
         program.kill();
         program.waitForFinished(10000);
         QVERIFY(off);
@@ -87,7 +90,7 @@ private slots:
     {
         QTest::addColumn<QString>("runtime");  // how the runtime folder is
         QTest::addColumn<bool>("cacheUsable");
-        QTest::addColumn<QString>("where");    // "runtime", "cache" or "none"
+        QTest::addColumn<QString>("where");  // "runtime", "cache" or "none"
         QTest::newRow("private runtime folder") << "0700" << true << "runtime";
         QTest::newRow("shared runtime folder") << "0777" << true << "cache";
         QTest::newRow("runtime folder is a link") << "link" << true << "cache";
@@ -124,7 +127,8 @@ private slots:
             return;
         }
         QVERIFY(instance.hasPrivateFolder());
-        const QString folder = where == QLatin1String("runtime") ? real : QDir(cache).filePath(QStringLiteral("velk-private"));
+        const QString folder =
+            where == QLatin1String("runtime") ? real : QDir(cache).filePath(QStringLiteral("velk-private"));
         QCOMPARE(QFileInfo(instance.lockPath()).absolutePath(), folder);
         QCOMPARE(QFileInfo(instance.channelPath()).absolutePath(), folder);
         QVERIFY(instance.tryAcquire());

@@ -24,9 +24,9 @@ private Q_SLOTS:
                                MsgButtons::YesNo, MsgIcon::Question),
                  MsgAnswer::Yes);
         // An empty queue gives the safe answer of the box.
-        QCOMPARE(ui.messageBox(QStringLiteral("Again?"), QStringLiteral("Velk Diary"), MsgButtons::YesNo,
-                               MsgIcon::Question),
-                 MsgAnswer::No);
+        QCOMPARE(
+            ui.messageBox(QStringLiteral("Again?"), QStringLiteral("Velk Diary"), MsgButtons::YesNo, MsgIcon::Question),
+            MsgAnswer::No);
         QCOMPARE(ui.messages().size(), 2);
         QCOMPARE(ui.messages().first().icon, MsgIcon::Question);
         QCOMPARE(ui.lastMessage(), QStringLiteral("Again?"));
@@ -61,11 +61,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("zone at the end") << "h:mm:ss AP t" << "h:mm:ss AP";
-        QTest::newRow("long zone name") << "HH:mm:ss tttt" << "HH:mm:ss";
-        QTest::newRow("zone at the start") << "t HH:mm:ss" << "HH:mm:ss";
-        QTest::newRow("no zone") << "h:mm:ss AP" << "h:mm:ss AP";
-        QTest::newRow("quoted t kept") << "HH 'ta' mm" << "HH 'ta' mm";
+        QTest::newRow("zone at the end") << "h:mm:ss AP t"
+                                         << "h:mm:ss AP";
+        QTest::newRow("long zone name") << "HH:mm:ss tttt"
+                                        << "HH:mm:ss";
+        QTest::newRow("zone at the start") << "t HH:mm:ss"
+                                           << "HH:mm:ss";
+        QTest::newRow("no zone") << "h:mm:ss AP"
+                                 << "h:mm:ss AP";
+        QTest::newRow("quoted t kept") << "HH 'ta' mm"
+                                       << "HH 'ta' mm";
     }
 
     void timeFormatWithoutZone_dropsTheZoneOnly()

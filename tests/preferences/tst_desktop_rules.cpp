@@ -92,7 +92,8 @@ void tst_desktop_rules::fontSampleText_showsHalfPoints()
 
 void tst_desktop_rules::trayTip_cutTo63()
 {
-    const QString caption = QStringLiteral("Velk Diary v1.15 - ") + QString(80, QLatin1Char('x')) + QStringLiteral(".mdb");
+    const QString caption =
+        QStringLiteral("Velk Diary v1.15 - ") + QString(80, QLatin1Char('x')) + QStringLiteral(".mdb");
     QCOMPARE(trayTip(caption).size(), 63);
     QVERIFY(caption.startsWith(trayTip(caption)));
     QCOMPARE(trayTip(QStringLiteral("Velk Diary v1.15")), QStringLiteral("Velk Diary v1.15"));

@@ -23,8 +23,8 @@ QString differences(const Preferences& a, const Preferences& b)
     for (const SettingKey& key : SettingKeys) {
         const QString x = settingText(key, a), y = settingText(key, b);
         if (x != y)
-            out << toQString(key.section) + u'/' + toQString(key.name) + QStringLiteral(": ") + x
-                       + QStringLiteral(" | ") + y;
+            out << toQString(key.section) + u'/' + toQString(key.name) + QStringLiteral(": ") + x +
+                       QStringLiteral(" | ") + y;
     }
     return out.join(QStringLiteral("; "));
 }
@@ -202,10 +202,10 @@ private slots:
             QVERIFY(savePreferences(store, p, snapshotOf(p, 0)));
         }
         const QByteArray file = bytesOf(path_);
-        for (const char* line : {"\nBackColor=-2147483643\n", "\nFontColor=-2147483640\n", "\nFontBold=-1\n",
-                                 "\nFontSize=10.1\n", "\nPassword=14\n", "\nFileKey=Velk Diary\n",
-                                 "\nFontName=MS Sans Serif\n", "\nWidth=9090\n", "\nToolbar=1\n",
-                                 "\nFormatBar=1\n", "\nRecentFile1=\n"})
+        for (const char* line :
+             {"\nBackColor=-2147483643\n", "\nFontColor=-2147483640\n", "\nFontBold=-1\n", "\nFontSize=10.1\n",
+              "\nPassword=14\n", "\nFileKey=Velk Diary\n", "\nFontName=MS Sans Serif\n", "\nWidth=9090\n",
+              "\nToolbar=1\n", "\nFormatBar=1\n", "\nRecentFile1=\n"})
             QVERIFY2(file.contains(line), line);
 
         Preferences loaded;
@@ -247,42 +247,150 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");  // the preference as written back
 
-        QTest::newRow("16-bit text") << "Options" << "AutoSave" << "abc" << "0";
-        QTest::newRow("16-bit empty") << "Options" << "CalOnTop" << "" << "1";
-        QTest::newRow("16-bit above range") << "Windows" << "Top" << "40000" << "500";
-        QTest::newRow("16-bit below range") << "Windows" << "Top" << "-40000" << "500";
-        QTest::newRow("16-bit rounds past range") << "Windows" << "Top" << "32767.5" << "500";
-        QTest::newRow("16-bit largest") << "Windows" << "Top" << "32767" << "32767";
-        QTest::newRow("16-bit smallest") << "Windows" << "Top" << "-32768" << "-32768";
-        QTest::newRow("16-bit exponent") << "Windows" << "Top" << "1e3" << "1000";
-        QTest::newRow("16-bit rounds up") << "Windows" << "Top" << "2.6" << "3";
-        QTest::newRow("16-bit half to even down") << "Windows" << "Top" << "2.5" << "2";
-        QTest::newRow("16-bit half to even up") << "Windows" << "Top" << "3.5" << "4";
-        QTest::newRow("16-bit negative half") << "Windows" << "Top" << "-2.5" << "-2";
-        QTest::newRow("16-bit blanks around") << "Windows" << "Top" << " 700 " << "700";
-        QTest::newRow("16-bit trailing junk") << "Windows" << "Top" << "700px" << "500";
-        QTest::newRow("16-bit group separator") << "Windows" << "Top" << "1,000" << "500";
-        QTest::newRow("16-bit infinity") << "Windows" << "Top" << "inf" << "500";
-        QTest::newRow("16-bit hex") << "Windows" << "Top" << "0x10" << "500";
-        QTest::newRow("computed width default") << "Windows" << "Width" << "wide" << "9090";
-        QTest::newRow("flag minus one") << "FontStyle" << "FontBold" << "-1" << "-1";
-        QTest::newRow("32-bit system colour") << "Options" << "BackColor" << "-2147483640" << "-2147483640";
-        QTest::newRow("32-bit smallest") << "Options" << "BackColor" << "-2147483648" << "-2147483648";
-        QTest::newRow("32-bit above range") << "Options" << "BackColor" << "2147483653" << "-2147483643";
-        QTest::newRow("32-bit text") << "Options" << "BackColor" << "white" << "-2147483643";
-        QTest::newRow("32-bit rounds") << "FontStyle" << "FontColor" << "254.7" << "255";
-        QTest::newRow("single fraction") << "FontStyle" << "FontSize" << "12.5" << "12.5";
-        QTest::newRow("single exponent") << "FontStyle" << "FontSize" << "1.2e1" << "12";
-        QTest::newRow("single text") << "FontStyle" << "FontSize" << "big" << "10";
-        QTest::newRow("single empty") << "FontStyle" << "FontSize" << "" << "10";
-        QTest::newRow("single beyond range") << "FontStyle" << "FontSize" << "1e39" << "10";
-        QTest::newRow("single infinity") << "FontStyle" << "FontSize" << "inf" << "10";
-        QTest::newRow("single NaN") << "FontStyle" << "FontSize" << "nan" << "10";
-        QTest::newRow("single double sign") << "FontStyle" << "FontSize" << "+-3" << "10";
-        QTest::newRow("text kept") << "FontStyle" << "FontName" << "  Arial  " << "Arial";
-        QTest::newRow("empty text kept") << "FontStyle" << "FontName" << "" << "";
-        QTest::newRow("empty file key is no key") << "Options" << "FileKey" << "" << "Velk Diary";
-        QTest::newRow("revision as text") << "Options" << "Password" << "14" << "14";
+        QTest::newRow("16-bit text") << "Options"
+                                     << "AutoSave"
+                                     << "abc"
+                                     << "0";
+        QTest::newRow("16-bit empty") << "Options"
+                                      << "CalOnTop"
+                                      << ""
+                                      << "1";
+        QTest::newRow("16-bit above range") << "Windows"
+                                            << "Top"
+                                            << "40000"
+                                            << "500";
+        QTest::newRow("16-bit below range") << "Windows"
+                                            << "Top"
+                                            << "-40000"
+                                            << "500";
+        QTest::newRow("16-bit rounds past range") << "Windows"
+                                                  << "Top"
+                                                  << "32767.5"
+                                                  << "500";
+        QTest::newRow("16-bit largest") << "Windows"
+                                        << "Top"
+                                        << "32767"
+                                        << "32767";
+        QTest::newRow("16-bit smallest") << "Windows"
+                                         << "Top"
+                                         << "-32768"
+                                         << "-32768";
+        QTest::newRow("16-bit exponent") << "Windows"
+                                         << "Top"
+                                         << "1e3"
+                                         << "1000";
+        QTest::newRow("16-bit rounds up") << "Windows"
+                                          << "Top"
+                                          << "2.6"
+                                          << "3";
+        QTest::newRow("16-bit half to even down") << "Windows"
+                                                  << "Top"
+                                                  << "2.5"
+                                                  << "2";
+        QTest::newRow("16-bit half to even up") << "Windows"
+                                                << "Top"
+                                                << "3.5"
+                                                << "4";
+        QTest::newRow("16-bit negative half") << "Windows"
+                                              << "Top"
+                                              << "-2.5"
+                                              << "-2";
+        QTest::newRow("16-bit blanks around") << "Windows"
+                                              << "Top"
+                                              << " 700 "
+                                              << "700";
+        QTest::newRow("16-bit trailing junk") << "Windows"
+                                              << "Top"
+                                              << "700px"
+                                              << "500";
+        QTest::newRow("16-bit group separator") << "Windows"
+                                                << "Top"
+                                                << "1,000"
+                                                << "500";
+        QTest::newRow("16-bit infinity") << "Windows"
+                                         << "Top"
+                                         << "inf"
+                                         << "500";
+        QTest::newRow("16-bit hex") << "Windows"
+                                    << "Top"
+                                    << "0x10"
+                                    << "500";
+        QTest::newRow("computed width default") << "Windows"
+                                                << "Width"
+                                                << "wide"
+                                                << "9090";
+        QTest::newRow("flag minus one") << "FontStyle"
+                                        << "FontBold"
+                                        << "-1"
+                                        << "-1";
+        QTest::newRow("32-bit system colour") << "Options"
+                                              << "BackColor"
+                                              << "-2147483640"
+                                              << "-2147483640";
+        QTest::newRow("32-bit smallest") << "Options"
+                                         << "BackColor"
+                                         << "-2147483648"
+                                         << "-2147483648";
+        QTest::newRow("32-bit above range") << "Options"
+                                            << "BackColor"
+                                            << "2147483653"
+                                            << "-2147483643";
+        QTest::newRow("32-bit text") << "Options"
+                                     << "BackColor"
+                                     << "white"
+                                     << "-2147483643";
+        QTest::newRow("32-bit rounds") << "FontStyle"
+                                       << "FontColor"
+                                       << "254.7"
+                                       << "255";
+        QTest::newRow("single fraction") << "FontStyle"
+                                         << "FontSize"
+                                         << "12.5"
+                                         << "12.5";
+        QTest::newRow("single exponent") << "FontStyle"
+                                         << "FontSize"
+                                         << "1.2e1"
+                                         << "12";
+        QTest::newRow("single text") << "FontStyle"
+                                     << "FontSize"
+                                     << "big"
+                                     << "10";
+        QTest::newRow("single empty") << "FontStyle"
+                                      << "FontSize"
+                                      << ""
+                                      << "10";
+        QTest::newRow("single beyond range") << "FontStyle"
+                                             << "FontSize"
+                                             << "1e39"
+                                             << "10";
+        QTest::newRow("single infinity") << "FontStyle"
+                                         << "FontSize"
+                                         << "inf"
+                                         << "10";
+        QTest::newRow("single NaN") << "FontStyle"
+                                    << "FontSize"
+                                    << "nan"
+                                    << "10";
+        QTest::newRow("single double sign") << "FontStyle"
+                                            << "FontSize"
+                                            << "+-3"
+                                            << "10";
+        QTest::newRow("text kept") << "FontStyle"
+                                   << "FontName"
+                                   << "  Arial  "
+                                   << "Arial";
+        QTest::newRow("empty text kept") << "FontStyle"
+                                         << "FontName"
+                                         << ""
+                                         << "";
+        QTest::newRow("empty file key is no key") << "Options"
+                                                  << "FileKey"
+                                                  << ""
+                                                  << "Velk Diary";
+        QTest::newRow("revision as text") << "Options"
+                                          << "Password"
+                                          << "14"
+                                          << "14";
     }
 
     void storedValue_convertsOrFallsBackToDefault()
@@ -327,20 +435,42 @@ private slots:
         SettingsStore store(path_);
         QVERIFY(savePreferences(store, p, snapshotOf(p, state)));
 
-        const QStringList expected = QStringList{"Windows/VelkState", "Windows/SavePositions"} + windowKeys
-                                     + QStringList{"Options/Toolbar", "Options/FormatBar", "Options/NavBar",
-                                                   "Options/StatBar", "Recent/RecentFile1", "Recent/RecentFile2",
-                                                   "Recent/RecentFile3", "Recent/RecentFile4", "Options/Password",
-                                                   "Options/Calendar", "Options/ViewTree", "Options/TreeLeft",
-                                                   "Options/NoSplashScreen", "Options/NoTip", "Options/AutoSave",
-                                                   "Options/AutoDelete", "Options/Encrypt", "Options/LockMin", "Options/LockIdle",
-                                                   "Options/LoadAuto", "Options/Backup", "Options/MinTray",
-                                                   "Options/CalOnTop", "Options/CursorPos", "Options/BackColor",
-                                                   "Options/FileKey", "FontStyle/FontName", "FontStyle/FontSize",
-                                                   "FontStyle/FontBold", "FontStyle/FontColor",
-                                                   "FontStyle/FontItalic", "FontStyle/FontUnderline",
-                                                   "Spelling/SpellLanguage", "Spelling/SpellAsYouType",
-                                                   "Template/StartWithTemplate"};
+        const QStringList expected = QStringList{"Windows/VelkState", "Windows/SavePositions"} + windowKeys +
+                                     QStringList{"Options/Toolbar",
+                                                 "Options/FormatBar",
+                                                 "Options/NavBar",
+                                                 "Options/StatBar",
+                                                 "Recent/RecentFile1",
+                                                 "Recent/RecentFile2",
+                                                 "Recent/RecentFile3",
+                                                 "Recent/RecentFile4",
+                                                 "Options/Password",
+                                                 "Options/Calendar",
+                                                 "Options/ViewTree",
+                                                 "Options/TreeLeft",
+                                                 "Options/NoSplashScreen",
+                                                 "Options/NoTip",
+                                                 "Options/AutoSave",
+                                                 "Options/AutoDelete",
+                                                 "Options/Encrypt",
+                                                 "Options/LockMin",
+                                                 "Options/LockIdle",
+                                                 "Options/LoadAuto",
+                                                 "Options/Backup",
+                                                 "Options/MinTray",
+                                                 "Options/CalOnTop",
+                                                 "Options/CursorPos",
+                                                 "Options/BackColor",
+                                                 "Options/FileKey",
+                                                 "FontStyle/FontName",
+                                                 "FontStyle/FontSize",
+                                                 "FontStyle/FontBold",
+                                                 "FontStyle/FontColor",
+                                                 "FontStyle/FontItalic",
+                                                 "FontStyle/FontUnderline",
+                                                 "Spelling/SpellLanguage",
+                                                 "Spelling/SpellAsYouType",
+                                                 "Template/StartWithTemplate"};
         QCOMPARE(store.writtenKeys(), expected);
         QCOMPARE(store.readString(u"Windows", u"VelkState"), QString::number(state));
         QCOMPARE(store.readString(u"Windows", u"SavePositions"), QString::number(savePositions));

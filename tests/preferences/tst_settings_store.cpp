@@ -90,11 +90,21 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("storedAs");
         QTest::addColumn<QString>("readAs");
-        QTest::newRow("ToolBar/Toolbar") << "Options" << "ToolBar" << "Toolbar";
-        QTest::newRow("Toolbar/ToolBar") << "Options" << "Toolbar" << "ToolBar";
-        QTest::newRow("Formatbar/FormatBar") << "Options" << "Formatbar" << "FormatBar";
-        QTest::newRow("FormatBar/Formatbar") << "Options" << "FormatBar" << "Formatbar";
-        QTest::newRow("section case") << "OPTIONS" << "navbar" << "NavBar";
+        QTest::newRow("ToolBar/Toolbar") << "Options"
+                                         << "ToolBar"
+                                         << "Toolbar";
+        QTest::newRow("Toolbar/ToolBar") << "Options"
+                                         << "Toolbar"
+                                         << "ToolBar";
+        QTest::newRow("Formatbar/FormatBar") << "Options"
+                                             << "Formatbar"
+                                             << "FormatBar";
+        QTest::newRow("FormatBar/Formatbar") << "Options"
+                                             << "FormatBar"
+                                             << "Formatbar";
+        QTest::newRow("section case") << "OPTIONS"
+                                      << "navbar"
+                                      << "NavBar";
     }
 
     void keyCaseForms_holdOneValue()
@@ -120,16 +130,16 @@ private slots:
     void handWrittenFile_isReadLeniently()
     {
         writeBytes(path_,
-                  "\xEF\xBB\xBF; written by hand\r\n"
-                  "stray=outside any section\r\n"
-                  "[Options]\r\n"
-                  "  AutoSave = 1  \r\n"
-                  "# a comment\r\n"
-                  "noequals\r\n"
-                  "TOOLBAR=0\r\n"
-                  "toolbar=1\r\n"
-                  "[Recent]\r\n"
-                  "RecentFile1=\"/quoted path\"\r\n");
+                   "\xEF\xBB\xBF; written by hand\r\n"
+                   "stray=outside any section\r\n"
+                   "[Options]\r\n"
+                   "  AutoSave = 1  \r\n"
+                   "# a comment\r\n"
+                   "noequals\r\n"
+                   "TOOLBAR=0\r\n"
+                   "toolbar=1\r\n"
+                   "[Recent]\r\n"
+                   "RecentFile1=\"/quoted path\"\r\n");
         SettingsStore store(path_);
         QCOMPARE(store.readString(u"Options", u"AutoSave"), QStringLiteral("1"));
         QCOMPARE(store.readString(u"Options", u"ToolBar"), QStringLiteral("1"));  // the later one wins
@@ -191,8 +201,9 @@ private slots:
                               QStringLiteral("C:\\My Diaries\\a=b;#åsa.mdb"));
             QVERIFY(store.sync());
         }
-        QCOMPARE(QString::fromUtf8(bytesOf(path_)),
-                 QStringLiteral("[Options]\nBackColor=-2147483643\n\n[Recent]\nRecentFile1=C:\\My Diaries\\a=b;#åsa.mdb\n"));
+        QCOMPARE(
+            QString::fromUtf8(bytesOf(path_)),
+            QStringLiteral("[Options]\nBackColor=-2147483643\n\n[Recent]\nRecentFile1=C:\\My Diaries\\a=b;#åsa.mdb\n"));
     }
 
     void unknownKeysAndSections_areKept()
@@ -212,14 +223,22 @@ private slots:
     {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
-        QTest::newRow("empty key") << "Options" << "";
-        QTest::newRow("equals in key") << "Options" << "a=b";
-        QTest::newRow("line break in key") << "Options" << "a\nb";
-        QTest::newRow("key like a section") << "Options" << "[x";
-        QTest::newRow("key like a comment") << "Options" << ";x";
-        QTest::newRow("blank around key") << "Options" << " x";
-        QTest::newRow("bracket in section") << "Opt]ions" << "x";
-        QTest::newRow("empty section") << "" << "x";
+        QTest::newRow("empty key") << "Options"
+                                   << "";
+        QTest::newRow("equals in key") << "Options"
+                                       << "a=b";
+        QTest::newRow("line break in key") << "Options"
+                                           << "a\nb";
+        QTest::newRow("key like a section") << "Options"
+                                            << "[x";
+        QTest::newRow("key like a comment") << "Options"
+                                            << ";x";
+        QTest::newRow("blank around key") << "Options"
+                                          << " x";
+        QTest::newRow("bracket in section") << "Opt]ions"
+                                            << "x";
+        QTest::newRow("empty section") << ""
+                                       << "x";
     }
 
     void namesTheFileCannotHold_areRefused()

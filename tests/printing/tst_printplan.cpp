@@ -14,8 +14,8 @@ namespace {
 std::array<QString, 13> monthNames()
 {
     std::array<QString, 13> names;
-    const char* const english[13] = {"", "January", "February", "March", "April", "May", "June",
-                                     "July", "August", "September", "October", "November", "December"};
+    const char* const english[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                                     "July", "August",  "September", "October", "November", "December"};
     for (int m = 1; m <= 12; ++m)
         names[size_t(m)] = QLatin1String(english[m]);
     return names;
@@ -78,9 +78,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("line");
-        QTest::newRow("end of year") << "2001/12/31" << "Velk Diary: December 31, 2001";
-        QTest::newRow("day keeps its zero") << "1997/01/05" << "Velk Diary: January 05, 1997";
-        QTest::newRow("leap day") << "2024/02/29" << "Velk Diary: February 29, 2024";
+        QTest::newRow("end of year") << "2001/12/31"
+                                     << "Velk Diary: December 31, 2001";
+        QTest::newRow("day keeps its zero") << "1997/01/05"
+                                            << "Velk Diary: January 05, 1997";
+        QTest::newRow("leap day") << "2024/02/29"
+                                  << "Velk Diary: February 29, 2024";
     }
     void dateHeading_readsAsTheDiary()
     {
@@ -104,9 +107,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("kind");
-        QTest::newRow("same day") << "2001/05/05" << "2001/05/05" << int(RangeKind::OneDay);
-        QTest::newRow("from after to") << "2001/05/06" << "2001/05/05" << int(RangeKind::Invalid);
-        QTest::newRow("across years") << "2000/12/31" << "2001/01/01" << int(RangeKind::Span);
+        QTest::newRow("same day") << "2001/05/05"
+                                  << "2001/05/05" << int(RangeKind::OneDay);
+        QTest::newRow("from after to") << "2001/05/06"
+                                       << "2001/05/05" << int(RangeKind::Invalid);
+        QTest::newRow("across years") << "2000/12/31"
+                                      << "2001/01/01" << int(RangeKind::Span);
     }
     void rangeKind_comparesDateKeys()
     {

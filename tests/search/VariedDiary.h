@@ -40,12 +40,12 @@ inline const QStringList& variedWords()
 {
     static const QStringList words{
         QStringLiteral("garden"), QStringLiteral("Garden"), QStringLiteral("gardens"), QStringLiteral("cat"),
-        QStringLiteral("Cat"), QStringLiteral("concat"), QStringLiteral("café"), QStringLiteral("CAFÉ"),
-        QStringLiteral("école"), QStringLiteral("École"), QStringLiteral("naïve"), QStringLiteral("Straße"),
-        QStringLiteral("日本語"), QStringLiteral("Ωmega"), QStringLiteral("ωmega"), QStringLiteral("😀smile"),
-        QStringLiteral("x_y"), QStringLiteral("2024"), QStringLiteral("a2024"), QStringLiteral("river"),
-        QStringLiteral("the"), QStringLiteral("an"), QStringLiteral("and"), QStringLiteral("Ärger"),
-        QStringLiteral("ärger"), QStringLiteral("Привет"), QStringLiteral("привет")};
+        QStringLiteral("Cat"),    QStringLiteral("concat"), QStringLiteral("café"),    QStringLiteral("CAFÉ"),
+        QStringLiteral("école"),  QStringLiteral("École"),  QStringLiteral("naïve"),   QStringLiteral("Straße"),
+        QStringLiteral("日本語"), QStringLiteral("Ωmega"),  QStringLiteral("ωmega"),   QStringLiteral("😀smile"),
+        QStringLiteral("x_y"),    QStringLiteral("2024"),   QStringLiteral("a2024"),   QStringLiteral("river"),
+        QStringLiteral("the"),    QStringLiteral("an"),     QStringLiteral("and"),     QStringLiteral("Ärger"),
+        QStringLiteral("ärger"),  QStringLiteral("Привет"), QStringLiteral("привет")};
     return words;
 }
 
@@ -103,24 +103,27 @@ inline QString foreignEntry(int kind, const QString& first, const QString& last)
 {
     switch (kind) {
     case 0:
-        return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil\\fcharset2 "
-                              "Symbol;}}\\pard\\f0\\fs20 ")
-            + first + QStringLiteral(" caf\\'e9 \\'c9cole gar{\\b den} river\\tab x_y\\line 2024\\par "
-                                     "{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li360 "
-                                     "na\\u239?ve \\u-10179?\\u-8704?smile cat\\~cat ")
-            + last + QStringLiteral("\\par }");
+        return QStringLiteral(
+                   "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil\\fcharset2 "
+                   "Symbol;}}\\pard\\f0\\fs20 ") +
+               first +
+               QStringLiteral(
+                   " caf\\'e9 \\'c9cole gar{\\b den} river\\tab x_y\\line 2024\\par "
+                   "{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li360 "
+                   "na\\u239?ve \\u-10179?\\u-8704?smile cat\\~cat ") +
+               last + QStringLiteral("\\par }");
     case 1:  // raw characters beyond ASCII in the stored text, and a table
-        return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0 ") + first
-            + QStringLiteral(" Straße Привет École 日本語 concat\\par\\trowd\\cellx1000\\cellx2000\\cellx3000"
-                             "\\intbl garden\\cell river cat\\cell\\row\\pard ")
-            + last + QStringLiteral("\\par }");
+        return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0 ") + first +
+               QStringLiteral(
+                   " Straße Привет École 日本語 concat\\par\\trowd\\cellx1000\\cellx2000\\cellx3000"
+                   "\\intbl garden\\cell river cat\\cell\\row\\pard ") +
+               last + QStringLiteral("\\par }");
     case 2:  // not RTF at all
         return first + QStringLiteral(" plain garden\r\ncat\tCAFÉ\r\n") + last;
     case 3:  // leading blanks before the RTF
-        return QStringLiteral("  \r\n{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ") + first
-            + QStringLiteral(" {\\*\\generator Other;}ärger an\\par the ") + last + QStringLiteral("}");
-    default:
-        return QString();  // an empty entry
+        return QStringLiteral("  \r\n{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ") + first +
+               QStringLiteral(" {\\*\\generator Other;}ärger an\\par the ") + last + QStringLiteral("}");
+    default: return QString();  // an empty entry
     }
 }
 

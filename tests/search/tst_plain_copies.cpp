@@ -17,7 +17,8 @@ namespace {
 // The copy of key as stored, or "-" when there is none of this reader.
 QString copyOf(store::Database& db, const QString& key)
 {
-    store::detail::Statement q(db.handle(), QStringLiteral("SELECT Text FROM PlainText WHERE Date = ?1 AND Reader = ?2"));
+    store::detail::Statement q(db.handle(),
+                               QStringLiteral("SELECT Text FROM PlainText WHERE Date = ?1 AND Reader = ?2"));
     q.bindText(1, key);
     q.bindInt(2, search::PlainTextReader);
     return q.step() ? q.columnText(0) : QStringLiteral("-");
@@ -96,18 +97,10 @@ private Q_SLOTS:
         case 0:
             store::WriteEntry(*d.recordset, key, test::entryRtf(QStringLiteral("new words")), 1, QStringLiteral("x"));
             break;
-        case 1:
-            db.Execute(QStringLiteral("UPDATE Diary SET Text = 'plain now' WHERE Date = '2020/01/02'"));
-            break;
-        case 2:
-            QVERIFY(store::DeleteEntry(*d.recordset, key));
-            break;
-        case 3:
-            db.Execute(QStringLiteral("DELETE FROM Diary WHERE Date = '2020/01/02'"));
-            break;
-        case 4:
-            db.Execute(QStringLiteral("UPDATE Diary SET Date = '2020/01/09' WHERE Date = '2020/01/02'"));
-            break;
+        case 1: db.Execute(QStringLiteral("UPDATE Diary SET Text = 'plain now' WHERE Date = '2020/01/02'")); break;
+        case 2: QVERIFY(store::DeleteEntry(*d.recordset, key)); break;
+        case 3: db.Execute(QStringLiteral("DELETE FROM Diary WHERE Date = '2020/01/02'")); break;
+        case 4: db.Execute(QStringLiteral("UPDATE Diary SET Date = '2020/01/09' WHERE Date = '2020/01/02'")); break;
         }
         QCOMPARE(copyOf(db, key), QStringLiteral("-"));
         QCOMPARE(copyOf(db, QStringLiteral("2020/01/01")), QStringLiteral("one"));

@@ -153,9 +153,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("what");
         QTest::addColumn<int>("copyKind");  // plain copies: 0 none, 1 every entry, 2 some
         for (int copyKind : {0, 1, 2})
-            for (const char* w : {"garden", "GARDEN", "cat", "café", "CAFÉ", "école", "É", "naïve", "STRASSE",
-                                  "straße", "日本", "😀", "ωMEGA", "x_y", "2024", "an", "the", "cat cat", "rden ri",
-                                  "привет", "ÄRGER", "nowhere at all", "changed"})
+            for (const char* w :
+                 {"garden",  "GARDEN", "cat",   "café",           "CAFÉ",   "école", "É",  "naïve", "STRASSE",
+                  "straße",  "日本",   "😀",     "ωMEGA",          "x_y",    "2024",  "an", "the",   "cat cat",
+                  "rden ri", "привет", "ÄRGER", "nowhere at all", "changed"})
                 QTest::addRow("%s, copies %d", w, copyKind) << QString::fromUtf8(w) << copyKind;
     }
     void scan_findsWhatTheScratchEditorFinds()
@@ -176,8 +177,8 @@ private Q_SLOTS:
             const Query q{what, options};
             QCOMPARE(describe(search::scanFromFirst(*searched.database, q)), describe(scratch.fromFirst(q)));
             for (const QString& current : currents)
-                QVERIFY2(describe(search::scanOnwards(*searched.database, current, q))
-                             == describe(scratch.onwards(current, q)),
+                QVERIFY2(describe(search::scanOnwards(*searched.database, current, q)) ==
+                             describe(scratch.onwards(current, q)),
                          qPrintable(QStringLiteral("from %1, options %2").arg(current).arg(options)));
             // The list of every entry holding it is the sequence of Find Next from the first.
             QStringList listed, stepped;
@@ -185,8 +186,8 @@ private Q_SLOTS:
                 listed << describe(f.hit);
                 return true;
             });
-            for (auto hit = search::scanFromFirst(*searched.database, q);
-                 hit && !stepped.contains(describe(hit)); hit = search::scanOnwards(*searched.database, hit->key, q))
+            for (auto hit = search::scanFromFirst(*searched.database, q); hit && !stepped.contains(describe(hit));
+                 hit = search::scanOnwards(*searched.database, hit->key, q))
                 stepped << describe(hit);
             QCOMPARE(listed, stepped);
         }
@@ -194,7 +195,10 @@ private Q_SLOTS:
 
     void caseAndWordRules_beyondAscii()
     {
-        const QByteArray entry = test::entryRtf(QStringLiteral("Les \\'c9l\\'e8ves, na\\u239?ve \\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090? ok")).toUtf8();
+        const QByteArray entry =
+            test::entryRtf(
+                QStringLiteral("Les \\'c9l\\'e8ves, na\\u239?ve \\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090? ok"))
+                .toUtf8();
         QCOMPARE(search::findInStored(entry, {QStringLiteral("élèves"), 0}), 4);
         QCOMPARE(search::findInStored(entry, {QStringLiteral("élèves"), richtext::SearchMatchCase}), -1);
         QCOMPARE(search::findInStored(entry, {QStringLiteral("ПРИВЕТ"), richtext::SearchWholeWord}), 18);
@@ -219,7 +223,8 @@ private Q_SLOTS:
         QTest::newRow("long s folds to s") << rtf("\\u383?ee") << "see" << 0 << 0;
         QTest::newRow("digit from an escape") << rtf("year 2\\'30\\'32\\'34") << "2024" << 0 << 5;
         QTest::newRow("word split by markup") << rtf("gar{\\b den}") << "garden" << 0 << 0;
-        QTest::newRow("plain text entry") << "just zoo\r\nkeeper" << "ZOO" << 0 << 5;
+        QTest::newRow("plain text entry") << "just zoo\r\nkeeper"
+                                          << "ZOO" << 0 << 5;
         QTest::newRow("absent letter") << rtf("no such animal") << "zoo" << 0 << -1;
         QTest::newRow("uc is no escape") << rtf("\\uc1 oo") << "coo" << 0 << -1;
     }
@@ -266,7 +271,8 @@ private Q_SLOTS:
     {
         QTemporaryDir local;
         const QString file = local.filePath(QStringLiteral("k.mdb"));
-        test::makeDiary(file, {{"2020/00/10", "word"}, {"2020/02/31", "word"}, {"2020/03/01", "word"}, {"hello", "word"}});
+        test::makeDiary(file,
+                        {{"2020/00/10", "word"}, {"2020/02/31", "word"}, {"2020/03/01", "word"}, {"hello", "word"}});
         store::OpenedDiary d = store::OpenDiaryFile(file, QString());
         const Query q{QStringLiteral("word"), 0};
         QCOMPARE(describe(search::scanFromFirst(*d.database, q)), QStringLiteral("2020/03/01@0"));

@@ -81,8 +81,8 @@ private Q_SLOTS:
     {
         QFETCH(QDate, today);
         QFETCH(int, run);
-        const DiaryStatistics s
-            = figures(today, {{QDate(2024, 2, 28), "a"}, {QDate(2024, 2, 29), "b"}, {QDate(2024, 3, 1), "c"}});
+        const DiaryStatistics s =
+            figures(today, {{QDate(2024, 2, 28), "a"}, {QDate(2024, 2, 29), "b"}, {QDate(2024, 3, 1), "c"}});
         QCOMPARE(s.currentRun, run);
         QCOMPARE(s.longestRun, 3);
     }

@@ -36,8 +36,8 @@ bool isPartOfAnother(const QWidget* w, const QWidget* window)
     if (w->focusProxy())
         return true;
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)
-            || qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
             return true;
     return false;
 }
@@ -45,11 +45,14 @@ bool isPartOfAnother(const QWidget* w, const QWidget* window)
 // What the user can reach with Tab now: shown, enabled, taking focus by Tab.
 bool reachable(const QWidget* w, const QWidget* window)
 {
-    return w->window() == window && w->isVisibleTo(window) && w->isEnabled()
-        && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !isPartOfAnother(w, window);
+    return w->window() == window && w->isVisibleTo(window) && w->isEnabled() &&
+           (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !isPartOfAnother(w, window);
 }
 
-QRect placeIn(const QWidget* window, const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+QRect placeIn(const QWidget* window, const QWidget* w)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
 
 QString describe(const QWidget* window, const QWidget* w)
 {
@@ -83,16 +86,17 @@ private Q_SLOTS:
         QTest::newRow("frmFind") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmFind(w.g, *w.f); });
         QTest::newRow("frmRep") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmRep(w.g, *w.f); });
         QTest::newRow("frmOpt") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmOpt(w.g, w.f); });
-        QTest::newRow("frmPrint")
-            << WindowMaker([](MainWorld& w) -> QWidget* { return new frmPrint(w.g, *w.f->MainText1, w.f); });
-        QTest::newRow("frmPageSetup")
-            << WindowMaker([](MainWorld& w) -> QWidget* { return new frmPageSetup(print::Margins{}, PdfOnlyPrinters().settings(PdfTargetName), w.f); });
+        QTest::newRow("frmPrint") << WindowMaker(
+            [](MainWorld& w) -> QWidget* { return new frmPrint(w.g, *w.f->MainText1, w.f); });
+        QTest::newRow("frmPageSetup") << WindowMaker([](MainWorld& w) -> QWidget* {
+            return new frmPageSetup(print::Margins{}, PdfOnlyPrinters().settings(PdfTargetName), w.f);
+        });
         QTest::newRow("frmPara") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmPara(w.g, *w.f); });
         QTest::newRow("frmTabs") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmTabs(w.g, *w.f); });
         QTest::newRow("frmPass") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmPass(w.g, w.f); });
         QTest::newRow("frmChng") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmChng(w.g, w.f); });
-        QTest::newRow("frmBack")
-            << WindowMaker([](MainWorld& w) -> QWidget* { return new frmBack(w.g, w.dir.path(), w.f); });
+        QTest::newRow("frmBack") << WindowMaker(
+            [](MainWorld& w) -> QWidget* { return new frmBack(w.g, w.dir.path(), w.f); });
         QTest::newRow("frmAbout") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmAbout(w.g, w.f); });
         QTest::newRow("frmWarn") << WindowMaker([](MainWorld& w) -> QWidget* { return new frmWarn(w.g, w.f); });
         QTest::newRow("help window") << WindowMaker([](MainWorld&) -> QWidget* { return new HelpWindow; });
@@ -154,8 +158,8 @@ private Q_SLOTS:
                 const bool sameRow = b.center().y() >= a.top() && b.center().y() <= a.bottom();
                 const bool below = b.center().y() > a.bottom() || (b.top() >= a.top() && !sameRow);
                 const bool inOrder = sameRow ? b.left() > a.left() : below;
-                QVERIFY2(inOrder, qPrintable(describe(window, visited[i - 1]) + QStringLiteral(" then ")
-                                             + describe(window, visited[i])));
+                QVERIFY2(inOrder, qPrintable(describe(window, visited[i - 1]) + QStringLiteral(" then ") +
+                                             describe(window, visited[i])));
             }
         }
     }

@@ -63,8 +63,8 @@ bool startHolder(QProcess& holder, const QString& name)
     holder.setProgram(QStringLiteral(INSTANCE_HOLDER));
     holder.setArguments({name});
     holder.start();
-    return holder.waitForStarted() && QTest::qWaitFor([&] { return holder.canReadLine(); }, 20000)
-           && holder.readLine().trimmed() == "ready";
+    return holder.waitForStarted() && QTest::qWaitFor([&] { return holder.canReadLine(); }, 20000) &&
+           holder.readLine().trimmed() == "ready";
 }
 
 }  // namespace
@@ -198,7 +198,8 @@ private Q_SLOTS:
         QCOMPARE(later.exitCode(), 0);  // handed over: no box, no window
 
         QTRY_VERIFY(running.canReadLine());
-        QCOMPARE(QString::fromLocal8Bit(running.readLine().trimmed()), QDir(dir.path()).filePath(QStringLiteral("mine.mdb")));
+        QCOMPARE(QString::fromLocal8Bit(running.readLine().trimmed()),
+                 QDir(dir.path()).filePath(QStringLiteral("mine.mdb")));
         running.kill();
         running.waitForFinished();
     }

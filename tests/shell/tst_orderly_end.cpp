@@ -85,7 +85,8 @@ private Q_SLOTS:
         QFETCH(bool, restore);
         FilesWorld w;
         const QString diary = w.path(QStringLiteral("a.mdb"));
-        test::makeDiary(diary, {{QStringLiteral("2026/12/01"), QStringLiteral("older")}}, !password.isEmpty(), password);
+        test::makeDiary(diary, {{QStringLiteral("2026/12/01"), QStringLiteral("older")}}, !password.isEmpty(),
+                        password);
         const QString words = QStringLiteral("zanzibarquokka");
 
         Child child;
@@ -107,8 +108,8 @@ private Q_SLOTS:
             QVERIFY(w.g.EntryChanged);
             w.click(FileItem::Save);
             const bool stored = page == QLatin1String("notes")
-                ? test::notesPages(*w.g.DiaryDatabase).first().contains(words)
-                : w.storedEntry(child.page)->contains(words);
+                                    ? test::notesPages(*w.g.DiaryDatabase).first().contains(words)
+                                    : w.storedEntry(child.page)->contains(words);
             QVERIFY(stored);
         } else {
             QVERIFY(!w.shown().contains(words));
@@ -141,7 +142,8 @@ private Q_SLOTS:
         const QString words = QStringLiteral("words before the end");
 
         Child child;
-        QVERIFY(child.typeInto(diary, QStringLiteral("date"), autoSave, words, QString(), w.path(QStringLiteral("home"))));
+        QVERIFY(
+            child.typeInto(diary, QStringLiteral("date"), autoSave, words, QString(), w.path(QStringLiteral("home"))));
         QCOMPARE(child.end(SIGTERM), 0);
 
         const bool saved = test::storedText(diary, child.page).contains(words);

@@ -46,7 +46,8 @@ inline QString readEntry(const QString& path, const QString& password, const QSt
     store::OpenedDiary diary = store::OpenDiaryFile(path, password);
     diary.recordset->SetIndex(QStringLiteral("DateIndex"));
     diary.recordset->Seek(QStringLiteral("="), date);
-    return diary.recordset->NoMatch() ? QStringLiteral("<no match>") : diary.recordset->FieldText(QStringLiteral("Text"));
+    return diary.recordset->NoMatch() ? QStringLiteral("<no match>")
+                                      : diary.recordset->FieldText(QStringLiteral("Text"));
 }
 
 // Runs body and gives the DbError number it threw, or 0.

@@ -25,7 +25,10 @@ const QByteArray PngBytes = QByteArray::fromHex(
     "1f15c4890000000d49444154789c6360000002000001e221bc33000000"
     "0049454e44ae426082");
 
-bool hasPlainHeader(const QString& path) { return test::bytesOf(path).startsWith("SQLite format 3"); }
+bool hasPlainHeader(const QString& path)
+{
+    return test::bytesOf(path).startsWith("SQLite format 3");
+}
 
 // What a reader without any key (the plain sqlite3 library) makes of the file.
 bool readableWithoutKey(const QString& path)
@@ -53,8 +56,9 @@ class tst_database_files : public QObject {
     QString sampleDiary(bool encrypt = false, const QString& password = QString())
     {
         const QString path = newPath();
-        test::makeDiary(path, {{QStringLiteral("1997/03/05"), QStringLiteral("{\\rtf1 March}")},
-                               {QStringLiteral("1997/03/06"), QStringLiteral("{\\rtf1 Next day}")}},
+        test::makeDiary(path,
+                        {{QStringLiteral("1997/03/05"), QStringLiteral("{\\rtf1 March}")},
+                         {QStringLiteral("1997/03/06"), QStringLiteral("{\\rtf1 Next day}")}},
                         encrypt, password);
         return path;
     }

@@ -23,8 +23,7 @@ class tst_diary_file : public QObject {
     QString oldLayoutDiary(bool encrypt)
     {
         const QString path = newPath();
-        auto db = Database::CreateDatabase(path, DiaryLocale,
-                                           DbOption::Version30 | (encrypt ? DbOption::Encrypt : 0));
+        auto db = Database::CreateDatabase(path, DiaryLocale, DbOption::Version30 | (encrypt ? DbOption::Encrypt : 0));
         db->Execute(CreateDiaryStatement);
         db->Execute(CreateNotesStatement);
         auto rs = db->OpenRecordset(QStringLiteral("Diary"));
@@ -137,15 +136,14 @@ private Q_SLOTS:
         const QString path = newPath();
         CreateDiaryFile(path, true);
         OpenedDiary d = OpenDiaryFile(path, QString());
-        for (const QString& key : {QStringLiteral("2001/03/05"), QStringLiteral("1999/12/31"),
-                                   QStringLiteral("2001/01/10")}) {
+        for (const QString& key :
+             {QStringLiteral("2001/03/05"), QStringLiteral("1999/12/31"), QStringLiteral("2001/01/10")}) {
             d.recordset->AddNew();
             d.recordset->SetField(QStringLiteral("Date"), QVariant(key));
             d.recordset->SetField(QStringLiteral("Text"), QVariant(QStringLiteral("{\\rtf1 x}")));
             d.recordset->Update();
         }
-        QCOMPARE(DiaryDateKeys(*d.database),
-                 (QStringList{"1999/12/31", "2001/01/10", "2001/03/05"}));
+        QCOMPARE(DiaryDateKeys(*d.database), (QStringList{"1999/12/31", "2001/01/10", "2001/03/05"}));
     }
 
     void open_withoutDiaryTable_noSuchTableAndUnchanged()
@@ -192,8 +190,7 @@ private Q_SLOTS:
     void openDiary_passwordProtected_needsThePassword()
     {
         const QString path = newPath();
-        test::makeDiary(path, {{QStringLiteral("2010/06/01"), QStringLiteral("June")}}, false,
-                        QStringLiteral("1234"));
+        test::makeDiary(path, {{QStringLiteral("2010/06/01"), QStringLiteral("June")}}, false, QStringLiteral("1234"));
         QCOMPARE(errorNumberOf([&] { OpenDiaryFile(path, QString()); }), DbErr::NotValidPassword);
         QCOMPARE(errorNumberOf([&] { OpenDiaryFile(path, QStringLiteral("12345")); }), DbErr::NotValidPassword);
         QCOMPARE(test::readEntry(path, QStringLiteral("1234"), QStringLiteral("2010/06/01")), QStringLiteral("June"));

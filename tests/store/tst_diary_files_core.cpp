@@ -63,16 +63,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("diary");
         QTest::addColumn<QString>("backup");
         QTest::addColumn<QString>("work");
-        QTest::newRow("mdb") << "a.mdb" << "a.BAK" << "a.NEW";
-        QTest::newRow("upper case MDB") << "Diary.MDB" << "Diary.BAK" << "Diary.NEW";
-        QTest::newRow("named BAK") << "a.BAK" << "a.BK2" << "a.NEW";
-        QTest::newRow("named bak, lower case") << "a.bak" << "a.BK2" << "a.NEW";
-        QTest::newRow("named NEW") << "x.NEW" << "x.BAK" << "x.NW2";
-        QTest::newRow("no extension") << "diary" << "diary.BAK" << "diary.NEW";
-        QTest::newRow("short name") << "ab" << "ab.BAK" << "ab.NEW";
-        QTest::newRow("one-letter extension") << "a.b" << "a.b.BAK" << "a.b.NEW";
-        QTest::newRow("hidden mdb") << ".mdb" << ".BAK" << ".NEW";
-        QTest::newRow("dot in folder only") << "my.folder/diary" << "my.folder/diary.BAK"
+        QTest::newRow("mdb") << "a.mdb"
+                             << "a.BAK"
+                             << "a.NEW";
+        QTest::newRow("upper case MDB") << "Diary.MDB"
+                                        << "Diary.BAK"
+                                        << "Diary.NEW";
+        QTest::newRow("named BAK") << "a.BAK"
+                                   << "a.BK2"
+                                   << "a.NEW";
+        QTest::newRow("named bak, lower case") << "a.bak"
+                                               << "a.BK2"
+                                               << "a.NEW";
+        QTest::newRow("named NEW") << "x.NEW"
+                                   << "x.BAK"
+                                   << "x.NW2";
+        QTest::newRow("no extension") << "diary"
+                                      << "diary.BAK"
+                                      << "diary.NEW";
+        QTest::newRow("short name") << "ab"
+                                    << "ab.BAK"
+                                    << "ab.NEW";
+        QTest::newRow("one-letter extension") << "a.b"
+                                              << "a.b.BAK"
+                                              << "a.b.NEW";
+        QTest::newRow("hidden mdb") << ".mdb"
+                                    << ".BAK"
+                                    << ".NEW";
+        QTest::newRow("dot in folder only") << "my.folder/diary"
+                                            << "my.folder/diary.BAK"
                                             << "my.folder/diary.NEW";
     }
 

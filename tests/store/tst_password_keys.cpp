@@ -185,8 +185,9 @@ private slots:
         QCOMPARE(test::errorNumberOf([&] { OpenDiaryFile(path, QStringLiteral("guess")); }), DbErr::NotValidPassword);
         OpenedDiary opened = OpenDiaryFile(path, Forty);
         opened.recordset.reset();
-        QCOMPARE(test::errorNumberOf([&] { opened.database->NewPassword(PasswordKey::fromPassword(Forty), QString()); }),
-                 DbErr::NotValidPassword);  // a key of another salt is no proof
+        QCOMPARE(
+            test::errorNumberOf([&] { opened.database->NewPassword(PasswordKey::fromPassword(Forty), QString()); }),
+            DbErr::NotValidPassword);  // a key of another salt is no proof
         QCOMPARE(test::errorNumberOf([&] { opened.database->NewPassword(QStringLiteral("guess"), QString()); }),
                  DbErr::NotValidPassword);
     }

@@ -53,18 +53,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("found");  // "" for no match
         QTest::addColumn<bool>("eof");
         QTest::addColumn<bool>("bof");
-        QTest::newRow("= hit") << "=" << "2001/05/10" << "2001/05/10" << false << false;
-        QTest::newRow("= miss") << "=" << "2001/05/11" << "" << false << false;
-        QTest::newRow("< greatest below") << "<" << "2001/05/10" << "2001/05/03" << false << false;
-        QTest::newRow("< between") << "<" << "2001/05/15" << "2001/05/10" << false << false;
-        QTest::newRow("< below first") << "<" << "2001/05/03" << "" << false << true;
-        QTest::newRow("> least above") << ">" << "2001/05/10" << "2001/05/20" << false << false;
-        QTest::newRow("> before first") << ">" << "1999/01/01" << "2001/05/03" << false << false;
-        QTest::newRow("> past last") << ">" << "2001/05/20" << "" << true << false;
-        QTest::newRow(">= exact") << ">=" << "2001/05/10" << "2001/05/10" << false << false;
-        QTest::newRow(">= between") << ">=" << "2001/05/11" << "2001/05/20" << false << false;
-        QTest::newRow(">= past last") << ">=" << "2001/05/21" << "" << true << false;
-        QTest::newRow("<= between") << "<=" << "2001/05/19" << "2001/05/10" << false << false;
+        QTest::newRow("= hit") << "="
+                               << "2001/05/10"
+                               << "2001/05/10" << false << false;
+        QTest::newRow("= miss") << "="
+                                << "2001/05/11"
+                                << "" << false << false;
+        QTest::newRow("< greatest below") << "<"
+                                          << "2001/05/10"
+                                          << "2001/05/03" << false << false;
+        QTest::newRow("< between") << "<"
+                                   << "2001/05/15"
+                                   << "2001/05/10" << false << false;
+        QTest::newRow("< below first") << "<"
+                                       << "2001/05/03"
+                                       << "" << false << true;
+        QTest::newRow("> least above") << ">"
+                                       << "2001/05/10"
+                                       << "2001/05/20" << false << false;
+        QTest::newRow("> before first") << ">"
+                                        << "1999/01/01"
+                                        << "2001/05/03" << false << false;
+        QTest::newRow("> past last") << ">"
+                                     << "2001/05/20"
+                                     << "" << true << false;
+        QTest::newRow(">= exact") << ">="
+                                  << "2001/05/10"
+                                  << "2001/05/10" << false << false;
+        QTest::newRow(">= between") << ">="
+                                    << "2001/05/11"
+                                    << "2001/05/20" << false << false;
+        QTest::newRow(">= past last") << ">="
+                                      << "2001/05/21"
+                                      << "" << true << false;
+        QTest::newRow("<= between") << "<="
+                                    << "2001/05/19"
+                                    << "2001/05/10" << false << false;
     }
     void seek()
     {
@@ -332,19 +356,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("name");
-        QTest::newRow("diary") << "CREATE TABLE Diary ([Text] LONGTEXT, [Date] TEXT(10) CONSTRAINT DateIndex PRIMARY KEY)"
-                               << "DateIndex";
-        QTest::newRow("lower case, line breaks") << "create table t (d text constraint\n  KeyIdx\tprimary\nkey)" << "KeyIdx";
-        QTest::newRow("brackets with a space") << "CREATE TABLE t (d TEXT CONSTRAINT [Date Index] PRIMARY KEY)" << "Date Index";
-        QTest::newRow("double quotes") << "CREATE TABLE t (d TEXT CONSTRAINT \"Key\" PRIMARY KEY)" << "Key";
-        QTest::newRow("back quotes") << "CREATE TABLE t (d TEXT CONSTRAINT `Key` PRIMARY KEY)" << "Key";
-        QTest::newRow("quote marks inside a bare name") << "CREATE TABLE t (d TEXT CONSTRAINT \"a\"b PRIMARY KEY)" << "\"a\"b";
+        QTest::newRow("diary")
+            << "CREATE TABLE Diary ([Text] LONGTEXT, [Date] TEXT(10) CONSTRAINT DateIndex PRIMARY KEY)"
+            << "DateIndex";
+        QTest::newRow("lower case, line breaks") << "create table t (d text constraint\n  KeyIdx\tprimary\nkey)"
+                                                 << "KeyIdx";
+        QTest::newRow("brackets with a space") << "CREATE TABLE t (d TEXT CONSTRAINT [Date Index] PRIMARY KEY)"
+                                               << "Date Index";
+        QTest::newRow("double quotes") << "CREATE TABLE t (d TEXT CONSTRAINT \"Key\" PRIMARY KEY)"
+                                       << "Key";
+        QTest::newRow("back quotes") << "CREATE TABLE t (d TEXT CONSTRAINT `Key` PRIMARY KEY)"
+                                     << "Key";
+        QTest::newRow("quote marks inside a bare name") << "CREATE TABLE t (d TEXT CONSTRAINT \"a\"b PRIMARY KEY)"
+                                                        << "\"a\"b";
         QTest::newRow("an earlier constraint of another kind")
-            << "CREATE TABLE t (a INT CONSTRAINT Positive CHECK (a > 0), d TEXT CONSTRAINT Idx PRIMARY KEY)" << "Idx";
-        QTest::newRow("no name") << "CREATE TABLE t (d TEXT PRIMARY KEY)" << "PrimaryKey";
-        QTest::newRow("constraint at the end") << "CREATE TABLE t (d TEXT CONSTRAINT" << "PrimaryKey";
-        QTest::newRow("empty brackets") << "CREATE TABLE t (d TEXT CONSTRAINT [] PRIMARY KEY)" << "";
-        QTest::newRow("not a key") << "CREATE TABLE t (d TEXT CONSTRAINT Idx PRIMARY)" << "PrimaryKey";
+            << "CREATE TABLE t (a INT CONSTRAINT Positive CHECK (a > 0), d TEXT CONSTRAINT Idx PRIMARY KEY)"
+            << "Idx";
+        QTest::newRow("no name") << "CREATE TABLE t (d TEXT PRIMARY KEY)"
+                                 << "PrimaryKey";
+        QTest::newRow("constraint at the end") << "CREATE TABLE t (d TEXT CONSTRAINT"
+                                               << "PrimaryKey";
+        QTest::newRow("empty brackets") << "CREATE TABLE t (d TEXT CONSTRAINT [] PRIMARY KEY)"
+                                        << "";
+        QTest::newRow("not a key") << "CREATE TABLE t (d TEXT CONSTRAINT Idx PRIMARY)"
+                                   << "PrimaryKey";
     }
     void primaryKeyName()
     {

@@ -16,8 +16,8 @@ namespace {
 
 QString rtfWords(const QString& words)
 {
-    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 ") + words
-        + QStringLiteral("\\par }");
+    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 ") + words +
+           QStringLiteral("\\par }");
 }
 
 RecoveryRecord record(const QString& page, const QString& words)
@@ -99,12 +99,18 @@ private slots:
     void damagedRecords_data()
     {
         QTest::addColumn<QString>("insert");
-        QTest::newRow("page names no date") << QStringLiteral("INSERT INTO Recovery VALUES ('2026/02/30', 'x', '2026-12-13T09:00:00')");
-        QTest::newRow("page is garbage") << QStringLiteral("INSERT INTO Recovery VALUES ('hello', 'x', '2026-12-13T09:00:00')");
-        QTest::newRow("text missing") << QStringLiteral("INSERT INTO Recovery VALUES ('2026/12/13', NULL, '2026-12-13T09:00:00')");
-        QTest::newRow("text is bytes") << QStringLiteral("INSERT INTO Recovery VALUES ('2026/12/13', x'00ff', '2026-12-13T09:00:00')");
+        QTest::newRow("page names no date")
+            << QStringLiteral("INSERT INTO Recovery VALUES ('2026/02/30', 'x', '2026-12-13T09:00:00')");
+        QTest::newRow("page is garbage") << QStringLiteral(
+            "INSERT INTO Recovery VALUES ('hello', 'x', '2026-12-13T09:00:00')");
+        QTest::newRow("text missing") << QStringLiteral(
+            "INSERT INTO Recovery VALUES ('2026/12/13', NULL, '2026-12-13T09:00:00')");
+        QTest::newRow("text is bytes") << QStringLiteral(
+            "INSERT INTO Recovery VALUES ('2026/12/13', x'00ff', '2026-12-13T09:00:00')");
         QTest::newRow("no time") << QStringLiteral("INSERT INTO Recovery VALUES ('2026/12/13', 'x', 'soon')");
-        QTest::newRow("two records") << QStringLiteral("INSERT INTO Recovery VALUES ('2026/12/13', 'x', '2026-12-13T09:00:00'), ('2026/12/14', 'y', '2026-12-13T09:00:00')");
+        QTest::newRow("two records") << QStringLiteral(
+            "INSERT INTO Recovery VALUES ('2026/12/13', 'x', '2026-12-13T09:00:00'), ('2026/12/14', 'y', "
+            "'2026-12-13T09:00:00')");
     }
     void damagedRecords()
     {

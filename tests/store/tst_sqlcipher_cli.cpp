@@ -67,17 +67,20 @@ void makeOlderFormDiary(const QString& tool, const QString& path, const QString&
     QString quoted = password;
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     cli.write((QStringLiteral("PRAGMA key = '%1';\nPRAGMA cipher_page_size = 4096;\nPRAGMA kdf_iter = 256000;\n")
-                   .arg(quoted)
-               + QStringLiteral("CREATE TABLE Diary ([Text] LONGTEXT, [Date] TEXT(10) CONSTRAINT DateIndex PRIMARY KEY, "
-                                "Color BYTE, Created TEXT(30), Updated TEXT(30));\n"
-                                "CREATE TABLE Notes ([Text] LONGTEXT);\n"
-                                "INSERT INTO Diary (Text, Date) VALUES ('{\\rtf1 Fireworks}', '2011/07/04');\n"))
+                   .arg(quoted) +
+               QStringLiteral("CREATE TABLE Diary ([Text] LONGTEXT, [Date] TEXT(10) CONSTRAINT DateIndex PRIMARY KEY, "
+                              "Color BYTE, Created TEXT(30), Updated TEXT(30));\n"
+                              "CREATE TABLE Notes ([Text] LONGTEXT);\n"
+                              "INSERT INTO Diary (Text, Date) VALUES ('{\\rtf1 Fireworks}', '2011/07/04');\n"))
                   .toUtf8());
     cli.closeWriteChannel();
     cli.waitForFinished(60000);
 }
 
-QString sqlcipherBinary() { return QStandardPaths::findExecutable(QStringLiteral("sqlcipher")); }
+QString sqlcipherBinary()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+}
 
 QString fileKeyDigits()
 {
@@ -108,7 +111,8 @@ private Q_SLOTS:
         // Key first, then the settings: SQLCipher 3 ignores kdf_iter given before the key.
         const QChar nl = QLatin1Char('\n');
         QVERIFY(!shellBlock(text, Argon2Marker).isEmpty());
-        QVERIFY(shellBlock(text, Argon2Marker).contains(QStringLiteral("argon2 \"$salt\" -id -t 3 -m 16 -p 1 -l 32 -r")));
+        QVERIFY(
+            shellBlock(text, Argon2Marker).contains(QStringLiteral("argon2 \"$salt\" -id -t 3 -m 16 -p 1 -l 32 -r")));
         QVERIFY(!shellBlock(text, Pbkdf2Marker).isEmpty());
         QVERIFY(text.contains(SelectLine));
         QVERIFY(text.contains(FileKeyCommand));
@@ -177,7 +181,8 @@ private Q_SLOTS:
         makeOlderFormDiary(tool, path, Password);
         QString out = runRecipe(shellBlock(text, Pbkdf2Marker), dir.path(), Password, &err);
         QVERIFY2(out.contains(QStringLiteral("2011/07/04|{\\rtf1 Fireworks}")), qPrintable(out + err));
-        QVERIFY(!runRecipe(shellBlock(text, Argon2Marker), dir.path(), Password, &err).contains(QLatin1String("Fireworks")));
+        QVERIFY(!runRecipe(shellBlock(text, Argon2Marker), dir.path(), Password, &err)
+                     .contains(QLatin1String("Fireworks")));
 
         // The program opens the older form and writes the new one at a password change.
         {
@@ -187,7 +192,8 @@ private Q_SLOTS:
         }
         out = runRecipe(shellBlock(text, Argon2Marker), dir.path(), Password, &err);
         QVERIFY2(out.contains(QStringLiteral("2011/07/04|{\\rtf1 Fireworks}")), qPrintable(out + err));
-        QVERIFY(!runRecipe(shellBlock(text, Pbkdf2Marker), dir.path(), Password, &err).contains(QLatin1String("Fireworks")));
+        QVERIFY(!runRecipe(shellBlock(text, Pbkdf2Marker), dir.path(), Password, &err)
+                     .contains(QLatin1String("Fireworks")));
         QVERIFY(!runRecipe(shellBlock(text, Argon2Marker), dir.path(), Password + QLatin1Char('x'), &err)
                      .contains(QLatin1String("Fireworks")));
     }

@@ -18,15 +18,15 @@ inline const QString Today = QStringLiteral("2026/12/13");
 // A one-paragraph entry as a rich edit control writes it.
 inline QString entryRtf(const QString& text)
 {
-    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\pard\\plain\\f0\\fs20 ")
-        + text + QStringLiteral("\\par }");
+    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\pard\\plain\\f0\\fs20 ") +
+           text + QStringLiteral("\\par }");
 }
 
 // The same in Arial, the face of the entries the program writes itself.
 inline QString rtfEntry(const QString& text)
 {
-    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 ")
-        + text + QStringLiteral("\\par }");
+    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20 ") + text +
+           QStringLiteral("\\par }");
 }
 
 inline bool looksPlain(const QString& path)

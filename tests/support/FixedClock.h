@@ -9,8 +9,9 @@ namespace velk::test {
 // A clock pinned to a date and time, with fixed formats independent of the machine.
 class FixedClock final : public Clock {
 public:
-    explicit FixedClock(QDate today = QDate(2026, 12, 13), QTime time = QTime(9, 30, 0))
-        : m_today(today), m_time(time) {}
+    explicit FixedClock(QDate today = QDate(2026, 12, 13), QTime time = QTime(9, 30, 0)) : m_today(today), m_time(time)
+    {
+    }
     void setToday(QDate d) { m_today = d; }
     void setTime(QTime t) { m_time = t; }
     void setShortDateFormat(QString f) { m_dateFormat = std::move(f); }

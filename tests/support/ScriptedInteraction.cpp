@@ -31,12 +31,11 @@ QString ScriptedInteraction::lastMessage() const
 
 bool ScriptedInteraction::allAnswersUsed() const
 {
-    return m_answers.empty() && m_open.empty() && m_save.empty() && m_folders.empty()
-        && m_fonts.empty() && m_colors.empty() && m_steps.empty();
+    return m_answers.empty() && m_open.empty() && m_save.empty() && m_folders.empty() && m_fonts.empty() &&
+           m_colors.empty() && m_steps.empty();
 }
 
-MsgAnswer ScriptedInteraction::messageBox(const QString& text, const QString& title,
-                                          MsgButtons buttons, MsgIcon icon)
+MsgAnswer ScriptedInteraction::messageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
 {
     RecordedCall call{QStringLiteral("message"), text, title, buttons, icon, {}};
     m_calls << call;
@@ -86,8 +85,8 @@ bool ScriptedInteraction::pageSetup(QPageLayout&)
 
 int ScriptedInteraction::exec(QDialog& dialog)
 {
-    const QString name = dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
-                                                       : dialog.objectName();
+    const QString name =
+        dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className()) : dialog.objectName();
     m_calls << RecordedCall{QStringLiteral("dialog"), name, dialog.windowTitle(), MsgButtons::Ok, MsgIcon::None, {}};
     if (m_steps.empty())
         return QDialog::Rejected;

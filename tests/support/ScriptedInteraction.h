@@ -43,8 +43,7 @@ public:
     void clear() { m_calls.clear(); }
     bool allAnswersUsed() const;
 
-    MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons,
-                         MsgIcon icon) override;
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& startDir) override;

@@ -8,7 +8,10 @@
 
 namespace velk::test {
 
-inline void enterTestMode() { QStandardPaths::setTestModeEnabled(true); }
+inline void enterTestMode()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 // Path of a fixture under tests/data (VELK_TEST_DATA is set by CTest).
 inline QString dataPath(const QString& name)

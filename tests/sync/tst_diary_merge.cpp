@@ -45,7 +45,8 @@ class tst_diary_merge : public QObject {
     // apart that were never merged.
     void makeCopies(bool shared, const QString& page, const QString& base)
     {
-        for (const QString& name : {QStringLiteral("base.mdb"), QStringLiteral("ours.mdb"), QStringLiteral("theirs.mdb")})
+        for (const QString& name :
+             {QStringLiteral("base.mdb"), QStringLiteral("ours.mdb"), QStringLiteral("theirs.mdb")})
             QFile::remove(path(name));
         if (shared) {
             store::CreateDiaryFile(path(QStringLiteral("base.mdb")), false);
@@ -79,15 +80,22 @@ private slots:
         QTest::addColumn<int>("outcome");
         using O = sync::PageOutcome;
         QTest::newRow("same") << qint64(1) << QList<qint64>{} << qint64(1) << QList<qint64>{} << int(O::Same);
-        QTest::newRow("ours moved on") << qint64(2) << QList<qint64>{1} << qint64(1) << QList<qint64>{} << int(O::KeepOurs);
-        QTest::newRow("theirs moved on") << qint64(1) << QList<qint64>{} << qint64(2) << QList<qint64>{1} << int(O::TakeTheirs);
-        QTest::newRow("both moved on") << qint64(2) << QList<qint64>{1} << qint64(3) << QList<qint64>{1} << int(O::KeepBoth);
-        QTest::newRow("ours deleted") << qint64(0) << QList<qint64>{1} << qint64(1) << QList<qint64>{} << int(O::KeepOurs);
-        QTest::newRow("theirs deleted") << qint64(1) << QList<qint64>{} << qint64(0) << QList<qint64>{1} << int(O::TakeTheirs);
-        QTest::newRow("only theirs, no history") << qint64(0) << QList<qint64>{} << qint64(4) << QList<qint64>{} << int(O::TakeTheirs);
-        QTest::newRow("only ours, no history") << qint64(4) << QList<qint64>{} << qint64(0) << QList<qint64>{} << int(O::KeepOurs);
-        QTest::newRow("each left the other behind") << qint64(1) << QList<qint64>{2} << qint64(2) << QList<qint64>{1}
-                                                    << int(O::KeepBoth);
+        QTest::newRow("ours moved on") << qint64(2) << QList<qint64>{1} << qint64(1) << QList<qint64>{}
+                                       << int(O::KeepOurs);
+        QTest::newRow("theirs moved on") << qint64(1) << QList<qint64>{} << qint64(2) << QList<qint64>{1}
+                                         << int(O::TakeTheirs);
+        QTest::newRow("both moved on") << qint64(2) << QList<qint64>{1} << qint64(3) << QList<qint64>{1}
+                                       << int(O::KeepBoth);
+        QTest::newRow("ours deleted") << qint64(0) << QList<qint64>{1} << qint64(1) << QList<qint64>{}
+                                      << int(O::KeepOurs);
+        QTest::newRow("theirs deleted") << qint64(1) << QList<qint64>{} << qint64(0) << QList<qint64>{1}
+                                        << int(O::TakeTheirs);
+        QTest::newRow("only theirs, no history")
+            << qint64(0) << QList<qint64>{} << qint64(4) << QList<qint64>{} << int(O::TakeTheirs);
+        QTest::newRow("only ours, no history")
+            << qint64(4) << QList<qint64>{} << qint64(0) << QList<qint64>{} << int(O::KeepOurs);
+        QTest::newRow("each left the other behind")
+            << qint64(1) << QList<qint64>{2} << qint64(2) << QList<qint64>{1} << int(O::KeepBoth);
     }
     void decidePage()
     {
@@ -115,39 +123,117 @@ private slots:
         QTest::addColumn<QString>("count");
         const QString day = Day;
         const QString notes = store::NotesPage;
-        QTest::newRow("unchanged on both") << true << day << "alpha" << "=" << "=" << "alpha" << "unchanged";
-        QTest::newRow("changed ours only") << true << day << "alpha" << "beta" << "=" << "beta" << "unchanged";
-        QTest::newRow("changed theirs only") << true << day << "alpha" << "=" << "gamma" << "gamma" << "updated";
-        QTest::newRow("changed theirs twice") << true << day << "alpha" << "=" << "gamma|delta" << "delta" << "updated";
-        QTest::newRow("changed both alike") << true << day << "alpha" << "beta" << "beta" << "beta" << "unchanged";
-        QTest::newRow("changed both") << true << day << "alpha" << "beta" << "gamma"
+        QTest::newRow("unchanged on both") << true << day << "alpha"
+                                           << "="
+                                           << "="
+                                           << "alpha"
+                                           << "unchanged";
+        QTest::newRow("changed ours only") << true << day << "alpha"
+                                           << "beta"
+                                           << "="
+                                           << "beta"
+                                           << "unchanged";
+        QTest::newRow("changed theirs only") << true << day << "alpha"
+                                             << "="
+                                             << "gamma"
+                                             << "gamma"
+                                             << "updated";
+        QTest::newRow("changed theirs twice") << true << day << "alpha"
+                                              << "="
+                                              << "gamma|delta"
+                                              << "delta"
+                                              << "updated";
+        QTest::newRow("changed both alike") << true << day << "alpha"
+                                            << "beta"
+                                            << "beta"
+                                            << "beta"
+                                            << "unchanged";
+        QTest::newRow("changed both") << true << day << "alpha"
+                                      << "beta"
+                                      << "gamma"
                                       << "beta From the other copy, diary (conflicted copy 2026-12-14).mdb, changed "
                                          "2026-12-14 10:15: gamma"
                                       << "keptBoth";
-        QTest::newRow("deleted ours, unchanged theirs") << true << day << "alpha" << "" << "=" << "" << "unchanged";
-        QTest::newRow("deleted theirs, unchanged ours") << true << day << "alpha" << "=" << "" << "" << "deleted";
-        QTest::newRow("deleted ours, changed theirs") << true << day << "alpha" << "" << "gamma" << "gamma" << "added";
-        QTest::newRow("changed ours, deleted theirs") << true << day << "alpha" << "beta" << "" << "beta" << "unchanged";
-        QTest::newRow("added ours") << true << day << "" << "beta" << "=" << "beta" << "unchanged";
-        QTest::newRow("added theirs") << true << day << "" << "=" << "gamma" << "gamma" << "added";
-        QTest::newRow("added on both, different") << true << day << "" << "beta" << "gamma"
-                                                  << "beta From the other copy, diary (conflicted copy 2026-12-14).mdb, "
-                                                     "changed 2026-12-14 10:15: gamma"
-                                                  << "keptBoth";
-        QTest::newRow("colour only, theirs") << true << day << "alpha" << "=" << "alpha#2" << "alpha" << "updated";
-        QTest::newRow("notes changed theirs only") << true << notes << "memo" << "=" << "note two" << "note two" << "updated";
-        QTest::newRow("notes changed ours only") << true << notes << "memo" << "note one" << "=" << "note one" << "unchanged";
-        QTest::newRow("notes changed both") << true << notes << "memo" << "note one" << "note two"
+        QTest::newRow("deleted ours, unchanged theirs") << true << day << "alpha"
+                                                        << ""
+                                                        << "="
+                                                        << ""
+                                                        << "unchanged";
+        QTest::newRow("deleted theirs, unchanged ours") << true << day << "alpha"
+                                                        << "="
+                                                        << ""
+                                                        << ""
+                                                        << "deleted";
+        QTest::newRow("deleted ours, changed theirs") << true << day << "alpha"
+                                                      << ""
+                                                      << "gamma"
+                                                      << "gamma"
+                                                      << "added";
+        QTest::newRow("changed ours, deleted theirs") << true << day << "alpha"
+                                                      << "beta"
+                                                      << ""
+                                                      << "beta"
+                                                      << "unchanged";
+        QTest::newRow("added ours") << true << day << ""
+                                    << "beta"
+                                    << "="
+                                    << "beta"
+                                    << "unchanged";
+        QTest::newRow("added theirs") << true << day << ""
+                                      << "="
+                                      << "gamma"
+                                      << "gamma"
+                                      << "added";
+        QTest::newRow("added on both, different")
+            << true << day << ""
+            << "beta"
+            << "gamma"
+            << "beta From the other copy, diary (conflicted copy 2026-12-14).mdb, "
+               "changed 2026-12-14 10:15: gamma"
+            << "keptBoth";
+        QTest::newRow("colour only, theirs") << true << day << "alpha"
+                                             << "="
+                                             << "alpha#2"
+                                             << "alpha"
+                                             << "updated";
+        QTest::newRow("notes changed theirs only") << true << notes << "memo"
+                                                   << "="
+                                                   << "note two"
+                                                   << "note two"
+                                                   << "updated";
+        QTest::newRow("notes changed ours only") << true << notes << "memo"
+                                                 << "note one"
+                                                 << "="
+                                                 << "note one"
+                                                 << "unchanged";
+        QTest::newRow("notes changed both") << true << notes << "memo"
+                                            << "note one"
+                                            << "note two"
                                             << "note one From the other copy, diary (conflicted copy 2026-12-14).mdb, "
                                                "changed 2026-12-14 10:15: note two"
                                             << "keptBoth";
-        QTest::newRow("never merged, equal") << false << day << "" << "alpha" << "alpha" << "alpha" << "unchanged";
-        QTest::newRow("never merged, ours only") << false << day << "" << "alpha" << "=" << "alpha" << "unchanged";
-        QTest::newRow("never merged, theirs only") << false << day << "" << "=" << "gamma" << "gamma" << "added";
-        QTest::newRow("never merged, different") << false << day << "" << "alpha" << "gamma"
-                                                 << "alpha From the other copy, diary (conflicted copy 2026-12-14).mdb, "
-                                                    "changed 2026-12-14 10:15: gamma"
-                                                 << "keptBoth";
+        QTest::newRow("never merged, equal") << false << day << ""
+                                             << "alpha"
+                                             << "alpha"
+                                             << "alpha"
+                                             << "unchanged";
+        QTest::newRow("never merged, ours only") << false << day << ""
+                                                 << "alpha"
+                                                 << "="
+                                                 << "alpha"
+                                                 << "unchanged";
+        QTest::newRow("never merged, theirs only") << false << day << ""
+                                                   << "="
+                                                   << "gamma"
+                                                   << "gamma"
+                                                   << "added";
+        QTest::newRow("never merged, different")
+            << false << day << ""
+            << "alpha"
+            << "gamma"
+            << "alpha From the other copy, diary (conflicted copy 2026-12-14).mdb, "
+               "changed 2026-12-14 10:15: gamma"
+            << "keptBoth";
     }
     void mergePage()
     {
@@ -171,8 +257,10 @@ private slots:
 
         QCOMPARE(o.words(page).value_or(QString()), merged);
         QCOMPARE(o.words(OtherDay).value_or(QString()), QStringLiteral("steady words"));
-        const QMap<QString, int> counts{{"added", summary.added}, {"updated", summary.updated},
-                                        {"deleted", summary.deleted}, {"keptBoth", int(summary.keptBoth.size())}};
+        const QMap<QString, int> counts{{"added", summary.added},
+                                        {"updated", summary.updated},
+                                        {"deleted", summary.deleted},
+                                        {"keptBoth", int(summary.keptBoth.size())}};
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             QCOMPARE(it.value(), it.key() == count ? 1 : 0);
         if (count == QLatin1String("keptBoth"))
@@ -216,13 +304,20 @@ private slots:
         QTest::addColumn<QString>("merged");
         QTest::addColumn<int>("outcome");
         using O = sync::PageOutcome;
-        QTest::newRow("theirs unchanged") << "=" << "typed here" << "typed here" << int(O::KeepOurs);
-        QTest::newRow("theirs changed") << "gamma" << "typed here"
+        QTest::newRow("theirs unchanged") << "="
+                                          << "typed here"
+                                          << "typed here" << int(O::KeepOurs);
+        QTest::newRow("theirs changed") << "gamma"
+                                        << "typed here"
                                         << "typed here From the other copy, diary (conflicted copy 2026-12-14).mdb, "
                                            "changed 2026-12-14 10:15: gamma"
                                         << int(O::KeepBoth);
-        QTest::newRow("typed as theirs has it") << "gamma" << "gamma" << "gamma" << int(O::Same);
-        QTest::newRow("emptied") << "=" << "" << "" << int(O::KeepOurs);
+        QTest::newRow("typed as theirs has it") << "gamma"
+                                                << "gamma"
+                                                << "gamma" << int(O::Same);
+        QTest::newRow("emptied") << "="
+                                 << ""
+                                 << "" << int(O::KeepOurs);
     }
     void unsavedText_countsAsOurs()
     {

@@ -34,7 +34,8 @@ Run velkdiary(const QStringList& arguments)
     p.closeWriteChannel();
     if (!p.waitForFinished(60000))
         return {-1, {}, {}};
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 QString dayKey(int i)
@@ -53,8 +54,8 @@ class tst_merge_command : public QObject {
     // and one added, ours with one entry of its own.
     void makePair(const QString& password, int entries, int changed)
     {
-        for (const QString& name : {QStringLiteral("base.mdb"), QStringLiteral("ours.mdb"), QStringLiteral("theirs.mdb"),
-                                    QStringLiteral("ours.MRG")})
+        for (const QString& name : {QStringLiteral("base.mdb"), QStringLiteral("ours.mdb"),
+                                    QStringLiteral("theirs.mdb"), QStringLiteral("ours.MRG")})
             QFile::remove(path(name));
         store::CreateDiaryFile(path(QStringLiteral("base.mdb")), false);
         {
@@ -82,9 +83,11 @@ private slots:
     void merge_printsSummary_andTakesTheOtherCopysEntries()
     {
         makePair(QString(), 10, 2);
-        Run r = velkdiary({QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")), path(QStringLiteral("ours.mdb"))});
+        Run r = velkdiary(
+            {QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")), path(QStringLiteral("ours.mdb"))});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out.trimmed(), QStringLiteral("added 1, updated 2, deleted 0, kept both 0, unchanged 10"));  // the notes page too
+        QCOMPARE(r.out.trimmed(),
+                 QStringLiteral("added 1, updated 2, deleted 0, kept both 0, unchanged 10"));  // the notes page too
         DiaryCopy merged(path(QStringLiteral("ours.mdb")));
         QCOMPARE(merged.words(dayKey(0)), std::optional<QString>(QStringLiteral("day 0 as the laptop has it")));
         QCOMPARE(merged.words(dayKey(15)), std::optional<QString>(QStringLiteral("written on the laptop")));
@@ -97,8 +100,8 @@ private slots:
         const QString passwordFile = path(QStringLiteral("pw.txt"));
         QVERIFY(writeBytes(passwordFile, "s3cret\n"));
         QFile::setPermissions(passwordFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        Run r = velkdiary({QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")), path(QStringLiteral("ours.mdb")),
-                           QStringLiteral("--password-file"), passwordFile});
+        Run r = velkdiary({QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")),
+                           path(QStringLiteral("ours.mdb")), QStringLiteral("--password-file"), passwordFile});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.out.startsWith(QLatin1String("added 1, updated 1")), qPrintable(r.out + r.err));
         QCOMPARE(storedText(path(QStringLiteral("ours.mdb")), dayKey(0), QStringLiteral("s3cret")),
@@ -155,9 +158,10 @@ private slots:
         QVERIFY(QFile::copy(path(QStringLiteral("ours.mdb")), path(QStringLiteral("ours.template"))));
         QElapsedTimer whole;
         whole.start();
-        QCOMPARE(velkdiary({QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")), path(QStringLiteral("ours.mdb"))})
-                     .status,
-                 0);
+        QCOMPARE(
+            velkdiary({QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")), path(QStringLiteral("ours.mdb"))})
+                .status,
+            0);
         const qint64 span = qMax<qint64>(whole.elapsed(), 50);
 
         int complete = 0;
@@ -170,7 +174,8 @@ private slots:
             p.start(QStringLiteral(VELKDIARY_BINARY),
                     {QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")), path(QStringLiteral("ours.mdb"))});
             QVERIFY(p.waitForStarted());
-            const int delay = int(span * run / runs + QRandomGenerator::global()->bounded(qMax<qint64>(span / runs, 1)));
+            const int delay =
+                int(span * run / runs + QRandomGenerator::global()->bounded(qMax<qint64>(span / runs, 1)));
             QSignalSpy finished(&p, &QProcess::finished);
             QTimer::singleShot(delay, &p, &QProcess::kill);
             QVERIFY(finished.wait(60000));
@@ -184,14 +189,16 @@ private slots:
             for (int i = 0; i < changed; ++i)
                 QCOMPARE(merged.words(dayKey(i * 2)),
                          std::optional<QString>(QStringLiteral("day %1 as the laptop has it").arg(i * 2)));
-            QCOMPARE(merged.words(dayKey(entries + 9)), std::optional<QString>(QStringLiteral("written on the desktop")));
+            QCOMPARE(merged.words(dayKey(entries + 9)),
+                     std::optional<QString>(QStringLiteral("written on the desktop")));
             ++complete;
         }
         qInfo("%d runs left the diary as it was, %d found the merge complete", untouched, complete);
         // A stale work copy is cleared by the next merge, which then completes.
-        QCOMPARE(velkdiary({QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")), path(QStringLiteral("ours.mdb"))})
-                     .status,
-                 0);
+        QCOMPARE(
+            velkdiary({QStringLiteral("--merge"), path(QStringLiteral("theirs.mdb")), path(QStringLiteral("ours.mdb"))})
+                .status,
+            0);
         DiaryCopy merged(path(QStringLiteral("ours.mdb")));
         QCOMPARE(merged.words(dayKey(entries + 5)), std::optional<QString>(QStringLiteral("written on the laptop")));
     }

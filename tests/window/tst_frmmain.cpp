@@ -112,40 +112,74 @@ void tst_frmmain::menuItems_haveCaptionsAndShortcuts_data()
     QTest::addColumn<QKeySequence>("shortcut");
 
     const QKeySequence none;
-    QTest::newRow("new") << "mnuFileItem_0" << "&New Diary..." << QKeySequence(Qt::CTRL | Qt::Key_N);
-    QTest::newRow("open") << "mnuFileItem_1" << "&Open Diary..." << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::newRow("close") << "mnuFileItem_2" << "&Close" << QKeySequence(Qt::CTRL | Qt::Key_W);
-    QTest::newRow("save") << "mnuFileItem_4" << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("save as") << "mnuFileItem_5" << "Save Diary &As..." << none;
-    QTest::newRow("compact") << "mnuFileItem_8" << "Compact &Database" << none;
-    QTest::newRow("print") << "mnuFileItem_10" << "&Print..." << QKeySequence(Qt::CTRL | Qt::Key_P);
-    QTest::newRow("export") << "mnuFileItem_11" << "&Export..." << none;
-    QTest::newRow("import") << "mnuFileItem_12" << "&Import..." << none;
-    QTest::newRow("merge") << "mnuFileItem_13" << "&Merge Diary..." << none;
-    QTest::newRow("recent 1") << "RecentFile_1" << "&1 " << none;
-    QTest::newRow("exit") << "mnuExitItem_1" << "E&xit" << none;
-    QTest::newRow("undo") << "mnuEditItem_0" << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
-    QTest::newRow("clear") << "mnuEditItem_5" << "Cle&ar" << QKeySequence(Qt::Key_Delete);
-    QTest::newRow("select all") << "mnuEditItem_6" << "&Select A&ll" << QKeySequence(Qt::CTRL | Qt::Key_A);
-    QTest::newRow("find") << "mnuEditItem_8" << "&Find..." << QKeySequence(Qt::CTRL | Qt::Key_F);
-    QTest::newRow("find next") << "mnuEditItem_9" << "Find &Next" << QKeySequence(Qt::Key_F3);
-    QTest::newRow("replace") << "mnuEditItem_10" << "R&eplace..." << QKeySequence(Qt::CTRL | Qt::Key_H);
-    QTest::newRow("notepad") << "mnuNavItem_0" << "&NotePad" << none;
-    QTest::newRow("calendar submenu") << "mnuNavItem_2" << "&Calendar" << none;
-    QTest::newRow("previous month") << "mnuNavCalItem_0" << "Previous &Month" << none;
-    QTest::newRow("next day") << "mnuNavCalItem_3" << "Next D&ay" << none;
-    QTest::newRow("next month") << "mnuNavCalItem_4" << "Next M&onth" << none;
-    QTest::newRow("last entry") << "mnuNavTreeItem_3" << "&Last Entry" << none;
-    QTest::newRow("navigation bar") << "mnuViewItem_2" << "&Navigation Bar" << none;
-    QTest::newRow("tree view") << "mnuViewItem_5" << "Tree&View" << none;
-    QTest::newRow("options") << "mnuViewItem_7" << "&Options..." << none;
-    QTest::newRow("time") << "mnuInsertItem_0" << "&Time" << QKeySequence(Qt::CTRL | Qt::Key_D);
-    QTest::newRow("text file") << "mnuInsertItem_1" << "Text &File..." << none;
-    QTest::newRow("tabs") << "mnuFormatItem_3" << "&Tabs..." << none;
-    QTest::newRow("help topics") << "mnuHelpItem_0" << "&Help Topics" << QKeySequence(Qt::Key_F1);
-    QTest::newRow("about") << "mnuHelpItem_3" << "&About Velk Diary" << none;
-    QTest::newRow("tray restore") << "mnuSysTrayItem_0" << "&Restore" << none;
-    QTest::newRow("tray exit") << "mnuSysTrayItem_2" << "E&xit" << none;
+    QTest::newRow("new") << "mnuFileItem_0"
+                         << "&New Diary..." << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("open") << "mnuFileItem_1"
+                          << "&Open Diary..." << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("close") << "mnuFileItem_2"
+                           << "&Close" << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("save") << "mnuFileItem_4"
+                          << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("save as") << "mnuFileItem_5"
+                             << "Save Diary &As..." << none;
+    QTest::newRow("compact") << "mnuFileItem_8"
+                             << "Compact &Database" << none;
+    QTest::newRow("print") << "mnuFileItem_10"
+                           << "&Print..." << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("export") << "mnuFileItem_11"
+                            << "&Export..." << none;
+    QTest::newRow("import") << "mnuFileItem_12"
+                            << "&Import..." << none;
+    QTest::newRow("merge") << "mnuFileItem_13"
+                           << "&Merge Diary..." << none;
+    QTest::newRow("recent 1") << "RecentFile_1"
+                              << "&1 " << none;
+    QTest::newRow("exit") << "mnuExitItem_1"
+                          << "E&xit" << none;
+    QTest::newRow("undo") << "mnuEditItem_0"
+                          << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("clear") << "mnuEditItem_5"
+                           << "Cle&ar" << QKeySequence(Qt::Key_Delete);
+    QTest::newRow("select all") << "mnuEditItem_6"
+                                << "&Select A&ll" << QKeySequence(Qt::CTRL | Qt::Key_A);
+    QTest::newRow("find") << "mnuEditItem_8"
+                          << "&Find..." << QKeySequence(Qt::CTRL | Qt::Key_F);
+    QTest::newRow("find next") << "mnuEditItem_9"
+                               << "Find &Next" << QKeySequence(Qt::Key_F3);
+    QTest::newRow("replace") << "mnuEditItem_10"
+                             << "R&eplace..." << QKeySequence(Qt::CTRL | Qt::Key_H);
+    QTest::newRow("notepad") << "mnuNavItem_0"
+                             << "&NotePad" << none;
+    QTest::newRow("calendar submenu") << "mnuNavItem_2"
+                                      << "&Calendar" << none;
+    QTest::newRow("previous month") << "mnuNavCalItem_0"
+                                    << "Previous &Month" << none;
+    QTest::newRow("next day") << "mnuNavCalItem_3"
+                              << "Next D&ay" << none;
+    QTest::newRow("next month") << "mnuNavCalItem_4"
+                                << "Next M&onth" << none;
+    QTest::newRow("last entry") << "mnuNavTreeItem_3"
+                                << "&Last Entry" << none;
+    QTest::newRow("navigation bar") << "mnuViewItem_2"
+                                    << "&Navigation Bar" << none;
+    QTest::newRow("tree view") << "mnuViewItem_5"
+                               << "Tree&View" << none;
+    QTest::newRow("options") << "mnuViewItem_7"
+                             << "&Options..." << none;
+    QTest::newRow("time") << "mnuInsertItem_0"
+                          << "&Time" << QKeySequence(Qt::CTRL | Qt::Key_D);
+    QTest::newRow("text file") << "mnuInsertItem_1"
+                               << "Text &File..." << none;
+    QTest::newRow("tabs") << "mnuFormatItem_3"
+                          << "&Tabs..." << none;
+    QTest::newRow("help topics") << "mnuHelpItem_0"
+                                 << "&Help Topics" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("about") << "mnuHelpItem_3"
+                           << "&About Velk Diary" << none;
+    QTest::newRow("tray restore") << "mnuSysTrayItem_0"
+                                  << "&Restore" << none;
+    QTest::newRow("tray exit") << "mnuSysTrayItem_2"
+                               << "E&xit" << none;
 }
 
 void tst_frmmain::menuItems_haveCaptionsAndShortcuts()
@@ -217,14 +251,12 @@ void tst_frmmain::toolbars_holdKeyedButtonsInOrder_data()
     QTest::addColumn<QStringList>("keys");
 
     QTest::newRow("Toolbar1") << "Toolbar1"
-                              << QStringList{"new", "open", "save", "print", "find", "cut", "copy", "paste",
-                                             "undo", "first", "previous", "next", "last", "delete", "time", "help"};
-    QTest::newRow("Toolbar2") << "Toolbar2"
-                              << QStringList{"combo1", "combo2", "bold", "italic", "underline", "color",
-                                             "left", "center", "right", "bullet"};
-    QTest::newRow("Toolbar3") << "Toolbar3"
-                              << QStringList{"combo3", "combo4", "combo5", "rr", "prev", "today", "next",
-                                             "ff", "notes", "calendar", "viewtree"};
+                              << QStringList{"new",  "open",  "save",     "print", "find", "cut",    "copy", "paste",
+                                             "undo", "first", "previous", "next",  "last", "delete", "time", "help"};
+    QTest::newRow("Toolbar2") << "Toolbar2" << QStringList{"combo1", "combo2", "bold",   "italic", "underline",
+                                                           "color",  "left",   "center", "right",  "bullet"};
+    QTest::newRow("Toolbar3") << "Toolbar3" << QStringList{"combo3", "combo4", "combo5", "rr",       "prev",    "today",
+                                                           "next",   "ff",     "notes",  "calendar", "viewtree"};
 }
 
 void tst_frmmain::toolbars_holdKeyedButtonsInOrder()
@@ -381,9 +413,7 @@ void tst_frmmain::commandState_followsTable_data()
     QTest::addColumn<bool>("inState0");
     QTest::addColumn<bool>("inState1");
 
-    auto row = [](const QString& name, bool s0, bool s1) {
-        QTest::newRow(qPrintable(name)) << name << s0 << s1;
-    };
+    auto row = [](const QString& name, bool s0, bool s1) { QTest::newRow(qPrintable(name)) << name << s0 << s1; };
     for (int i : {2, 4, 5, 6, 8, 10, 11, 12})
         row(QStringLiteral("mnuFileItem_%1").arg(i), false, true);
     row("mnuEditItem_8", false, true);
@@ -670,8 +700,8 @@ void tst_frmmain::narrowedWindow_keepsEveryButtonAndPanelInReach()
         const QRect r = panel->geometry();
         // The tip panel takes what is left; every other panel keeps its width and text.
         const int needed = panel == f.StatusBar1->panel(QStringLiteral("VelkTip"))
-            ? panel->minimumWidth()
-            : std::max(panel->minimumWidth(), panel->minimumSizeHint().width());
+                               ? panel->minimumWidth()
+                               : std::max(panel->minimumWidth(), panel->minimumSizeHint().width());
         QVERIFY2(panel->width() >= needed, qPrintable(panel->objectName()));
         QVERIFY2(f.StatusBar1->rect().contains(r), qPrintable(panel->objectName()));
         QVERIFY2(!r.intersects(previous), qPrintable(panel->objectName()));

@@ -55,34 +55,34 @@ void tst_layout::computeLayout_placesEditorAndTree_data()
     QTest::newRow("all bars, no tree") << input(8400, 6000, true, true, false, false)
                                        << TwipRect{0, 1320, 8400, 6000 - 1320 - 255} << 8400 << 1300
                                        << 6000 - 1320 - 255 + 35 << 8040;
-    QTest::newRow("no bars: editor 60, tree 40") << input(8400, 6000, false, true, false, false)
-                                                 << TwipRect{0, 60, 8400, 6000 - 60 - 255} << 8400 << 40
-                                                 << 6000 - 60 - 255 + 35 << 8040;
-    QTest::newRow("tree on the left in 8400") << input(8400, 6000, true, true, true, true)
-                                              << TwipRect{1440, 1320, 6960, 4425} << 0 << 1300 << 4460 << 6600;
-    QTest::newRow("tree on the left, hidden") << input(8400, 6000, true, true, false, true)
-                                              << TwipRect{0, 1320, 8400, 4425} << 0 << 1300 << 4460 << 8040;
-    QTest::newRow("tree on the right") << input(8400, 6000, true, true, true, false)
-                                       << TwipRect{0, 1320, 6960, 4425} << 6960 << 1300 << 4460 << 6600;
-    QTest::newRow("status bar hidden") << input(8400, 6000, true, false, false, false)
-                                       << TwipRect{0, 1320, 8400, 4680} << 8400 << 1300 << 4715 << 8040;
+    QTest::newRow("no bars: editor 60, tree 40")
+        << input(8400, 6000, false, true, false, false) << TwipRect{0, 60, 8400, 6000 - 60 - 255} << 8400 << 40
+        << 6000 - 60 - 255 + 35 << 8040;
+    QTest::newRow("tree on the left in 8400")
+        << input(8400, 6000, true, true, true, true) << TwipRect{1440, 1320, 6960, 4425} << 0 << 1300 << 4460 << 6600;
+    QTest::newRow("tree on the left, hidden")
+        << input(8400, 6000, true, true, false, true) << TwipRect{0, 1320, 8400, 4425} << 0 << 1300 << 4460 << 8040;
+    QTest::newRow("tree on the right") << input(8400, 6000, true, true, true, false) << TwipRect{0, 1320, 6960, 4425}
+                                       << 6960 << 1300 << 4460 << 6600;
+    QTest::newRow("status bar hidden") << input(8400, 6000, true, false, false, false) << TwipRect{0, 1320, 8400, 4680}
+                                       << 8400 << 1300 << 4715 << 8040;
     // A tree whose captions need 1755 keeps 1740 beside the editor; one that needs less
     // than the designed 1455 keeps the design's room.
     LayoutInput wideTree = input(8400, 6000, true, true, true, true);
     wideTree.treeWidth = 1755;
-    QTest::newRow("a wider tree on the left") << wideTree << TwipRect{1740, 1320, 6660, 4425} << 0 << 1300 << 4460
-                                              << 6300;
+    QTest::newRow("a wider tree on the left")
+        << wideTree << TwipRect{1740, 1320, 6660, 4425} << 0 << 1300 << 4460 << 6300;
     wideTree.treeLeft = false;
-    QTest::newRow("a wider tree on the right") << wideTree << TwipRect{0, 1320, 6660, 4425} << 6660 << 1300 << 4460
-                                               << 6300;
+    QTest::newRow("a wider tree on the right")
+        << wideTree << TwipRect{0, 1320, 6660, 4425} << 6660 << 1300 << 4460 << 6300;
     LayoutInput narrowTree = input(8400, 6000, true, true, true, true);
     narrowTree.treeWidth = 900;
     QTest::newRow("a narrower tree keeps the design's room")
         << narrowTree << TwipRect{1440, 1320, 6960, 4425} << 0 << 1300 << 4460 << 6600;
     LayoutInput tallStatus = input(9000, 7000, true, true, false, false);
     tallStatus.statusBarHeight = 330;
-    QTest::newRow("status bar as tall as it is drawn") << tallStatus << TwipRect{0, 1320, 9000, 7000 - 1320 - 330}
-                                                       << 9000 << 1300 << 7000 - 1320 - 330 + 35 << 8640;
+    QTest::newRow("status bar as tall as it is drawn")
+        << tallStatus << TwipRect{0, 1320, 9000, 7000 - 1320 - 330} << 9000 << 1300 << 7000 - 1320 - 330 + 35 << 8640;
 }
 
 void tst_layout::computeLayout_placesEditorAndTree()

@@ -10,15 +10,16 @@ class tst_screenfit : public QObject {
 private slots:
     void fitInside_keepsFrameInsideTheArea_data()
     {
-        QTest::addColumn<QRect>("wanted");     // inner rectangle asked for
+        QTest::addColumn<QRect>("wanted");  // inner rectangle asked for
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("minimum");
-        QTest::addColumn<QRect>("expected");   // inner rectangle given
+        QTest::addColumn<QRect>("expected");  // inner rectangle given
 
         const QRect screen(0, 0, 1280, 1000);  // less a 24-pixel panel at the bottom
         const QMargins wm(4, 24, 4, 4);
-        QTest::newRow("fits: left alone") << QRect(194, 33, 600, 400) << wm << screen << QSize() << QRect(194, 33, 600, 400);
+        QTest::newRow("fits: left alone")
+            << QRect(194, 33, 600, 400) << wm << screen << QSize() << QRect(194, 33, 600, 400);
         // The default place on a 1280-pixel screen: the inner width reaches the screen's
         // edge, so the frame's right border lies past it.
         QTest::newRow("default width: moved left by the border")
@@ -39,8 +40,8 @@ private slots:
             << QRect(0, 0, 100, 50) << wm << screen << QSize(560, 300) << QRect(4, 24, 560, 300);
         QTest::newRow("a minimum larger than the area keeps the top-left corner in")
             << QRect(50, 50, 300, 300) << wm << QRect(0, 0, 400, 300) << QSize(500, 400) << QRect(4, 24, 500, 400);
-        QTest::newRow("no frame known yet") << QRect(194, 33, 1086, 1000) << QMargins() << screen << QSize()
-                                            << QRect(194, 0, 1086, 1000);
+        QTest::newRow("no frame known yet")
+            << QRect(194, 33, 1086, 1000) << QMargins() << screen << QSize() << QRect(194, 0, 1086, 1000);
     }
 
     void fitInside_keepsFrameInsideTheArea()
@@ -52,8 +53,8 @@ private slots:
         QFETCH(QRect, expected);
         const QRect inner = fitInside(wanted, frame, available, minimum);
         QCOMPARE(inner, expected);
-        if (minimum.width() <= available.width() - frame.left() - frame.right()
-            && minimum.height() <= available.height() - frame.top() - frame.bottom())
+        if (minimum.width() <= available.width() - frame.left() - frame.right() &&
+            minimum.height() <= available.height() - frame.top() - frame.bottom())
             QVERIFY(available.contains(inner.marginsAdded(frame)));
     }
 

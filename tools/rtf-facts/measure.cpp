@@ -68,13 +68,18 @@ bool holds(const QTextDocument& doc, const QString& line, qreal bodySize)
     if (kind == "strike")
         return everyChar(doc, rest, [](auto& f) { return f.fontStrikeOut(); });
     if (kind == "super")
-        return everyChar(doc, rest, [](auto& f) { return f.verticalAlignment() == QTextCharFormat::AlignSuperScript || f.baselineOffset() > 0; });
+        return everyChar(doc, rest, [](auto& f) {
+            return f.verticalAlignment() == QTextCharFormat::AlignSuperScript || f.baselineOffset() > 0;
+        });
     if (kind == "sub")
-        return everyChar(doc, rest, [](auto& f) { return f.verticalAlignment() == QTextCharFormat::AlignSubScript || f.baselineOffset() < 0; });
+        return everyChar(doc, rest, [](auto& f) {
+            return f.verticalAlignment() == QTextCharFormat::AlignSubScript || f.baselineOffset() < 0;
+        });
     if (kind == "highlight")
         return everyChar(doc, rest, [](auto& f) { return f.background().style() != Qt::NoBrush; });
     if (kind == "smaller")
-        return everyChar(doc, rest, [bodySize](auto& f) { return f.fontPointSize() > 0 && f.fontPointSize() < bodySize; });
+        return everyChar(doc, rest,
+                         [bodySize](auto& f) { return f.fontPointSize() > 0 && f.fontPointSize() < bodySize; });
     if (kind == "link") {
         const QString url = rest.section(' ', 0, 0);
         return everyChar(doc, rest.section(' ', 1), [&](auto& f) { return f.isAnchor() && f.anchorHref() == url; });
@@ -86,8 +91,8 @@ bool holds(const QTextDocument& doc, const QString& line, qreal bodySize)
         if (!list)
             return false;
         const int style = list->format().style();
-        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
-                            || style == QTextListFormat::ListSquare;
+        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                            style == QTextListFormat::ListSquare;
         return bullet == (kind == "bullet") && list->format().indent() == level;
     }
     if (kind == "before" || kind == "after" || kind == "linespacing") {

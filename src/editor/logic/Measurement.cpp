@@ -24,7 +24,10 @@ struct NumberPrefix {
     qsizetype length = 0;  // characters taken
 };
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 NumberPrefix numberPrefix(QStringView text)
 {
@@ -62,7 +65,10 @@ QString shownForm(int twips)
     return text + InchMark;
 }
 
-QString mixedShownForm() { return QString(InchMark); }
+QString mixedShownForm()
+{
+    return QString(InchMark);
+}
 
 double valueOf(QStringView text)
 {
@@ -140,7 +146,10 @@ Verdict check(QString& text, int limit)
     return Verdict::Accepted;
 }
 
-QString notValidMessage() { return QStringLiteral("This is not a valid measurement."); }
+QString notValidMessage()
+{
+    return QStringLiteral("This is not a valid measurement.");
+}
 
 QString outOfRangeMessage(int limit)
 {

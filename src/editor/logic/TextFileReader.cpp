@@ -48,8 +48,8 @@ QString AnyCaseWildcard(const QString& pattern)
 
 QString InsertFileFilter()
 {
-    return QStringLiteral("All File (*.*)|*|Text Files (*.txt)|") + AnyCaseWildcard(QStringLiteral("*.txt"))
-           + QStringLiteral("|Batch Files (*.bat)|") + AnyCaseWildcard(QStringLiteral("*.bat"));
+    return QStringLiteral("All File (*.*)|*|Text Files (*.txt)|") + AnyCaseWildcard(QStringLiteral("*.txt")) +
+           QStringLiteral("|Batch Files (*.bat)|") + AnyCaseWildcard(QStringLiteral("*.bat"));
 }
 
 }  // namespace velk

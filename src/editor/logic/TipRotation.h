@@ -14,6 +14,9 @@ inline const QString DefaultTip = QStringLiteral("For Help, press F1");
 int nextTipIndex(int tipIndex, Random& random);
 
 // The colour code after `code`: 0, 1, 2, 3, 0.
-inline int nextEntryColor(int code) { return ((code % 4) + 4 + 1) % 4; }
+inline int nextEntryColor(int code)
+{
+    return ((code % 4) + 4 + 1) % 4;
+}
 
 }  // namespace velk

@@ -17,11 +17,14 @@ constexpr int MaxLevel = 8;
 
 bool isBulletStyle(QTextListFormat::Style style)
 {
-    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
-           || style == QTextListFormat::ListSquare;
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+           style == QTextListFormat::ListSquare;
 }
 
-int levelOf(const QTextList& list) { return std::clamp(list.format().indent() - 1, 0, MaxLevel); }
+int levelOf(const QTextList& list)
+{
+    return std::clamp(list.format().indent() - 1, 0, MaxLevel);
+}
 
 // The bulleted list of the level that a paragraph next to the block is in, when it has
 // room for one more item (long runs are spread over short lists, as the reader does).
@@ -29,8 +32,8 @@ QTextList* neighbourList(const QTextBlock& block, int level)
 {
     for (const QTextBlock& neighbour : {block.previous(), block.next()}) {
         QTextList* list = neighbour.isValid() ? neighbour.textList() : nullptr;
-        if (list && isBulletStyle(list->format().style()) && levelOf(*list) == level
-            && list->count() < rtf::MaxListItems)
+        if (list && isBulletStyle(list->format().style()) && levelOf(*list) == level &&
+            list->count() < rtf::MaxListItems)
             return list;
     }
     return nullptr;

@@ -20,8 +20,8 @@ namespace {
 bool isJunk(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == 0xFFFC || u == 0x200B || u == 0xFEFF || u == 0xFDD0 || u == 0xFDD1
-           || (c.category() == QChar::Other_Control && u != '\t' && u != '\n');
+    return u == 0xFFFC || u == 0x200B || u == 0xFEFF || u == 0xFDD0 || u == 0xFDD1 ||
+           (c.category() == QChar::Other_Control && u != '\t' && u != '\n');
 }
 
 QString withoutJunk(const QString& text)
@@ -39,10 +39,10 @@ QString withoutJunk(const QString& text)
 
 bool isVoidElement(const QString& name)
 {
-    static const QStringList names{QStringLiteral("area"), QStringLiteral("base"), QStringLiteral("br"),
-                                   QStringLiteral("col"), QStringLiteral("embed"), QStringLiteral("hr"),
-                                   QStringLiteral("img"), QStringLiteral("input"), QStringLiteral("link"),
-                                   QStringLiteral("meta"), QStringLiteral("param"), QStringLiteral("source"),
+    static const QStringList names{QStringLiteral("area"),  QStringLiteral("base"),  QStringLiteral("br"),
+                                   QStringLiteral("col"),   QStringLiteral("embed"), QStringLiteral("hr"),
+                                   QStringLiteral("img"),   QStringLiteral("input"), QStringLiteral("link"),
+                                   QStringLiteral("meta"),  QStringLiteral("param"), QStringLiteral("source"),
                                    QStringLiteral("track"), QStringLiteral("wbr")};
     return names.contains(name);
 }

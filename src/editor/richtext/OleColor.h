@@ -14,7 +14,10 @@ inline constexpr quint32 OleSystemColorFlag = 0x80000000u;
 inline constexpr int OleSystemWindow = 5;      // window background
 inline constexpr int OleSystemWindowText = 8;  // window text
 
-inline bool isOleSystemColor(qint32 ole) { return (quint32(ole) & OleSystemColorFlag) != 0; }
+inline bool isOleSystemColor(qint32 ole)
+{
+    return (quint32(ole) & OleSystemColorFlag) != 0;
+}
 
 // The colour a stored value stands for, system colours taken from `palette`.
 inline QColor colorFromOle(qint32 ole, const QPalette& palette)
@@ -30,7 +33,10 @@ inline QColor colorFromOle(qint32 ole, const QPalette& palette)
     return QColor(int(v & 0xFFu), int((v >> 8) & 0xFFu), int((v >> 16) & 0xFFu));
 }
 
-inline QColor colorFromOle(qint32 ole) { return colorFromOle(ole, QGuiApplication::palette()); }
+inline QColor colorFromOle(qint32 ole)
+{
+    return colorFromOle(ole, QGuiApplication::palette());
+}
 
 // The stored form of a concrete colour (alpha is dropped).
 inline qint32 oleFromColor(const QColor& color)

@@ -73,8 +73,8 @@ void breakBeforeRow(const QTextBlock& block, int pageStart, double pageTop, int&
     const QTextLayout* layout = first.layout();
     if (!layout || layout->lineCount() == 0)
         return;
-    const double rowTop = block.document()->documentLayout()->blockBoundingRect(first).top()
-                          + layout->lineAt(0).y() - cellSpaceAbove(first);
+    const double rowTop = block.document()->documentLayout()->blockBoundingRect(first).top() + layout->lineAt(0).y() -
+                          cellSpaceAbove(first);
     if (first.position() > pageStart && rowTop > pageTop) {
         next = first.position();
         bottom = rowTop;
@@ -98,8 +98,8 @@ void PageRenderer::prepare(const QTextDocument& source, QPainter& painter, doubl
     QPaintDevice* device = painter.device();
     const int dpiX = device->logicalDpiX();
     const int dpiY = device->logicalDpiY();
-    if (m_doc && !m_dirty && m_source == &source && m_revision == source.revision() && m_dpiX == dpiX
-        && m_dpiY == dpiY && qFuzzyCompare(m_width, width)) {
+    if (m_doc && !m_dirty && m_source == &source && m_revision == source.revision() && m_dpiX == dpiX &&
+        m_dpiY == dpiY && qFuzzyCompare(m_width, width)) {
         m_doc->documentLayout()->setPaintDevice(device);
         return;
     }
@@ -118,8 +118,8 @@ void PageRenderer::prepare(const QTextDocument& source, QPainter& painter, doubl
     m_dirty = false;
 }
 
-int PageRenderer::formatRange(const QTextDocument& source, QPainter& painter, const QRect& layoutTwips,
-                              int from, int to, bool render)
+int PageRenderer::formatRange(const QTextDocument& source, QPainter& painter, const QRect& layoutTwips, int from,
+                              int to, bool render)
 {
     const int length = source.characterCount() - 1;
     if (to < 0 || to > length)

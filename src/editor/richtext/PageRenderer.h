@@ -27,8 +27,8 @@ public:
     // text. Answers the first character that did not fit, or the end (`to`, or the length
     // of the text) when everything did. A page always takes at least one line, so a line
     // taller than the rectangle is drawn clipped rather than never placed.
-    int formatRange(const QTextDocument& source, QPainter& painter, const QRect& layoutTwips, int from,
-                    int to, bool render);
+    int formatRange(const QTextDocument& source, QPainter& painter, const QRect& layoutTwips, int from, int to,
+                    bool render);
 
     // The source changed: the next call lays it out anew.
     void invalidate() { m_dirty = true; }

@@ -20,8 +20,14 @@ namespace velk::richtext {
 
 inline constexpr double UnitsPerInch = 96.0;
 
-inline double unitsFromTwips(int twips) { return rtf::twipsToLayout(twips); }
-inline int twipsFromUnits(double units) { return rtf::layoutToTwips(units); }
+inline double unitsFromTwips(int twips)
+{
+    return rtf::twipsToLayout(twips);
+}
+inline int twipsFromUnits(double units)
+{
+    return rtf::layoutToTwips(units);
+}
 
 struct ParagraphIndents {
     int left = 0;     // first line, from the left edge

@@ -172,8 +172,7 @@ private:
             return;
         }
         switch (cur_.dest) {
-        case Dest::Text:
-            break;
+        case Dest::Text: break;
         case Dest::FontTable:
             if (raw && b == ';') {
                 commitFont();
@@ -184,14 +183,12 @@ private:
             if (raw && b == ';')
                 commitColour();
             return;
-        case Dest::FieldInst:
-            break;
+        case Dest::FieldInst: break;
         case Dest::Picture:
             if (raw)
                 pictureNibble(b);
             return;
-        default:
-            return;
+        default: return;
         }
         const CodePage& cp = codePage();
         if (hasLead_) {
@@ -259,22 +256,14 @@ private:
         }
         flushHigh();
         switch (u) {
-        case 0:
-            return;
+        case 0: return;
         case 0x0A:
         case 0x0D:
-        case 0x2029:
-            paragraph();
-            return;
-        case 0x0B:
-            out(0x2028);
-            return;
+        case 0x2029: paragraph(); return;
+        case 0x0B: out(0x2028); return;
         case 0xFDD0:
-        case 0xFDD1:
-            out(0xFFFD);
-            return;
-        default:
-            out(u);
+        case 0xFDD1: out(0xFFFD); return;
+        default: out(u);
         }
     }
 
@@ -491,8 +480,8 @@ private:
         hasNibble_ = false;
         PictureData picture = std::move(picture_);
         picture_ = PictureData();
-        if (picture.kind.isEmpty() || picture.bytes.isEmpty() || picture.tooLarge || cur_.dest != Dest::Text
-            || cur_.ch.hidden)
+        if (picture.kind.isEmpty() || picture.bytes.isEmpty() || picture.tooLarge || cur_.dest != Dest::Text ||
+            cur_.ch.hidden)
             return;
         flushHigh();
         contentStarts();
@@ -573,18 +562,10 @@ private:
         switch (c) {
         case '\\':
         case '{':
-        case '}':
-            symbol(char16_t(c));
-            break;
-        case '~':
-            symbol(0x00A0);
-            break;
-        case '-':
-            symbol(0x00AD);
-            break;
-        case '_':
-            symbol(0x2011);
-            break;
+        case '}': symbol(char16_t(c)); break;
+        case '~': symbol(0x00A0); break;
+        case '-': symbol(0x00AD); break;
+        case '_': symbol(0x2011); break;
         case '\r':
         case '\n':
             flushLead();
@@ -593,8 +574,7 @@ private:
             else
                 paragraph();
             break;
-        default:
-            symbol(0);
+        default: symbol(0);
         }
     }
 

@@ -17,15 +17,15 @@
 namespace velk::rtf::detail {
 
 enum class Dest : std::uint8_t {
-    Text,        // the document's text
-    Skip,        // a destination left out whole
+    Text,  // the document's text
+    Skip,  // a destination left out whole
     FontTable,
     ColorTable,
-    Pn,          // paragraph numbering: marks the paragraph as a list item, its text is left out
-    FieldInst,   // a field's instruction: gathered, a HYPERLINK gives the result its target
-    ListTable,   // list definitions: the number format of each level
+    Pn,             // paragraph numbering: marks the paragraph as a list item, its text is left out
+    FieldInst,      // a field's instruction: gathered, a HYPERLINK gives the result its target
+    ListTable,      // list definitions: the number format of each level
     ListOverrides,  // which list each \ls number stands for
-    Picture,     // \pict: its kind, sizes and data
+    Picture,        // \pict: its kind, sizes and data
 };
 
 // A picture as \pict gives it.
@@ -45,8 +45,8 @@ enum class ListStyle : std::uint8_t { None, Bullet, Decimal, UpperRoman, LowerRo
 enum class Underline : std::uint8_t { None, Single, Double, Words, Dotted, Dash, Wave, Thick };
 
 // Limits that keep memory and time bounded on any input.
-inline constexpr int MaxGroupDepth = 1000;     // deeper groups are read but not saved
-inline constexpr int MaxIndentTwips = 1 << 22; // about 2900 inches
+inline constexpr int MaxGroupDepth = 1000;      // deeper groups are read but not saved
+inline constexpr int MaxIndentTwips = 1 << 22;  // about 2900 inches
 inline constexpr int MinHalfPoints = 2;
 inline constexpr int MaxHalfPoints = 3276;
 inline constexpr int DefaultHalfPoints = 24;
@@ -69,13 +69,13 @@ struct CharState {
     Underline underline = Underline::None;
     bool strike = false;
     bool hidden = false;
-    std::int8_t script = 0;  // 1 superscript, -1 subscript
-    int offset = 0;          // \up (positive) or \dn (negative), half points
-    int link = -1;           // index of the link target
-    bool footnote = false;   // text of a footnote, kept inline after its mark
-    bool eastAsian = false;  // \dbch is the last of \loch, \hich, \dbch: \af, \afs, \ab are its
-    int eastFont = -2;       // \af of East Asian text; -2 none
-    int eastHalfPoints = 0;  // 0: as \fs
+    std::int8_t script = 0;     // 1 superscript, -1 subscript
+    int offset = 0;             // \up (positive) or \dn (negative), half points
+    int link = -1;              // index of the link target
+    bool footnote = false;      // text of a footnote, kept inline after its mark
+    bool eastAsian = false;     // \dbch is the last of \loch, \hich, \dbch: \af, \afs, \ab are its
+    int eastFont = -2;          // \af of East Asian text; -2 none
+    int eastHalfPoints = 0;     // 0: as \fs
     std::int8_t eastBold = -1;  // -1: as \b
     friend bool operator==(const CharState&, const CharState&) = default;
 };
@@ -92,15 +92,15 @@ struct ParaState {
     int left = 0;   // twips
     int right = 0;
     int first = 0;
-    bool bullet = false;  // a list item (of any style)
+    bool bullet = false;                    // a list item (of any style)
     ListStyle pnStyle = ListStyle::Bullet;  // the style \pn gives when no \ls does
-    int listOverride = 0;  // \ls
-    int level = 0;         // \ilvl
-    int spaceBefore = 0;   // twips
+    int listOverride = 0;                   // \ls
+    int level = 0;                          // \ilvl
+    int spaceBefore = 0;                    // twips
     int spaceAfter = 0;
-    int lineSpacing = 0;   // \sl: 0 single, > 0 at least, < 0 exactly (twips) or 240ths of a line
+    int lineSpacing = 0;        // \sl: 0 single, > 0 at least, < 0 exactly (twips) or 240ths of a line
     bool lineMultiple = false;  // \slmult1
-    bool inTable = false;  // \intbl (or \itap above 0): the paragraph is in a table cell
+    bool inTable = false;       // \intbl (or \itap above 0): the paragraph is in a table cell
     TabType nextTabType = TabType::Left;
     int tabCount = 0;
     TabStop tabs[MaxTabStops];

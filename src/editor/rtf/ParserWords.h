@@ -33,8 +33,8 @@ void Parser<Unit, Sink>::word(Kw kw, bool hasParam, long long param)
     }
     if (star_) {
         star_ = false;
-        if (kw != Kw::Pn && kw != Kw::FieldInst && kw != Kw::ShpPict && kw != Kw::Footnote && kw != Kw::ListTable
-            && kw != Kw::ListOverrideTable) {  // an optional destination this reader does not know
+        if (kw != Kw::Pn && kw != Kw::FieldInst && kw != Kw::ShpPict && kw != Kw::Footnote && kw != Kw::ListTable &&
+            kw != Kw::ListOverrideTable) {  // an optional destination this reader does not know
             enterSkip();
             return;
         }
@@ -43,13 +43,10 @@ void Parser<Unit, Sink>::word(Kw kw, bool hasParam, long long param)
     GroupState& g = cur_;
     switch (kw) {
     case Kw::Unknown:
-    case Kw::Rtf:
-        break;
+    case Kw::Rtf: break;
     case Kw::SkipDestination:
     case Kw::PnText:
-    case Kw::ListText:
-        enterSkip();
-        break;
+    case Kw::ListText: enterSkip(); break;
     case Kw::Bin:
         if (g.dest == Dest::Picture)
             pictureBinary(param);
@@ -71,12 +68,30 @@ void Parser<Unit, Sink>::word(Kw kw, bool hasParam, long long param)
                 picture_.kind += QByteArray::number(n);
         }
         break;
-    case Kw::PicW: if (g.dest == Dest::Picture) picture_.width = std::clamp(n, 0, 1 << 20); break;
-    case Kw::PicH: if (g.dest == Dest::Picture) picture_.height = std::clamp(n, 0, 1 << 20); break;
-    case Kw::PicWGoal: if (g.dest == Dest::Picture) picture_.goalWidth = std::clamp(n, 0, 1 << 22); break;
-    case Kw::PicHGoal: if (g.dest == Dest::Picture) picture_.goalHeight = std::clamp(n, 0, 1 << 22); break;
-    case Kw::PicScaleX: if (g.dest == Dest::Picture) picture_.scaleX = std::clamp(n, 1, 10000); break;
-    case Kw::PicScaleY: if (g.dest == Dest::Picture) picture_.scaleY = std::clamp(n, 1, 10000); break;
+    case Kw::PicW:
+        if (g.dest == Dest::Picture)
+            picture_.width = std::clamp(n, 0, 1 << 20);
+        break;
+    case Kw::PicH:
+        if (g.dest == Dest::Picture)
+            picture_.height = std::clamp(n, 0, 1 << 20);
+        break;
+    case Kw::PicWGoal:
+        if (g.dest == Dest::Picture)
+            picture_.goalWidth = std::clamp(n, 0, 1 << 22);
+        break;
+    case Kw::PicHGoal:
+        if (g.dest == Dest::Picture)
+            picture_.goalHeight = std::clamp(n, 0, 1 << 22);
+        break;
+    case Kw::PicScaleX:
+        if (g.dest == Dest::Picture)
+            picture_.scaleX = std::clamp(n, 1, 10000);
+        break;
+    case Kw::PicScaleY:
+        if (g.dest == Dest::Picture)
+            picture_.scaleY = std::clamp(n, 1, 10000);
+        break;
     case Kw::Ansi: setDocumentCodePage(1252); break;
     case Kw::Mac: setDocumentCodePage(10000); break;
     case Kw::Pc: setDocumentCodePage(437); break;
@@ -207,8 +222,14 @@ void Parser<Unit, Sink>::word(Kw kw, bool hasParam, long long param)
         changed();
         break;
     }
-    case Kw::Bold: g.ch.bold = !hasParam || n != 0; changed(); break;
-    case Kw::Italic: g.ch.italic = !hasParam || n != 0; changed(); break;
+    case Kw::Bold:
+        g.ch.bold = !hasParam || n != 0;
+        changed();
+        break;
+    case Kw::Italic:
+        g.ch.italic = !hasParam || n != 0;
+        changed();
+        break;
     case Kw::Underline: setUnderline(Underline::Single, hasParam, n); break;
     case Kw::UnderlineDouble: setUnderline(Underline::Double, hasParam, n); break;
     case Kw::UnderlineWords: setUnderline(Underline::Words, hasParam, n); break;
@@ -216,10 +237,22 @@ void Parser<Unit, Sink>::word(Kw kw, bool hasParam, long long param)
     case Kw::UnderlineDash: setUnderline(Underline::Dash, hasParam, n); break;
     case Kw::UnderlineWave: setUnderline(Underline::Wave, hasParam, n); break;
     case Kw::UnderlineThick: setUnderline(Underline::Thick, hasParam, n); break;
-    case Kw::UnderlineNone: g.ch.underline = Underline::None; changed(); break;
-    case Kw::Super: g.ch.script = hasParam && n == 0 ? 0 : 1; changed(); break;
-    case Kw::Sub: g.ch.script = hasParam && n == 0 ? 0 : -1; changed(); break;
-    case Kw::NoSuperSub: g.ch.script = 0; changed(); break;
+    case Kw::UnderlineNone:
+        g.ch.underline = Underline::None;
+        changed();
+        break;
+    case Kw::Super:
+        g.ch.script = hasParam && n == 0 ? 0 : 1;
+        changed();
+        break;
+    case Kw::Sub:
+        g.ch.script = hasParam && n == 0 ? 0 : -1;
+        changed();
+        break;
+    case Kw::NoSuperSub:
+        g.ch.script = 0;
+        changed();
+        break;
     case Kw::Up:
     case Kw::Down: {
         const int halfPoints = std::clamp(hasParam ? n : 6, -MaxHalfPoints, MaxHalfPoints);
@@ -249,15 +282,27 @@ void Parser<Unit, Sink>::word(Kw kw, bool hasParam, long long param)
         }
         break;
     case Kw::Strike:
-    case Kw::StrikeDouble: g.ch.strike = !hasParam || n != 0; changed(); break;
-    case Kw::Hidden: g.ch.hidden = !hasParam || n != 0; changed(); break;
+    case Kw::StrikeDouble:
+        g.ch.strike = !hasParam || n != 0;
+        changed();
+        break;
+    case Kw::Hidden:
+        g.ch.hidden = !hasParam || n != 0;
+        changed();
+        break;
     case Kw::FontSize:
         g.ch.halfPoints = n <= 0 ? DefaultHalfPoints : std::clamp(n, MinHalfPoints, MaxHalfPoints);
         changed();
         break;
-    case Kw::Foreground: g.ch.foreground = n < 0 ? -1 : n; changed(); break;
+    case Kw::Foreground:
+        g.ch.foreground = n < 0 ? -1 : n;
+        changed();
+        break;
     case Kw::Background:
-    case Kw::Highlight: g.ch.background = n <= 0 ? -1 : n; changed(); break;
+    case Kw::Highlight:
+        g.ch.background = n <= 0 ? -1 : n;
+        changed();
+        break;
     case Kw::UnicodeSkip: g.unicodeSkip = std::uint8_t(std::clamp(n, 0, 255)); break;
     case Kw::Unicode:
         if (hasParam) {
@@ -312,8 +357,14 @@ void Parser<Unit, Sink>::word(Kw kw, bool hasParam, long long param)
         if (g.dest == Dest::Text && row_.count < MaxTableColumns)
             row_.cellx[row_.count++] = clampTwips(param);
         break;
-    case Kw::RowGap: if (g.dest == Dest::Text) row_.gap = std::clamp(n, 0, 14400); break;
-    case Kw::RowLeft: if (g.dest == Dest::Text) row_.left = clampTwips(param); break;
+    case Kw::RowGap:
+        if (g.dest == Dest::Text)
+            row_.gap = std::clamp(n, 0, 14400);
+        break;
+    case Kw::RowLeft:
+        if (g.dest == Dest::Text)
+            row_.left = clampTwips(param);
+        break;
     case Kw::InTable: g.para.inTable = true; break;
     case Kw::Itap: g.para.inTable = n > 0; break;
     case Kw::EmDash: emitUnit(0x2014); break;

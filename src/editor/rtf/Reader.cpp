@@ -57,15 +57,14 @@ bool sameList(const QTextListFormat& a, const QTextListFormat& b)
 // Characters East Asian fonts are for: the CJK blocks, kana, hangul and full-width forms.
 bool isEastAsian(char16_t u)
 {
-    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0xF900 && u <= 0xFAFF)
-           || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFFEF);
+    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0xF900 && u <= 0xFAFF) ||
+           (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFFEF);
 }
 
 bool hasEastAsianFormat(const CharState& ch)
 {
     return ch.eastFont != -2 || ch.eastHalfPoints > 0 || ch.eastBold >= 0;
 }
-
 
 enum class Mode {
     Replace,  // the document is being replaced: the final \par opens no paragraph
@@ -116,9 +115,9 @@ public:
         flush();
         QSizeF size;
         if (p.goalWidth > 0 && p.goalHeight > 0)
-            size = QSizeF(twipsToLayout(p.goalWidth) * p.scaleX / 100.0, twipsToLayout(p.goalHeight) * p.scaleY / 100.0);
-        QTextImageFormat format =
-            pictureFormat(*cursor_.document(), p.kind, p.bytes, size, QSize(p.width, p.height));
+            size =
+                QSizeF(twipsToLayout(p.goalWidth) * p.scaleX / 100.0, twipsToLayout(p.goalHeight) * p.scaleY / 100.0);
+        QTextImageFormat format = pictureFormat(*cursor_.document(), p.kind, p.bytes, size, QSize(p.width, p.height));
         const QTextCharFormat& text = charFormat(bufferState_, false);
         if (text.isAnchor()) {
             format.setAnchor(true);
@@ -160,7 +159,7 @@ public:
     void finish()
     {
         flush();
-        if (rowOpen_) {  // a row the RTF left unterminated keeps its cells
+        if (rowOpen_) {             // a row the RTF left unterminated keeps its cells
             pendingSplit_ = false;  // its last \par, like the document's, opens nothing
             row();
         }
@@ -416,8 +415,8 @@ private:
         const int indent = wanted.indent();
         endListsBelow(indent);
         const ListKey key{indent, int(wanted.style()), listOverride};
-        const int cap = wanted.style() == QTextListFormat::ListDisc || wanted.style() == QTextListFormat::ListCircle
-                                || wanted.style() == QTextListFormat::ListSquare
+        const int cap = wanted.style() == QTextListFormat::ListDisc || wanted.style() == QTextListFormat::ListCircle ||
+                                wanted.style() == QTextListFormat::ListSquare
                             ? MaxListItems
                             : MaxNumberedItems;
         QTextList* open = nullptr;
@@ -438,9 +437,8 @@ private:
             open->add(block);
             openLists_[key] = open;
         } else {
-            openLists_[key] = cursor_.createList(indent == 1 && wanted.style() == QTextListFormat::ListDisc
-                                                     ? bulletListFormat()
-                                                     : wanted);
+            openLists_[key] = cursor_.createList(
+                indent == 1 && wanted.style() == QTextListFormat::ListDisc ? bulletListFormat() : wanted);
         }
     }
 
@@ -510,8 +508,7 @@ private:
         setUnderline(f, ch.underline);
         f.setFontStrikeOut(ch.strike);
         if (ch.script)
-            f.setVerticalAlignment(ch.script > 0 ? QTextCharFormat::AlignSuperScript
-                                                 : QTextCharFormat::AlignSubScript);
+            f.setVerticalAlignment(ch.script > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
         if (ch.offset) {
             f.setProperty(RaiseProperty, ch.offset);
             f.setBaselineOffset(100.0 * ch.offset / std::max(ch.halfPoints, 1));
@@ -633,14 +630,32 @@ void insertAt(QTextCursor& cursor, const Unit* data, qsizetype size)
     cursor.endEditBlock();
 }
 
-const unsigned char* bytes(const QByteArray& a) { return reinterpret_cast<const unsigned char*>(a.constData()); }
-const char16_t* units(const QString& s) { return reinterpret_cast<const char16_t*>(s.constData()); }
+const unsigned char* bytes(const QByteArray& a)
+{
+    return reinterpret_cast<const unsigned char*>(a.constData());
+}
+const char16_t* units(const QString& s)
+{
+    return reinterpret_cast<const char16_t*>(s.constData());
+}
 
 }  // namespace
 
-void insert(QTextCursor& cursor, const QByteArray& rtf) { insertAt(cursor, bytes(rtf), rtf.size()); }
-void insert(QTextCursor& cursor, const QString& rtf) { insertAt(cursor, units(rtf), rtf.size()); }
-void read(QTextDocument& document, const QByteArray& rtf) { readInto(document, bytes(rtf), rtf.size()); }
-void read(QTextDocument& document, const QString& rtf) { readInto(document, units(rtf), rtf.size()); }
+void insert(QTextCursor& cursor, const QByteArray& rtf)
+{
+    insertAt(cursor, bytes(rtf), rtf.size());
+}
+void insert(QTextCursor& cursor, const QString& rtf)
+{
+    insertAt(cursor, units(rtf), rtf.size());
+}
+void read(QTextDocument& document, const QByteArray& rtf)
+{
+    readInto(document, bytes(rtf), rtf.size());
+}
+void read(QTextDocument& document, const QString& rtf)
+{
+    readInto(document, units(rtf), rtf.size());
+}
 
 }  // namespace velk::rtf

@@ -83,8 +83,14 @@ inline constexpr int HiddenTextProperty = QTextFormat::UserProperty + 0x5203;
 // The list level (1 to 8) a paragraph out of any list keeps for its bullet.
 inline constexpr int ListLevelProperty = QTextFormat::UserProperty + 0x5230;
 
-constexpr qreal twipsToLayout(int twips) { return twips / 15.0; }
-constexpr int layoutToTwips(qreal units) { return int(units * 15 + (units >= 0 ? 0.5 : -0.5)); }
+constexpr qreal twipsToLayout(int twips)
+{
+    return twips / 15.0;
+}
+constexpr int layoutToTwips(qreal units)
+{
+    return int(units * 15 + (units >= 0 ? 0.5 : -0.5));
+}
 // The half points the writer gives a size in points (nearest half point, within 1 to 1638 points).
 int halfPoints(qreal points);
 

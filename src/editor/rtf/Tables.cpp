@@ -58,8 +58,8 @@ bool joinsTextBefore(const QTextTable& table)
 
 bool endsText(const QTextTable& table)
 {
-    return table.format().boolProperty(TableEndsTextProperty)
-           && table.lastPosition() + 2 == table.document()->characterCount();
+    return table.format().boolProperty(TableEndsTextProperty) &&
+           table.lastPosition() + 2 == table.document()->characterCount();
 }
 
 TablePlace tablePlace(const QTextBlock& block)
@@ -109,9 +109,10 @@ QString rowDefinition(const QTextTable& table, int row)
         if (cell.isValid() && cell.column() + cell.columnSpan() - 1 > c)
             continue;  // a cell spanning this column ends further on
         // The grid the table is drawn with, for word processors.
-        out += QLatin1String("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
-                             "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx")
-               + QString::number(edge);
+        out += QLatin1String(
+                   "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
+                   "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx") +
+               QString::number(edge);
     }
     return out;
 }

@@ -42,8 +42,7 @@ int twips(qreal layoutUnits)
 {
     if (!std::isfinite(layoutUnits))
         return 0;
-    return clampTwips(std::llround(
-        std::clamp(layoutUnits * 15, -double(MaxIndentTwips), double(MaxIndentTwips))));
+    return clampTwips(std::llround(std::clamp(layoutUnits * 15, -double(MaxIndentTwips), double(MaxIndentTwips))));
 }
 
 // A character format as RTF can say it, with what the format leaves unset taken from
@@ -82,8 +81,8 @@ struct ParaFormat {
 
 bool isBulletStyle(QTextListFormat::Style style)
 {
-    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
-           || style == QTextListFormat::ListSquare;
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+           style == QTextListFormat::ListSquare;
 }
 
 // The \pn words of a list style: the level kind, then the number format.
@@ -144,10 +143,8 @@ void appendEscaped(QString& out, QStringView text, bool& needDelimiter, bool fon
         case 0x000D:
         case 0x2029:
         case 0xFDD0:
-        case 0xFDD1:
-            continue;  // not text of a paragraph
-        default:
-            break;
+        case 0xFDD1: continue;  // not text of a paragraph
+        default: break;
         }
         const int b = CodePage::encode1252(c);
         if (b >= 0) {
@@ -176,7 +173,7 @@ public:
     {
         const QTextBlock first = document_.findBlock(start);
         fontIndex(resolve(formatAt(first, start)).family);  // \deff0 is the first text's font
-        if (start >= end) {  // no text: the paragraph and format at the position only
+        if (start >= end) {                                 // no text: the paragraph and format at the position only
             paragraphStart(paragraphOf(first), first);
             RunFormat r = resolve(formatAt(first, start));
             r.link.clear();
@@ -197,8 +194,7 @@ private:
             return;
         // A table is written as one when the whole of it is; a part of one as lines of
         // tab-separated cells.
-        const bool whole = place.table && start < place.table->firstPosition()
-                           && end > place.table->lastPosition();
+        const bool whole = place.table && start < place.table->firstPosition() && end > place.table->lastPosition();
         if (whole && place.rowStarts && block.position() >= start) {
             closeLink();
             body_ += rowDefinition(*place.table, place.row);
@@ -287,8 +283,8 @@ private:
         const int w = twips(f.width() > 0 ? f.width() : pixels.width());
         const int h = twips(f.height() > 0 ? f.height() : pixels.height());
         body_ += QLatin1String("{\\pict\\") + QLatin1String(kind);
-        body_ += QLatin1String("\\picw") + QString::number(pixels.width()) + QLatin1String("\\pich")
-                 + QString::number(pixels.height());
+        body_ += QLatin1String("\\picw") + QString::number(pixels.width()) + QLatin1String("\\pich") +
+                 QString::number(pixels.height());
         body_ += QLatin1String("\\picwgoal") + QString::number(w) + QLatin1String("\\pichgoal") + QString::number(h);
         body_ += QLatin1String("\r\n");
         static constexpr char kHex[] = "0123456789abcdef";
@@ -437,12 +433,11 @@ private:
         word(QLatin1StringView("pard"));
         if (p.bullet && isBulletStyle(p.listStyle)) {
             labelText(block);
-            body_ += QLatin1String("{\\*\\pn") + pnStyleWords(p.listStyle) + QLatin1String("\\pnf")
-                     + QString::number(symbolFont()) + QLatin1String("\\pnindent0{\\pntxtb\\'B7}}");
+            body_ += QLatin1String("{\\*\\pn") + pnStyleWords(p.listStyle) + QLatin1String("\\pnf") +
+                     QString::number(symbolFont()) + QLatin1String("\\pnindent0{\\pntxtb\\'B7}}");
         } else if (p.bullet) {
             labelText(block);
-            body_ += QLatin1String("{\\*\\pn") + pnStyleWords(p.listStyle)
-                     + QLatin1String("\\pnindent0{\\pntxta.}}");
+            body_ += QLatin1String("{\\*\\pn") + pnStyleWords(p.listStyle) + QLatin1String("\\pnindent0{\\pntxta.}}");
         }
         if (p.inTable)
             word(QLatin1StringView("intbl"));
@@ -545,7 +540,8 @@ private:
         if ((all && r.italic) || (!all && r.italic != run_.italic))
             word(QLatin1StringView(r.italic ? "i" : "i0"));
         if ((all && r.underline != Underline::None) || (!all && r.underline != run_.underline)) {
-            static constexpr const char* kUnderline[] = {"ulnone", "ul", "uldb", "ulw", "uld", "uldash", "ulwave", "ulth"};
+            static constexpr const char* kUnderline[] = {"ulnone", "ul",     "uldb",   "ulw",
+                                                         "uld",    "uldash", "ulwave", "ulth"};
             word(QLatin1StringView(kUnderline[int(r.underline)]));
         }
         if ((all && r.strike) || (!all && r.strike != run_.strike))
@@ -593,8 +589,8 @@ private:
         out.reserve(body_.size() + 256);
         out += QLatin1String("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl");
         for (qsizetype i = 0; i < fonts_.size(); ++i) {
-            out += QLatin1String("{\\f") + QString::number(i) + QLatin1String("\\fnil\\fcharset")
-                   + QLatin1Char(fonts_[i].second ? '2' : '0');
+            out += QLatin1String("{\\f") + QString::number(i) + QLatin1String("\\fnil\\fcharset") +
+                   QLatin1Char(fonts_[i].second ? '2' : '0');
             bool delimiter = true;
             appendEscaped(out, fonts_[i].first, delimiter, true);
             if (delimiter)
@@ -605,9 +601,9 @@ private:
         if (!colours_.isEmpty()) {
             out += QLatin1String("{\\colortbl ;");
             for (const QRgb c : colours_) {
-                out += QLatin1String("\\red") + QString::number(qRed(c)) + QLatin1String("\\green")
-                       + QString::number(qGreen(c)) + QLatin1String("\\blue") + QString::number(qBlue(c))
-                       + QLatin1Char(';');
+                out += QLatin1String("\\red") + QString::number(qRed(c)) + QLatin1String("\\green") +
+                       QString::number(qGreen(c)) + QLatin1String("\\blue") + QString::number(qBlue(c)) +
+                       QLatin1Char(';');
             }
             out += QLatin1String("}\r\n");
         }

@@ -42,8 +42,8 @@ QList<DictionaryInfo> findDictionaries(const QStringList& folders)
         const QFileInfoList affixes = QDir(folder).entryInfoList({QStringLiteral("*.aff")}, QDir::Files, QDir::Name);
         for (const QFileInfo& aff : affixes) {
             const QString code = aff.completeBaseName();
-            if (codes.contains(code) || code.startsWith(QLatin1String("hyph_"))
-                || !QFileInfo::exists(aff.dir().filePath(code + QStringLiteral(".dic"))))
+            if (codes.contains(code) || code.startsWith(QLatin1String("hyph_")) ||
+                !QFileInfo::exists(aff.dir().filePath(code + QStringLiteral(".dic"))))
                 continue;
             codes.insert(code);
             found.append({code, aff.absoluteFilePath(), languageName(code)});
@@ -51,7 +51,8 @@ QList<DictionaryInfo> findDictionaries(const QStringList& folders)
     }
     // Two codes of one language and country ("ca_ES", "ca_ES-valencia") keep their code.
     for (DictionaryInfo& d : found) {
-        const auto same = std::count_if(found.cbegin(), found.cend(), [&](const DictionaryInfo& o) { return o.name == d.name; });
+        const auto same =
+            std::count_if(found.cbegin(), found.cend(), [&](const DictionaryInfo& o) { return o.name == d.name; });
         if (same > 1 && d.name != d.code)
             d.name += QStringLiteral(" [%1]").arg(d.code);
     }
@@ -64,7 +65,8 @@ QList<DictionaryInfo> findDictionaries(const QStringList& folders)
 QString defaultDictionaryCode(const QList<DictionaryInfo>& installed, const QLocale& system)
 {
     auto has = [&](const QString& code) {
-        return std::any_of(installed.cbegin(), installed.cend(), [&](const DictionaryInfo& d) { return d.code == code; });
+        return std::any_of(installed.cbegin(), installed.cend(),
+                           [&](const DictionaryInfo& d) { return d.code == code; });
     };
     if (system.language() == QLocale::C)
         return has(QStringLiteral("en_US")) ? QStringLiteral("en_US") : QString();

@@ -26,8 +26,8 @@ private:
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) velk::spelling::SpellEngine*
-velkOpenSpellEngine(const char* affPath, char* error, std::size_t errorSize)
+extern "C" __attribute__((visibility("default"))) velk::spelling::SpellEngine* velkOpenSpellEngine(
+    const char* affPath, char* error, std::size_t errorSize)
 {
     try {
         return new NuspellEngine(affPath);

@@ -89,9 +89,8 @@ void SpellChecker::setLanguage(const QString& choice)
     m_engine.reset();
     const int generation = ++m_generation;
     const QString affPath = it->affPath;
-    std::erase_if(m_loads, [](std::future<void>& f) {
-        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    std::erase_if(
+        m_loads, [](std::future<void>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     m_loads.push_back(std::async(std::launch::async, [this, generation, affPath] {
         auto loaded = std::make_shared<Loaded>();
         OpenedEngine opened = openSpellEngine(affPath);
@@ -99,8 +98,8 @@ void SpellChecker::setLanguage(const QString& choice)
         loaded->error = opened.error;
         if (loaded->engine)
             loaded->scripts = dictionaryScripts(affPath);
-        QMetaObject::invokeMethod(this, [this, generation, loaded] { finishLoading(generation, loaded); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation, loaded] { finishLoading(generation, loaded); }, Qt::QueuedConnection);
     }));
     setState(State::Loading);
 }
@@ -139,8 +138,8 @@ bool SpellChecker::isMisspelt(const QString& word) const
         return false;
     if (const auto known = m_known.constFind(word); known != m_known.cend())
         return !known.value();
-    bool good = m_ignored.contains(word) || m_personal.contains(word) || !covers(word)
-                || m_engine->spell(word.toStdString());
+    bool good =
+        m_ignored.contains(word) || m_personal.contains(word) || !covers(word) || m_engine->spell(word.toStdString());
     if (!good && word.contains(u'’')) {
         QString plain = word;
         plain.replace(u'’', u'\'');

@@ -17,7 +17,8 @@ QStringList moduleCandidates()
     const QString file = QStringLiteral(VELK_SPELL_MODULE_FILE);
     QStringList paths;
     if (QCoreApplication::instance())
-        paths << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VELK_SPELL_MODULE_INSTALLED_DIR) + u'/' + file);
+        paths << QDir(QCoreApplication::applicationDirPath())
+                     .filePath(QStringLiteral(VELK_SPELL_MODULE_INSTALLED_DIR) + u'/' + file);
     paths << QStringLiteral(VELK_SPELL_MODULE_BUILD_DIR) + u'/' + file;
     return paths;
 }

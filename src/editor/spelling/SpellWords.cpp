@@ -81,8 +81,8 @@ bool isAddress(QStringView token)
         token = token.mid(1);
     while (!token.isEmpty() && isWrapping(token.back()))
         token.chop(1);
-    if (token.contains(u"://") || token.startsWith(u"www.", Qt::CaseInsensitive)
-        || token.startsWith(u"mailto:", Qt::CaseInsensitive))
+    if (token.contains(u"://") || token.startsWith(u"www.", Qt::CaseInsensitive) ||
+        token.startsWith(u"mailto:", Qt::CaseInsensitive))
         return true;
     const qsizetype at = token.indexOf(u'@');
     if (at > 0 && token.indexOf(u'.', at) > at + 1)

@@ -12,7 +12,7 @@
 namespace velk::spelling {
 
 struct WordSpan {
-    int start = 0;   // in the text given
+    int start = 0;  // in the text given
     int length = 0;
     int end() const { return start + length; }
     bool operator==(const WordSpan&) const = default;

@@ -33,8 +33,9 @@ EditCommands::EditCommands(frmMain& window, DiaryGlobals& globals, InsertCommand
     connect(text, &RichTextBox::SelChange, this, &EditCommands::MainText1_SelChange);
     connect(text, &RichTextBox::GotFocus, this, &EditCommands::MainText1_GotFocus);
     connect(text, &RichTextBox::LostFocus, this, &EditCommands::MainText1_LostFocus);
-    connect(text, &RichTextBox::MouseMove, this,
-            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) { MainText1_MouseMove(buttons, x, y); });
+    connect(text, &RichTextBox::MouseMove, this, [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) {
+        MainText1_MouseMove(buttons, x, y);
+    });
     connect(m.Timer1, &QTimer::timeout, this, &EditCommands::Timer1_Timer);
     // Paste follows the clipboard and whether a diary is open.
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::updatePaste);

@@ -88,7 +88,7 @@ void FormatCommands::mnuFormatItem_Click(int index)
 {
     RichTextBox& text = *m.MainText1;
     switch (index) {
-    case 0: fontDialog(); return;  // refreshes the bar itself, when confirmed
+    case 0: fontDialog(); return;           // refreshes the bar itself, when confirmed
     case 1: text.toggleSelBullet(); break;  // the hanging indent stays
     case 2: {
         frmPara dialog(g, m);
@@ -158,7 +158,10 @@ void FormatCommands::fontDialog()
     UpdateFormatButtons();
 }
 
-void FormatCommands::Combo1_Click() { m.MainText1->setSelFontName(m.Combo1->currentText()); }
+void FormatCommands::Combo1_Click()
+{
+    m.MainText1->setSelFontName(m.Combo1->currentText());
+}
 
 void FormatCommands::Combo2_Click()
 {
@@ -168,7 +171,10 @@ void FormatCommands::Combo2_Click()
         m.MainText1->setSelFontSize(points);
 }
 
-void FormatCommands::UpdateFormatButtons() { ShowSelectionFormat(m); }
+void FormatCommands::UpdateFormatButtons()
+{
+    ShowSelectionFormat(m);
+}
 
 void ShowSelectionFormat(frmMain& m)
 {

@@ -58,12 +58,11 @@ void InsertCommands::InsertPicture()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Insert Picture");
-    request.filter = QStringLiteral("Pictures (*.png;*.jpg;*.jpeg;*.gif;*.bmp)|")
-                     + AnyCaseWildcard(QStringLiteral("*.png")) + QLatin1Char(';')
-                     + AnyCaseWildcard(QStringLiteral("*.jpg")) + QLatin1Char(';')
-                     + AnyCaseWildcard(QStringLiteral("*.jpeg")) + QLatin1Char(';')
-                     + AnyCaseWildcard(QStringLiteral("*.gif")) + QLatin1Char(';')
-                     + AnyCaseWildcard(QStringLiteral("*.bmp")) + QStringLiteral("|All File (*.*)|*");
+    request.filter =
+        QStringLiteral("Pictures (*.png;*.jpg;*.jpeg;*.gif;*.bmp)|") + AnyCaseWildcard(QStringLiteral("*.png")) +
+        QLatin1Char(';') + AnyCaseWildcard(QStringLiteral("*.jpg")) + QLatin1Char(';') +
+        AnyCaseWildcard(QStringLiteral("*.jpeg")) + QLatin1Char(';') + AnyCaseWildcard(QStringLiteral("*.gif")) +
+        QLatin1Char(';') + AnyCaseWildcard(QStringLiteral("*.bmp")) + QStringLiteral("|All File (*.*)|*");
     request.filterIndex = 1;
     request.fileMustExist = true;
     const std::optional<QString> chosen = g.ui.openFile(request);

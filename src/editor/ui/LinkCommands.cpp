@@ -35,8 +35,8 @@ bool LinkCommands::eventFilter(QObject* watched, QEvent* event)
     if (watched == m.MainText1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
-        m_blankKey = typed.size() == 1 && (typed[0].isSpace() || typed[0] == QLatin1Char('\r'))
-                     && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        m_blankKey = typed.size() == 1 && (typed[0].isSpace() || typed[0] == QLatin1Char('\r')) &&
+                     !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     }
     return QObject::eventFilter(watched, event);
 }

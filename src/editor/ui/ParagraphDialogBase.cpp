@@ -11,8 +11,7 @@ namespace velk {
 
 ParagraphDialogBase::ParagraphDialogBase(DiaryGlobals& globals, frmMain& window, int limitInches, int widthTwips,
                                          int heightTwips)
-    : QDialog(&window, FixedDialogFlags),
-      g(globals), m(window), m_limit(limitInches)
+    : QDialog(&window, FixedDialogFlags), g(globals), m(window), m_limit(limitInches)
 {
     setModal(true);
     setFixedSize(m.toPixelsX(widthTwips), m.toPixelsY(heightTwips));
@@ -28,9 +27,7 @@ int ParagraphDialogBase::CheckValid(QString& checkString)
 {
     switch (measure::check(checkString, m_limit)) {
     case measure::Verdict::Accepted: return 0;
-    case measure::Verdict::NotValid:
-        g.msg(measure::notValidMessage(), MsgButtons::Ok, MsgIcon::None);
-        return 1;
+    case measure::Verdict::NotValid: g.msg(measure::notValidMessage(), MsgButtons::Ok, MsgIcon::None); return 1;
     case measure::Verdict::OutOfRange:
         g.msg(measure::outOfRangeMessage(m_limit), MsgButtons::Ok, MsgIcon::None);
         return 1;

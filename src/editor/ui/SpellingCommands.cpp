@@ -28,11 +28,12 @@ SpellingCommands::SpellingCommands(frmMain& window, DiaryGlobals& globals) : m(w
         applyPreferences();
     });
     connect(&g.Spelling, &SpellChecker::stateChanged, this, &SpellingCommands::onCheckerState);
-    connect(m.MainText1, &RichTextBox::MouseUp, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-        // A right-button move has opened the Edit menu already.
-        if (button == Qt::RightButton && !m.mnuEdit->isVisible())
-            popupSpellingMenu(QPoint(x, y));
-    });
+    connect(m.MainText1, &RichTextBox::MouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+                // A right-button move has opened the Edit menu already.
+                if (button == Qt::RightButton && !m.mnuEdit->isVisible())
+                    popupSpellingMenu(QPoint(x, y));
+            });
     // The settings are read by now; the dictionary (several MiB) waits until the window
     // is on screen and the editor holds a word to check.
     RunAfterFirstPaint(m, [this] {
@@ -79,8 +80,8 @@ void SpellingCommands::onCheckerState()
     if (state == SpellChecker::State::Loading)
         return;
     // A check the user asked for that cannot run is told, not left to fail silently.
-    if (m_userAsked && g.SpellAsYouType != 0
-        && (state == SpellChecker::State::NoDictionary || state == SpellChecker::State::Failed))
+    if (m_userAsked && g.SpellAsYouType != 0 &&
+        (state == SpellChecker::State::NoDictionary || state == SpellChecker::State::Failed))
         g.msg(g.Spelling.problem());
     m_userAsked = false;
 }

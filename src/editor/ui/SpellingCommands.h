@@ -36,7 +36,7 @@ private:
     frmMain& m;
     DiaryGlobals& g;
     SpellUnderline* m_underline = nullptr;  // owned by the editor
-    bool m_started = false;  // the window has shown and the editor has held text
+    bool m_started = false;                 // the window has shown and the editor has held text
     QMetaObject::Connection m_waitForText;
     bool m_userAsked = false;  // a failure to load is told
 };

@@ -61,9 +61,10 @@ bool TemplateCommands::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m.MainText1 && event->type() == QEvent::KeyPress && m_newDate) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool typesText = !key->text().isEmpty() && (key->text().at(0).isPrint() || key->key() == Qt::Key_Return
-                                                          || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab)
-                               && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool typesText = !key->text().isEmpty() &&
+                               (key->text().at(0).isPrint() || key->key() == Qt::Key_Return ||
+                                key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab) &&
+                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (typesText) {
             // (A click into the editor already marks the entry changed: the empty page is
             // what tells that nothing was written here yet.)

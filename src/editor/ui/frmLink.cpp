@@ -47,6 +47,9 @@ frmLink::frmLink(const QString& address, QWidget* parent) : QDialog(parent)
     CentreOnScreen(*this);
 }
 
-QString frmLink::address() const { return Text1->text().trimmed(); }
+QString frmLink::address() const
+{
+    return Text1->text().trimmed();
+}
 
 }  // namespace velk

@@ -14,8 +14,8 @@ class frmLink : public QDialog {
 public:
     frmLink(const QString& address, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;        // "&Address:"
-    QLineEdit* Text1 = nullptr;      // the address
+    QLabel* Label1 = nullptr;         // "&Address:"
+    QLineEdit* Text1 = nullptr;       // the address
     QPushButton* Command1 = nullptr;  // "OK"
     QPushButton* Command2 = nullptr;  // "Cancel"
 

@@ -17,7 +17,10 @@ namespace velk {
 
 namespace {
 
-QString shown(int twips) { return twips == Mixed ? measure::mixedShownForm() : measure::shownForm(twips); }
+QString shown(int twips)
+{
+    return twips == Mixed ? measure::mixedShownForm() : measure::shownForm(twips);
+}
 
 QLineEdit* measurementBox(const char* name)
 {
@@ -131,6 +134,9 @@ void frmPara::Command1_Click()
     accept();
 }
 
-void frmPara::Command2_Click() { reject(); }
+void frmPara::Command2_Click()
+{
+    reject();
+}
 
 }  // namespace velk

@@ -17,10 +17,10 @@ public:
     frmPara(DiaryGlobals& g, frmMain& m);
 
     QGroupBox* Frame1 = nullptr;
-    QLineEdit* Text1 = nullptr;  // left: SelIndent
-    QLineEdit* Text2 = nullptr;  // right: SelRightIndent
-    QLineEdit* Text3 = nullptr;  // hanging: SelHangingIndent
-    QComboBox* Combo1 = nullptr;  // "Left", "Right", "Center": SelAlignment
+    QLineEdit* Text1 = nullptr;       // left: SelIndent
+    QLineEdit* Text2 = nullptr;       // right: SelRightIndent
+    QLineEdit* Text3 = nullptr;       // hanging: SelHangingIndent
+    QComboBox* Combo1 = nullptr;      // "Left", "Right", "Center": SelAlignment
     QPushButton* Command1 = nullptr;  // OK
     QPushButton* Command2 = nullptr;  // Cancel
 

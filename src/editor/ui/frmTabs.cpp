@@ -88,7 +88,10 @@ frmTabs::frmTabs(DiaryGlobals& globals, frmMain& window)
     }
 }
 
-void frmTabs::addEntry(const QString& text) { List1->addItem(new TabItem(text)); }
+void frmTabs::addEntry(const QString& text)
+{
+    List1->addItem(new TabItem(text));
+}
 
 void frmTabs::setClearEnabled(bool enabled)
 {
@@ -104,7 +107,10 @@ QStringList frmTabs::entries() const
     return out;
 }
 
-void frmTabs::Text1_Change() { Command3->setEnabled(!Text1->text().isEmpty()); }
+void frmTabs::Text1_Change()
+{
+    Command3->setEnabled(!Text1->text().isEmpty());
+}
 
 void frmTabs::Command3_Click()
 {
@@ -155,6 +161,9 @@ void frmTabs::Command1_Click()
     accept();
 }
 
-void frmTabs::Command2_Click() { reject(); }
+void frmTabs::Command2_Click()
+{
+    reject();
+}
 
 }  // namespace velk

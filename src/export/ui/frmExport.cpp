@@ -189,8 +189,8 @@ void frmExport::Command1_Click()
     if (m_running)
         return;
     const int range = chosenRange();
-    if (range == ExportRange::Range
-        && print::rangeKind(Label3[0]->text(), Label3[1]->text()) == print::RangeKind::Invalid) {
+    if (range == ExportRange::Range &&
+        print::rangeKind(Label3[0]->text(), Label3[1]->text()) == print::RangeKind::Invalid) {
         // The dialog stays open for the dates to be corrected.
         g.msg(exporting::InvalidDateRange);
         return;
@@ -215,7 +215,8 @@ void frmExport::Command1_Click()
     m_cancelled = false;
     for (QWidget* control : std::initializer_list<QWidget*>{Frame1, Frame2, Check1, Command1})
         control->setEnabled(false);
-    m_result = exporting::exportDiary(*g.DiaryDatabase, r, [this](int done, int total) { return progressStep(done, total); });
+    m_result =
+        exporting::exportDiary(*g.DiaryDatabase, r, [this](int done, int total) { return progressStep(done, total); });
     m_running = false;
 
     switch (m_result.outcome) {

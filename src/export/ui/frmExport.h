@@ -42,8 +42,8 @@ public:
     QComboBox* Combo1 = nullptr;  // the formats, in exporting::AllFormats order
     QGroupBox* Frame2 = nullptr;  // "Export range"
     std::array<QRadioButton*, 3> Option1{};
-    QLabel* Label5 = nullptr;  // "&from:"
-    QLabel* Label4 = nullptr;  // "&to:"
+    QLabel* Label5 = nullptr;         // "&from:"
+    QLabel* Label4 = nullptr;         // "&to:"
     std::array<QLabel*, 2> Label3{};  // the from and to date keys
     std::array<QScrollBar*, 2> HScroll1{};
     QCheckBox* Check1 = nullptr;  // "Include the &Notes Pages"

@@ -33,8 +33,8 @@ void ImportCommands::ImportCommand()
         import::ReadImportSource(dialog.format(), dialog.source(), import::ImportLimits(), font);
     QApplication::restoreOverrideCursor();
     if (source.entries.isEmpty() && source.notes.isEmpty()) {
-        g.msg(QStringLiteral("Nothing was imported.\n\n") + import::SummaryText(import::NothingImported(source)), MsgButtons::Ok,
-              source.problems.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation);
+        g.msg(QStringLiteral("Nothing was imported.\n\n") + import::SummaryText(import::NothingImported(source)),
+              MsgButtons::Ok, source.problems.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation);
         return;
     }
 
@@ -63,8 +63,7 @@ void ImportCommands::ImportCommand()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const import::ImportSummary summary = import::ImportIntoDiary(
-        *g.DiaryDatabase, rs, source, rule, g.clock.shortDate(g.clock.today()), font,
-        [&progress](int done, int total) {
+        *g.DiaryDatabase, rs, source, rule, g.clock.shortDate(g.clock.today()), font, [&progress](int done, int total) {
             progress.setMaximum(total);
             progress.setValue(done);
             return !progress.wasCanceled();
@@ -77,9 +76,10 @@ void ImportCommands::ImportCommand()
         g.RefreshCalendar();
         g.LoadEntry();
     }
-    g.msg((summary.failure.isEmpty() ? QStringLiteral("The import is complete.\n\n") : QString()) + import::SummaryText(summary),
+    g.msg((summary.failure.isEmpty() ? QStringLiteral("The import is complete.\n\n") : QString()) +
+              import::SummaryText(summary),
           MsgButtons::Ok,
-          !summary.failure.isEmpty() ? MsgIcon::Critical
+          !summary.failure.isEmpty()   ? MsgIcon::Critical
           : summary.problems.isEmpty() ? MsgIcon::Information
                                        : MsgIcon::Exclamation);
 }

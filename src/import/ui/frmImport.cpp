@@ -92,10 +92,9 @@ frmImport::frmImport(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), 
     updateHint();
 }
 
-import::ImportFormat frmImport::format() const
-{
+import::ImportFormat frmImport::format() const {
     return Choices[qBound(0, cboFormat->currentIndex(), int(std::size(Choices)) - 1)].format;
-}
+}  // namespace velk
 
 QString frmImport::source() const
 {
@@ -131,9 +130,10 @@ frmImportClash::frmImportClash(int clashes, QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmImportClash"));
     setWindowTitle(QStringLiteral("Import"));
     auto* question = new QLabel(
-        clashes == 1 ? QStringLiteral("1 imported date already has an entry in this diary. What should happen to it?")
-                     : QStringLiteral("%1 imported dates already have an entry in this diary. What should happen to them?")
-                           .arg(clashes),
+        clashes == 1
+            ? QStringLiteral("1 imported date already has an entry in this diary. What should happen to it?")
+            : QStringLiteral("%1 imported dates already have an entry in this diary. What should happen to them?")
+                  .arg(clashes),
         this);
     question->setWordWrap(true);
     optAppend = new QRadioButton(QStringLiteral("&Append the imported text below the existing entry"), this);
@@ -162,13 +162,10 @@ frmImportClash::frmImportClash(int clashes, QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-import::ClashRule frmImportClash::rule() const
-{
-    if (optSkip->isChecked())
-        return import::ClashRule::Skip;
-    if (optReplace->isChecked())
-        return import::ClashRule::Replace;
-    return import::ClashRule::Append;
+import::ClashRule frmImportClash::rule() const {if (optSkip->isChecked()) return import::ClashRule::Skip;
+if (optReplace->isChecked())
+    return import::ClashRule::Replace;
+return import::ClashRule::Append;
 }
 
 }  // namespace velk

@@ -44,8 +44,8 @@ void EntryTree::Toolbar1_ButtonClick(QAction* button)
 
 void EntryTree::DeleteEntry()
 {
-    if (g.AutoDelete == 0
-        && g.msg(QStringLiteral("Delete Existing Diary Entry"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+    if (g.AutoDelete == 0 &&
+        g.msg(QStringLiteral("Delete Existing Diary Entry"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return;
     if (!g.DiaryRecordset)
         return;

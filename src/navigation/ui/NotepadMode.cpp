@@ -37,7 +37,8 @@ void leave(DiaryGlobals& g, frmMain& f)
 {
     // The notes page stays the recordset until the date's entry is on show: a load that
     // fails leaves the program in notepad mode, never with the notes under a date key.
-    std::unique_ptr<store::Recordset> notes = std::exchange(g.DiaryRecordset, g.DiaryDatabase->OpenRecordset(DiaryTable));
+    std::unique_ptr<store::Recordset> notes =
+        std::exchange(g.DiaryRecordset, g.DiaryDatabase->OpenRecordset(DiaryTable));
     try {
         g.LoadEntry();
     } catch (...) {

@@ -16,8 +16,7 @@ inline const QString CommonNotesPageRtf = QStringLiteral(
     "\\deflang1033\\pard\\plain\\f3\\fs22 This page is for Common Notes (not specific to any date)"
     "\\plain\\f3\\fs20\\par }");
 
-inline const QString NotepadModeTip =
-    QStringLiteral("NotePad Mode (Click on Notepad Icon to Return to Diary Mode)");
+inline const QString NotepadModeTip = QStringLiteral("NotePad Mode (Click on Notepad Icon to Return to Diary Mode)");
 inline const QString DiaryModeTip = QStringLiteral("For Help, press F1");
 
 // The navigation bar's "notes" button is pressed: the mark the date and entry steps and

@@ -47,8 +47,8 @@ void DiaryGlobals::InitTables()
     MarginRight = 1000;
     MarginTop = 1000;
     MarginBottom = 1000;
-    static const char* const names[13] = {"", "January", "February", "March", "April", "May", "June",
-                                          "July", "August", "September", "October", "November", "December"};
+    static const char* const names[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                                          "July", "August",  "September", "October", "November", "December"};
     for (int m = 1; m <= 12; ++m) {
         MonthNames[size_t(m)] = QLatin1String(names[m]);
         MonthLengths[size_t(m)] = qint16(MonthLength(CurrentYear, m));
@@ -81,7 +81,8 @@ void DiaryGlobals::RefreshCalendar()
         }
         return entry;
     });
-    calendar.showMonth(grid, CurrentDay, MonthNames[size_t(CurrentMonth)] + QLatin1Char(' ') + QString::number(CurrentYear));
+    calendar.showMonth(grid, CurrentDay,
+                       MonthNames[size_t(CurrentMonth)] + QLatin1Char(' ') + QString::number(CurrentYear));
 
     RefreshNavigationLists(*this);
 }

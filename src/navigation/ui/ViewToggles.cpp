@@ -111,8 +111,7 @@ bool ViewToggles::eventFilter(QObject* watched, QEvent* event)
         TreeDrop(f.toTwipsX(inInner.x()));
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

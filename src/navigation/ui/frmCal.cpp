@@ -35,15 +35,12 @@ struct ButtonPlace {
     int left, top, width, height;
 };
 constexpr ButtonPlace ButtonPlaces[5] = {
-    {"<<", 0, 2160, 492, 372},
-    {"<", 480, 2160, 492, 372},
-    {"Today", 960, 2160, 855, 375},
-    {">", 1800, 2160, 492, 372},
-    {">>", 2280, 2160, 492, 372},
+    {"<<", 0, 2160, 492, 372},   {"<", 480, 2160, 492, 372},   {"Today", 960, 2160, 855, 375},
+    {">", 1800, 2160, 492, 372}, {">>", 2280, 2160, 492, 372},
 };
 
-constexpr Qt::WindowFlags CalendarFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags CalendarFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // A cell of the calendar: its number drawn in the day's colour, and the selection
 // border in the grid's text colour whatever that colour (a plain frame would take the
@@ -90,8 +87,14 @@ frmCal::~frmCal()
         g.cal = nullptr;
 }
 
-int frmCal::toPixelsX(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
-int frmCal::toPixelsY(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }
+int frmCal::toPixelsX(int twips) const
+{
+    return qRound(twips * logicalDpiX() / 1440.0);
+}
+int frmCal::toPixelsY(int twips) const
+{
+    return qRound(twips * logicalDpiY() / 1440.0);
+}
 
 void frmCal::place(QWidget* w, int left, int top, int width, int height)
 {
@@ -194,11 +197,16 @@ void frmCal::colorCells()
         setTextColor(Label2[size_t(n)], QColor::fromRgb(DayInkRgb(m_cellColors[size_t(n)], text, background)));
 }
 
-
 // The inner corner, as the place is saved (DiaryGlobals::windowSnapshot).
-void frmCal::moveToTwips(int left, int top) { setGeometry(QRect(QPoint(toPixelsX(left), toPixelsY(top)), size())); }
+void frmCal::moveToTwips(int left, int top)
+{
+    setGeometry(QRect(QPoint(toPixelsX(left), toPixelsY(top)), size()));
+}
 
-bool frmCal::ownedByMain() const { return g.main && parentWidget() == g.main; }
+bool frmCal::ownedByMain() const
+{
+    return g.main && parentWidget() == g.main;
+}
 
 void frmCal::setOwnedByMain(bool owned)
 {
@@ -335,7 +343,10 @@ void frmCal::placeBesideMain()
     setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
 }
 
-void frmCal::setVisible(bool visible) { QWidget::setVisible(visible && !g.DiaryLocked); }
+void frmCal::setVisible(bool visible)
+{
+    QWidget::setVisible(visible && !g.DiaryLocked);
+}
 
 frmCal& CalendarWindow(DiaryGlobals& g)
 {

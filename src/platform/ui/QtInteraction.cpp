@@ -29,8 +29,7 @@ QStringList qtFilters(const QString& pipeFilter)
     return out;
 }
 
-void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgButtons buttons,
-                       MsgIcon icon)
+void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
 {
     box.setWindowFlags(FixedDialogFlags);
     box.setText(text);
@@ -57,8 +56,7 @@ void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& tit
     }
 }
 
-MsgAnswer QtInteraction::messageBox(const QString& text, const QString& title, MsgButtons buttons,
-                                    MsgIcon icon)
+MsgAnswer QtInteraction::messageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
 {
     QMessageBox box(m_parent);
     PrepareMessageBox(box, text, title, buttons, icon);
@@ -70,7 +68,7 @@ MsgAnswer QtInteraction::messageBox(const QString& text, const QString& title, M
     case QMessageBox::Ok: return MsgAnswer::Ok;
     default:
         return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo ? MsgAnswer::No
-                                                                                      : MsgAnswer::Cancel;
+                                                                                     : MsgAnswer::Cancel;
     }
 }
 

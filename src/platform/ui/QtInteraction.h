@@ -11,8 +11,7 @@ public:
     explicit QtInteraction(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
 
-    MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons,
-                         MsgIcon icon) override;
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& startDir) override;
@@ -26,8 +25,7 @@ private:
 };
 
 // Sets up a message box: text, title, icon, buttons, and the frame of a fixed dialog.
-void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgButtons buttons,
-                       MsgIcon icon);
+void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon);
 
 // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" into Qt's ";;" filter list.
 QStringList qtFilters(const QString& pipeFilter);

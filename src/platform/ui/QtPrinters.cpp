@@ -43,7 +43,9 @@ QString QtPrinters::submit(const QString& deviceName, const QString& pdfFile, co
     switch (settings.sides) {
     case PrintSides::OneSided: options.append(qMakePair(QByteArray("sides"), QByteArray("one-sided"))); break;
     case PrintSides::LongEdge: options.append(qMakePair(QByteArray("sides"), QByteArray("two-sided-long-edge"))); break;
-    case PrintSides::ShortEdge: options.append(qMakePair(QByteArray("sides"), QByteArray("two-sided-short-edge"))); break;
+    case PrintSides::ShortEdge:
+        options.append(qMakePair(QByteArray("sides"), QByteArray("two-sided-short-edge")));
+        break;
     }
     if (settings.orientation == QPageLayout::Landscape)
         options.append(qMakePair(QByteArray("orientation-requested"), QByteArray("4")));

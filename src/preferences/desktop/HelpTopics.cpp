@@ -15,18 +15,29 @@ struct ControlHelp {
 const QHash<QString, ControlHelp>& controlHelp()
 {
     static const QHash<QString, ControlHelp> table = {
-        {QStringLiteral("frmMain/MainText1"), {10, "The entry of the date on show. Type here; the entry is saved when you leave the date."}},
-        {QStringLiteral("frmMain/Toolbar1"), {140, "The main toolbar: file, print, find, clipboard, entry steps, delete, time and help."}},
-        {QStringLiteral("frmMain/Toolbar2"), {70, "The format bar: font, size, bold, italic, underline, colour, alignment and bullets."}},
+        {QStringLiteral("frmMain/MainText1"),
+         {10, "The entry of the date on show. Type here; the entry is saved when you leave the date."}},
+        {QStringLiteral("frmMain/Toolbar1"),
+         {140, "The main toolbar: file, print, find, clipboard, entry steps, delete, time and help."}},
+        {QStringLiteral("frmMain/Toolbar2"),
+         {70, "The format bar: font, size, bold, italic, underline, colour, alignment and bullets."}},
         {QStringLiteral("frmMain/Combo1"), {70, "The font of the selected text. Choose a font or type its name."}},
         {QStringLiteral("frmMain/Combo2"), {70, "The size of the selected text, in points."}},
-        {QStringLiteral("frmMain/Toolbar3"), {40, "The navigation bar: month, day and year, date steps, notepad, calendar and tree."}},
+        {QStringLiteral("frmMain/Toolbar3"),
+         {40, "The navigation bar: month, day and year, date steps, notepad, calendar and tree."}},
         {QStringLiteral("frmMain/Combo3"), {40, "The month of the date on show."}},
         {QStringLiteral("frmMain/Combo4"), {40, "The day of the date on show."}},
         {QStringLiteral("frmMain/Combo5"), {40, "The year of the date on show."}},
-        {QStringLiteral("frmMain/TreeView1"), {110, "Every entry of the diary by year and month. Click one to show it; double-click to move the tree to the other side."}},
-        {QStringLiteral("frmMain/StatusBar1"), {130, "The entry's colour, creation and change dates, tips, the date and the keyboard locks. Click the colour square to change the date's colour."}},
-        {QStringLiteral("frmOpt/CheckSavePositions"), {200, "Keep the places of the main window and the calendar for the next start."}},
+        {QStringLiteral("frmMain/TreeView1"),
+         {110,
+          "Every entry of the diary by year and month. Click one to show it; double-click to move the tree to the "
+          "other side."}},
+        {QStringLiteral("frmMain/StatusBar1"),
+         {130,
+          "The entry's colour, creation and change dates, tips, the date and the keyboard locks. Click the colour "
+          "square to change the date's colour."}},
+        {QStringLiteral("frmOpt/CheckSavePositions"),
+         {200, "Keep the places of the main window and the calendar for the next start."}},
         {QStringLiteral("frmOpt/CheckCalOnTop"), {200, "Keep the calendar window above the main window."}},
         {QStringLiteral("frmOpt/Option1"), {200, "Put the cursor at the start of an entry when it is shown."}},
         {QStringLiteral("frmOpt/Option2"), {200, "Put the cursor at the end of an entry when it is shown."}},
@@ -36,13 +47,16 @@ const QHash<QString, ControlHelp>& controlHelp()
         {QStringLiteral("frmOpt/Command7"), {200, "Give the entry window the system's window colour again."}},
         {QStringLiteral("frmOpt/CheckBackups"), {200, "Write a backup copy beside the diary each time it is closed."}},
         {QStringLiteral("frmOpt/CheckEncrypt"), {200, "Encrypt diaries when they are created or compacted."}},
-        {QStringLiteral("frmOpt/CheckPassword"), {210, "Protect the open diary with a password; clearing it removes the password at once."}},
-        {QStringLiteral("frmOpt/CheckLock"), {220, "Ask for the diary's password when the minimised window is brought back."}},
+        {QStringLiteral("frmOpt/CheckPassword"),
+         {210, "Protect the open diary with a password; clearing it removes the password at once."}},
+        {QStringLiteral("frmOpt/CheckLock"),
+         {220, "Ask for the diary's password when the minimised window is brought back."}},
         {QStringLiteral("frmOpt/Command4"), {211, "Change the open diary's password."}},
         {QStringLiteral("frmOpt/CheckAutoSave"), {200, "Save a changed entry without asking when you leave its date."}},
         {QStringLiteral("frmOpt/CheckAutoDelete"), {200, "Ask before an entry is deleted."}},
         {QStringLiteral("frmOpt/CheckLoad"), {200, "Open the diary used last when the program starts."}},
-        {QStringLiteral("frmOpt/CheckTray"), {220, "Put an icon in the system tray instead of the task bar when the window is minimised."}},
+        {QStringLiteral("frmOpt/CheckTray"),
+         {220, "Put an icon in the system tray instead of the task bar when the window is minimised."}},
         {QStringLiteral("frmOpt/CheckTip"), {130, "Show a new tip on the status bar every 30 seconds."}},
         {QStringLiteral("frmOpt/CheckSplash"), {221, "Show the banner when the program starts."}},
         {QStringLiteral("frmAbout/Picture1"), {224, "Click for help about Velk Diary."}},
@@ -56,12 +70,15 @@ const QHash<QString, ControlHelp>& controlHelp()
 int windowTopic(const QString& window)
 {
     static const QHash<QString, int> table = {
-        {QStringLiteral("frmMain"), 10},   {QStringLiteral("frmCal"), 100},   {QStringLiteral("frmOpt"), 200},
-        {QStringLiteral("frmPass"), 210},  {QStringLiteral("frmChng"), 211},  {QStringLiteral("frmBack"), 212},
-        {QStringLiteral("frmWarn"), 221},  {QStringLiteral("frmSplash"), 221}, {QStringLiteral("frmAbout"), 224},
-        {QStringLiteral("frmFind"), 300},  {QStringLiteral("frmRep"), 310},   {QStringLiteral("frmPrint"), 400},
-        {QStringLiteral("frmExport"), 410}, {QStringLiteral("frmImport"), 420}, {QStringLiteral("frmLink"), 60},
-        {QStringLiteral("frmPara"), 500},  {QStringLiteral("frmTabs"), 510},  {QStringLiteral("HelpWindow"), ContentsTopic},
+        {QStringLiteral("frmMain"), 10},    {QStringLiteral("frmCal"), 100},
+        {QStringLiteral("frmOpt"), 200},    {QStringLiteral("frmPass"), 210},
+        {QStringLiteral("frmChng"), 211},   {QStringLiteral("frmBack"), 212},
+        {QStringLiteral("frmWarn"), 221},   {QStringLiteral("frmSplash"), 221},
+        {QStringLiteral("frmAbout"), 224},  {QStringLiteral("frmFind"), 300},
+        {QStringLiteral("frmRep"), 310},    {QStringLiteral("frmPrint"), 400},
+        {QStringLiteral("frmExport"), 410}, {QStringLiteral("frmImport"), 420},
+        {QStringLiteral("frmLink"), 60},    {QStringLiteral("frmPara"), 500},
+        {QStringLiteral("frmTabs"), 510},   {QStringLiteral("HelpWindow"), ContentsTopic},
     };
     return table.value(window, 0);
 }
@@ -134,9 +151,9 @@ int helpTopicFromLink(const QString& link)
 static int menuTopic(const QString& control)
 {
     static const QList<QPair<QString, int>> table = {
-        {QStringLiteral("mnuFile"), 20},   {QStringLiteral("RecentFile"), 20}, {QStringLiteral("mnuExit"), 20},
-        {QStringLiteral("mnuEdit"), 30},   {QStringLiteral("mnuNav"), 40},     {QStringLiteral("mnuView"), 50},
-        {QStringLiteral("mnuInsert"), 60}, {QStringLiteral("mnuFormat"), 70}, {QStringLiteral("mnuHelp"), 80},
+        {QStringLiteral("mnuFile"), 20},     {QStringLiteral("RecentFile"), 20}, {QStringLiteral("mnuExit"), 20},
+        {QStringLiteral("mnuEdit"), 30},     {QStringLiteral("mnuNav"), 40},     {QStringLiteral("mnuView"), 50},
+        {QStringLiteral("mnuInsert"), 60},   {QStringLiteral("mnuFormat"), 70},  {QStringLiteral("mnuHelp"), 80},
         {QStringLiteral("mnuSysTray"), 220},
     };
     for (const auto& [prefix, topic] : table)
@@ -171,7 +188,8 @@ QString whatsThisText(const QString& window, const QString& control, const QStri
         text = QStringLiteral("\"%1\": see %2.").arg(name, t ? t->title : QStringLiteral("the help"));
     else
         text = QStringLiteral("Part of %1.").arg(t ? t->title : QStringLiteral("the window"));
-    return QStringLiteral("<p>%1</p><p><a href=\"%2\">More help...</a></p>").arg(text.toHtmlEscaped(), helpTopicLink(topic));
+    return QStringLiteral("<p>%1</p><p><a href=\"%2\">More help...</a></p>")
+        .arg(text.toHtmlEscaped(), helpTopicLink(topic));
 }
 
 }  // namespace velk

@@ -8,7 +8,7 @@ namespace velk {
 
 struct HelpTopic {
     int id;
-    QString page;   // file name under the help folder of the resources
+    QString page;  // file name under the help folder of the resources
     QString title;
 };
 

@@ -15,10 +15,7 @@ const SettingKey& keyNamed(std::string_view section, std::string_view name)
 
 class Writer {
 public:
-    Writer(SettingsStore& store, const Preferences& prefs)
-        : store_(store), prefs_(prefs)
-    {
-    }
+    Writer(SettingsStore& store, const Preferences& prefs) : store_(store), prefs_(prefs) {}
 
     // The key written from its preference.
     void pref(std::string_view section, std::string_view name)
@@ -89,8 +86,8 @@ bool savePreferences(SettingsStore& store, const Preferences& prefs, const Windo
     writeRecent(w);
 
     for (const char* option : {"Password", "Calendar", "ViewTree", "TreeLeft", "NoSplashScreen", "NoTip", "AutoSave",
-                               "AutoDelete", "Encrypt", "LockMin", "LockIdle", "LoadAuto", "Backup", "MinTray", "CalOnTop",
-                               "CursorPos", "BackColor", "FileKey"})
+                               "AutoDelete", "Encrypt", "LockMin", "LockIdle", "LoadAuto", "Backup", "MinTray",
+                               "CalOnTop", "CursorPos", "BackColor", "FileKey"})
         w.pref("Options", option);
 
     for (const char* font : {"FontName", "FontSize", "FontBold", "FontColor", "FontItalic", "FontUnderline"})

@@ -9,10 +9,10 @@ namespace velk {
 
 // What the exit writes that lives in the windows rather than in the preferences.
 struct WindowSnapshot {
-    int state = 0;  // main window: 0 normal, 1 minimised, 2 maximised
+    int state = 0;                                 // main window: 0 normal, 1 minimised, 2 maximised
     int top = 0, left = 0, height = 0, width = 0;  // main window, twips
     int calTop = 0, calLeft = 0;                   // calendar window, twips (shown or hidden)
-    bool toolbarChecked = false;    // the check marks of the first four View menu items
+    bool toolbarChecked = false;                   // the check marks of the first four View menu items
     bool formatBarChecked = false;
     bool navBarChecked = false;
     bool statBarChecked = false;

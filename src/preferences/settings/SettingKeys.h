@@ -111,8 +111,8 @@ constexpr bool fieldMatchesType(const SettingKey& key)
     case SettingType::Int32: return std::holds_alternative<qint32 Preferences::*>(key.field);
     case SettingType::Single: return std::holds_alternative<float Preferences::*>(key.field);
     case SettingType::Text:
-        return std::holds_alternative<QString Preferences::*>(key.field)
-               || std::holds_alternative<RecentSlot>(key.field);
+        return std::holds_alternative<QString Preferences::*>(key.field) ||
+               std::holds_alternative<RecentSlot>(key.field);
     }
     return false;
 }

@@ -14,17 +14,13 @@ QString SettingsStore::defaultFilePath()
 {
     // The generic location is the bare XDG folder; the application's own location would
     // add organisation and application names that depend on QCoreApplication's setup.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Velk Diary/Velk Diary.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Velk Diary/Velk Diary.ini");
 }
 
-SettingsStore::SettingsStore()
-    : SettingsStore(defaultFilePath())
-{
-}
+SettingsStore::SettingsStore() : SettingsStore(defaultFilePath()) {}
 
-SettingsStore::SettingsStore(const QString& filePath)
-    : path_(filePath)
+SettingsStore::SettingsStore(const QString& filePath) : path_(filePath)
 {
     QFile file(path_);
     if (file.open(QIODevice::ReadOnly))

@@ -35,10 +35,8 @@ bool isUserInput(QEvent::Type type)
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::Wheel:
-    case QEvent::TouchBegin:
-        return true;
-    default:
-        return false;
+    case QEvent::TouchBegin: return true;
+    default: return false;
     }
 }
 

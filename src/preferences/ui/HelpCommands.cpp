@@ -65,19 +65,14 @@ HelpWindow& HelpCommands::helpWindow()
 void HelpCommands::mnuHelpItem_Click(int Index)
 {
     switch (Index) {
-    case HelpItem::HelpTopics:
-        helpWindow().showTopic(ContentsTopic);
-        break;
-    case HelpItem::ContextHelp:
-        QWhatsThis::enterWhatsThisMode();
-        break;
+    case HelpItem::HelpTopics: helpWindow().showTopic(ContentsTopic); break;
+    case HelpItem::ContextHelp: QWhatsThis::enterWhatsThisMode(); break;
     case HelpItem::About: {
         frmAbout about(g, &f);
         g.ui.exec(about);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -38,8 +38,8 @@ SpellingOptions::SpellingOptions(DiaryGlobals& globals, QWidget* parent)
     ComboSpellLanguage->addItem(QStringLiteral("None"), QString::fromUtf16(spelling::NoLanguage));
     for (const spelling::DictionaryInfo& d : installed)
         ComboSpellLanguage->addItem(d.name, d.code);
-    const QString code = g.SpellLanguage.isEmpty() ? spelling::defaultDictionaryCode(installed, QLocale::system())
-                                                   : g.SpellLanguage;
+    const QString code =
+        g.SpellLanguage.isEmpty() ? spelling::defaultDictionaryCode(installed, QLocale::system()) : g.SpellLanguage;
     m_loadedIndex = std::max(0, ComboSpellLanguage->findData(code));
     ComboSpellLanguage->setCurrentIndex(m_loadedIndex);
     CheckSpellAsYouType->setChecked(g.SpellAsYouType != 0);
@@ -47,7 +47,8 @@ SpellingOptions::SpellingOptions(DiaryGlobals& globals, QWidget* parent)
     QString problem;
     if (installed.isEmpty())
         problem = spelling::noDictionaryMessage(QLocale::system());
-    else if (g.Spelling.state() == SpellChecker::State::Failed || g.Spelling.state() == SpellChecker::State::NoDictionary)
+    else if (g.Spelling.state() == SpellChecker::State::Failed ||
+             g.Spelling.state() == SpellChecker::State::NoDictionary)
         problem = g.Spelling.problem();
     LabelSpelling->setText(problem);
     LabelSpelling->setVisible(!problem.isEmpty());

@@ -29,8 +29,8 @@ void DiaryGlobals::LoadSettings()
 {
     const SettingsStore store;
     loadPreferences(store, *this, screenWidthTwips());
-    CalendarPlaceSaved = !store.readString(QStringLiteral("Windows"), QStringLiteral("CalLeft")).isEmpty()
-        && !store.readString(QStringLiteral("Windows"), QStringLiteral("CalTop")).isEmpty();
+    CalendarPlaceSaved = !store.readString(QStringLiteral("Windows"), QStringLiteral("CalLeft")).isEmpty() &&
+                         !store.readString(QStringLiteral("Windows"), QStringLiteral("CalTop")).isEmpty();
 }
 
 WindowSnapshot DiaryGlobals::windowSnapshot() const

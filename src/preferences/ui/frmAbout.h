@@ -18,10 +18,10 @@ public:
 
     QLabel* Picture1 = nullptr;
     QLabel* Picture2 = nullptr;
-    QLabel* Label1 = nullptr;  // the version line
-    QLabel* Label2 = nullptr;  // "A Diary / Journal with Calendar"
-    QLineEdit* Text1 = nullptr;  // the home page
-    QLineEdit* Text2 = nullptr;  // the support address
+    QLabel* Label1 = nullptr;         // the version line
+    QLabel* Label2 = nullptr;         // "A Diary / Journal with Calendar"
+    QLineEdit* Text1 = nullptr;       // the home page
+    QLineEdit* Text2 = nullptr;       // the support address
     QPushButton* Command1 = nullptr;  // "&View"
     QPushButton* Command2 = nullptr;  // "&Email"
     QPushButton* Command3 = nullptr;  // OK

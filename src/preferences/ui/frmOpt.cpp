@@ -176,11 +176,11 @@ void frmOpt::buildSecurityTab(QWidget* panel)
     CheckEncrypt = checkBox("CheckEncrypt", "&Encrypt Diary   (when creating or compacting)");
     // Said plainly: the file key is written in the settings and in the README, so it
     // only keeps other programs from reading the file casually.
-    LabelFileKey = named(new QLabel(QStringLiteral(
-                             "Without a password the diary is encrypted with the file key, which is no "
-                             "secret: it keeps other programs from reading the file casually. "
-                             "Only a password protects the diary.")),
-                         "LabelFileKey");
+    LabelFileKey =
+        named(new QLabel(QStringLiteral("Without a password the diary is encrypted with the file key, which is no "
+                                        "secret: it keeps other programs from reading the file casually. "
+                                        "Only a password protects the diary.")),
+              "LabelFileKey");
     LabelFileKey->setWordWrap(true);
     LabelFileKey->setIndent(20);
     auto* globalLayout = new QVBoxLayout(global);

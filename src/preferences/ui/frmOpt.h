@@ -50,7 +50,7 @@ public:
     QLabel* LabelFileKey = nullptr;  // what "Encrypt Diary" without a password is
     QLabel* LabelLockIdle = nullptr;
     QSpinBox* SpinLockIdle = nullptr;  // LockIdle, minutes; 0 "Never"
-    QPushButton* Command4 = nullptr;  // "C&hange Password"
+    QPushButton* Command4 = nullptr;   // "C&hange Password"
     // Miscellaneous
     QCheckBox* CheckAutoSave = nullptr;
     QCheckBox* CheckAutoDelete = nullptr;

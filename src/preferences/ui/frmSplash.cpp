@@ -48,8 +48,7 @@ QPixmap SplashPicture()
     line.setPixelSize(12);
     p.setFont(line);
     p.setPen(QColor(210, 222, 240));
-    p.drawText(QRect(140, 140, 320, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Version ") + appVersion());
+    p.drawText(QRect(140, 140, 320, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version ") + appVersion());
 
     p.setPen(QPen(QColor(255, 255, 255, 120), 1));
     p.drawRect(picture.rect().adjusted(0, 0, -1, -1));

@@ -16,10 +16,10 @@ class frmWarn : public QDialog {
 public:
     explicit frmWarn(DiaryGlobals& g, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;           // "Important"
+    QLabel* Label1 = nullptr;              // "Important"
     QTextBrowser* RichTextBox1 = nullptr;  // the notes
-    QCheckBox* Check1 = nullptr;        // "&Don't show this warning again"
-    QPushButton* Command1 = nullptr;    // OK
+    QCheckBox* Check1 = nullptr;           // "&Don't show this warning again"
+    QPushButton* Command1 = nullptr;       // OK
 
     void Command1_Click();
 

@@ -77,8 +77,8 @@ bool PrintDevice::endDoc()
     if (!m_painter.isActive())
         return m_pages == 0;
     if (!m_painter.end() || m_printer.printerState() == QPrinter::Error) {
-        m_failure = QStringLiteral("The file %1 cannot be written.")
-                        .arg(QDir::toNativeSeparators(m_printer.outputFileName()));
+        m_failure =
+            QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(m_printer.outputFileName()));
         return false;
     }
     return true;

@@ -37,7 +37,7 @@ PrintSides sidesOf(QPrinter::DuplexMode duplex, QPageLayout::Orientation orienta
 }  // namespace
 
 std::optional<JobSettings> ShowPrinterProperties(Interaction& ui, QWidget* parent, const QString& printer,
-                                                      const JobSettings& settings)
+                                                 const JobSettings& settings)
 {
     QPrinter device;
     if (printer == PdfTargetName)

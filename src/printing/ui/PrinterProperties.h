@@ -15,6 +15,6 @@ class Interaction;
 // objectName of the dialog: "PrinterProperties". The printer is the one chosen in the
 // print dialog; the properties dialog does not offer another. Nothing when cancelled.
 std::optional<JobSettings> ShowPrinterProperties(Interaction& ui, QWidget* parent, const QString& printer,
-                                                      const JobSettings& settings);
+                                                 const JobSettings& settings);
 
 }  // namespace velk

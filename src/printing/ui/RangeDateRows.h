@@ -17,8 +17,8 @@
 namespace velk {
 
 struct RangeDateRows {
-    QLabel* from = nullptr;  // "&from:"
-    QLabel* to = nullptr;    // "&to:"
+    QLabel* from = nullptr;          // "&from:"
+    QLabel* to = nullptr;            // "&to:"
     std::array<QLabel*, 2> dates{};  // the from and to date keys
     std::array<QScrollBar*, 2> bars{};
 };

@@ -16,8 +16,8 @@ namespace {
 // "Letter (8.5 x 11 in), Portrait": the size in the unit the paper is defined in.
 QString paperText(const JobSettings& job)
 {
-    const QPageSize::Unit unit = job.paper.definitionUnits() == QPageSize::Inch ? QPageSize::Inch
-                                                                                 : QPageSize::Millimeter;
+    const QPageSize::Unit unit =
+        job.paper.definitionUnits() == QPageSize::Inch ? QPageSize::Inch : QPageSize::Millimeter;
     const QSizeF size = job.paper.size(unit);
     return QStringLiteral("%1 (%2 x %3 %4), %5")
         .arg(job.paper.name())
@@ -29,8 +29,7 @@ QString paperText(const JobSettings& job)
 
 }  // namespace
 
-frmPageSetup::frmPageSetup(const print::Margins& margins, const JobSettings& job, QWidget* parent)
-    : QDialog(parent)
+frmPageSetup::frmPageSetup(const print::Margins& margins, const JobSettings& job, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPageSetup"));
     setWindowTitle(QStringLiteral("Page Setup"));

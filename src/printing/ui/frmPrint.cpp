@@ -149,7 +149,8 @@ bool frmPrint::refreshPrinters(bool always)
         return true;
     const QList<PrinterInfo> printers = g.printers.list();
     const auto listed = [&printers](const QString& name) {
-        return std::any_of(printers.begin(), printers.end(), [&name](const PrinterInfo& p) { return p.deviceName == name; });
+        return std::any_of(printers.begin(), printers.end(),
+                           [&name](const PrinterInfo& p) { return p.deviceName == name; });
     };
     bool kept = true;
     if (!listed(g.printers.current())) {

@@ -54,18 +54,18 @@ public:
     QLabel* Label10 = nullptr;
     QLabel* Label11 = nullptr;  // port
     QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;  // always empty
+    QLabel* Label13 = nullptr;        // always empty
     QPushButton* Command3 = nullptr;  // "&Properties"
     QPushButton* Command4 = nullptr;  // "Page Set&up"
     QGroupBox* Frame1 = nullptr;      // "Print range"
     std::array<QRadioButton*, 4> Option1{};
-    QLabel* Label5 = nullptr;  // "&from:"
-    QLabel* Label4 = nullptr;  // "&to:"
+    QLabel* Label5 = nullptr;         // "&from:"
+    QLabel* Label4 = nullptr;         // "&to:"
     std::array<QLabel*, 2> Label3{};  // the from and to date keys
     std::array<QScrollBar*, 2> HScroll1{};
-    QCheckBox* Check1 = nullptr;  // "Seperate Page for &Each Entry"
-    QPushButton* Command1 = nullptr;  // OK
-    QPushButton* Command2 = nullptr;  // Cancel
+    QCheckBox* Check1 = nullptr;          // "Seperate Page for &Each Entry"
+    QPushButton* Command1 = nullptr;      // OK
+    QPushButton* Command2 = nullptr;      // Cancel
     RichTextBox* RichTextBox1 = nullptr;  // never shown: the document under construction
 
     int PrintCancelled = 0;
@@ -112,8 +112,8 @@ private:
     std::unique_ptr<store::Recordset> m_entries;  // the Diary table in date order
     int m_entryCount = 0;
     std::unique_ptr<PrintDevice> m_device;  // while a job runs
-    QList<PrinterInfo> m_printers;           // as Combo1 lists them
-    QTimer* m_printerWatch = nullptr;        // asks the print system for changes
+    QList<PrinterInfo> m_printers;          // as Combo1 lists them
+    QTimer* m_printerWatch = nullptr;       // asks the print system for changes
 };
 
 }  // namespace velk

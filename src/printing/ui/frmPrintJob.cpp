@@ -58,8 +58,8 @@ void frmPrint::Command1_Click()
     if (printing())
         return;
     const int range = chosenRange();
-    if (range == PrintRange::Range
-        && print::rangeKind(Label3[0]->text(), Label3[1]->text()) == print::RangeKind::Invalid) {
+    if (range == PrintRange::Range &&
+        print::rangeKind(Label3[0]->text(), Label3[1]->text()) == print::RangeKind::Invalid) {
         // The dialog stays open for the dates to be corrected.
         g.msg(InvalidDateRange);
         return;
@@ -69,8 +69,8 @@ void frmPrint::Command1_Click()
     // what there is.
     const QString chosenPrinter = g.printers.current();
     if (!refreshPrinters(true)) {
-        g.msg(ErrorPrinting + QLatin1Char('\n')
-              + QStringLiteral("The printer %1 is no longer installed.").arg(chosenPrinter));
+        g.msg(ErrorPrinting + QLatin1Char('\n') +
+              QStringLiteral("The printer %1 is no longer installed.").arg(chosenPrinter));
         return;
     }
 
@@ -120,9 +120,8 @@ std::optional<QString> frmPrint::finishJob(const QString& printerName, const Job
 {
     // Cancel means "do not print": the pages made so far go to the printer only when
     // the user says so.
-    if (PrintCancelled && m_device->pages() > 0
-        && g.msg(pagesMadeQuestion(m_device->pages()), MsgButtons::YesNoDefaultNo, MsgIcon::Question)
-               != MsgAnswer::Yes) {
+    if (PrintCancelled && m_device->pages() > 0 &&
+        g.msg(pagesMadeQuestion(m_device->pages()), MsgButtons::YesNoDefaultNo, MsgIcon::Question) != MsgAnswer::Yes) {
         m_device->discard();
         return std::nullopt;
     }

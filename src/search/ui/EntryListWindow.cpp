@@ -70,9 +70,15 @@ EntryListWindow::EntryListWindow(DiaryGlobals& globals, frmMain& window, const Q
     connect(List1, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row) { choose(row); });
 }
 
-void EntryListWindow::clearRows() { List1->clear(); }
+void EntryListWindow::clearRows()
+{
+    List1->clear();
+}
 
-int EntryListWindow::rowCount() const { return List1->topLevelItemCount(); }
+int EntryListWindow::rowCount() const
+{
+    return List1->topLevelItemCount();
+}
 
 void EntryListWindow::addRow(const QString& key, const QString& text, int position, int length)
 {

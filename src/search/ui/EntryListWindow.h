@@ -21,8 +21,8 @@ class EntryListWindow : public QWidget {
 public:
     EntryListWindow(DiaryGlobals& g, frmMain& m, const QString& objectName, const QString& caption);
 
-    QLabel* Label1 = nullptr;        // what the list holds
-    QTreeWidget* List1 = nullptr;    // the entries: "Date", "Text"
+    QLabel* Label1 = nullptr;         // what the list holds
+    QTreeWidget* List1 = nullptr;     // the entries: "Date", "Text"
     QPushButton* Command1 = nullptr;  // "Close"
 
     void clearRows();

@@ -45,8 +45,9 @@ void LookBackCommands::announceOnThisDay()
     StatusPanel* tip = m.StatusBar1->panel(QStringLiteral("VelkTip"));
     if (count == 0 || !tip)
         return;
-    tip->setText(count == 1 ? QStringLiteral("On this day: 1 entry from an earlier year (View, On This Day)")
-                            : QStringLiteral("On this day: %1 entries from earlier years (View, On This Day)").arg(count));
+    tip->setText(count == 1
+                     ? QStringLiteral("On this day: 1 entry from an earlier year (View, On This Day)")
+                     : QStringLiteral("On this day: %1 entries from earlier years (View, On This Day)").arg(count));
 }
 
 frmOnThisDay& LookBackCommands::onThisDayWindow()

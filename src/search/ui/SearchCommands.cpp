@@ -61,9 +61,21 @@ void SearchCommands::findNext()
         g.msg(finishedEntryMessage());
 }
 
-frmFind& SearchCommands::showFind() { return showOne(m_find, m, g); }
-frmRep& SearchCommands::showReplace() { return showOne(m_replace, m, g); }
-frmFind* SearchCommands::find() const { return openOne(m_find); }
-frmRep* SearchCommands::replace() const { return openOne(m_replace); }
+frmFind& SearchCommands::showFind()
+{
+    return showOne(m_find, m, g);
+}
+frmRep& SearchCommands::showReplace()
+{
+    return showOne(m_replace, m, g);
+}
+frmFind* SearchCommands::find() const
+{
+    return openOne(m_find);
+}
+frmRep* SearchCommands::replace() const
+{
+    return openOne(m_replace);
+}
 
 }  // namespace velk

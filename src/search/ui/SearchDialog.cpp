@@ -16,7 +16,10 @@ namespace velk {
 SearchDialog::SearchDialog(DiaryGlobals& globals, frmMain& window, const QString& objectName, const QString& caption,
                            int widthTwips, int heightTwips)
     : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      g(globals), m(window), m_widthTwips(widthTwips), m_heightTwips(heightTwips)
+      g(globals),
+      m(window),
+      m_widthTwips(widthTwips),
+      m_heightTwips(heightTwips)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -64,7 +67,10 @@ SearchDialog::SearchDialog(DiaryGlobals& globals, frmMain& window, const QString
     showOptions();
 }
 
-RichTextBox& SearchDialog::editor() const { return *m.MainText1; }
+RichTextBox& SearchDialog::editor() const
+{
+    return *m.MainText1;
+}
 
 void SearchDialog::focusFindText()
 {
@@ -139,6 +145,9 @@ void SearchDialog::reject()
     close();
 }
 
-void SearchDialog::Command2_Click() { reject(); }
+void SearchDialog::Command2_Click()
+{
+    reject();
+}
 
 }  // namespace velk

@@ -19,10 +19,10 @@ class frmMain;
 class SearchDialog : public QDialog {
     Q_OBJECT
 public:
-    QLabel* Label1 = nullptr;        // "Fi&nd What:"
-    QLineEdit* Text1 = nullptr;      // the text to find
-    QCheckBox* Check1 = nullptr;     // " Match &case"
-    QCheckBox* Check2 = nullptr;     // " Match &whole word only"
+    QLabel* Label1 = nullptr;         // "Fi&nd What:"
+    QLineEdit* Text1 = nullptr;       // the text to find
+    QCheckBox* Check1 = nullptr;      // " Match &case"
+    QCheckBox* Check2 = nullptr;      // " Match &whole word only"
     QPushButton* Command1 = nullptr;  // "&Find Next", the default button
     QPushButton* Command2 = nullptr;  // "Cancel" (Esc)
 

@@ -9,7 +9,10 @@ namespace velk {
 
 namespace {
 
-int monthIndex(int yearMonth) { return (yearMonth / 100) * 12 + (yearMonth % 100 - 1); }
+int monthIndex(int yearMonth)
+{
+    return (yearMonth / 100) * 12 + (yearMonth % 100 - 1);
+}
 
 }  // namespace
 
@@ -27,7 +30,10 @@ void WordsChart::setWordsPerMonth(std::map<int, qint64> words)
     update();
 }
 
-QSize WordsChart::sizeHint() const { return {fontMetrics().height() * 30, fontMetrics().height() * 10}; }
+QSize WordsChart::sizeHint() const
+{
+    return {fontMetrics().height() * 30, fontMetrics().height() * 10};
+}
 
 void WordsChart::paintEvent(QPaintEvent*)
 {
@@ -53,7 +59,8 @@ void WordsChart::paintEvent(QPaintEvent*)
     for (const auto& [month, words] : m_words) {
         const int i = monthIndex(month) - first;
         const int height = int(double(area.height()) * double(words) / double(most));
-        const QRectF r(area.left() + i * width, area.bottom() - height, std::max(1.0, width - (width > 3 ? 1 : 0)), height);
+        const QRectF r(area.left() + i * width, area.bottom() - height, std::max(1.0, width - (width > 3 ? 1 : 0)),
+                       height);
         p.fillRect(r, bar);
     }
     // Each year's mark and, where there is room, its number.

@@ -74,7 +74,10 @@ void frmFind::Command4_Click()
     frmFindAll::of(g, m).FindAll({g.FindText, searchOptions(g)});
 }
 
-bool frmFind::advanced() const { return Command3->text() == BasicCaption; }
+bool frmFind::advanced() const
+{
+    return Command3->text() == BasicCaption;
+}
 
 void frmFind::Command3_Click()
 {
@@ -169,6 +172,9 @@ bool frmFind::searchDiary(int options)
     return true;
 }
 
-void frmFind::showEntry(const QString& key) { ShowEntryOf(g, key); }
+void frmFind::showEntry(const QString& key)
+{
+    ShowEntryOf(g, key);
+}
 
 }  // namespace velk

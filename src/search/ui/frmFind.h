@@ -17,7 +17,8 @@ public:
     QGroupBox* Frame1 = nullptr;      // "Advanced Options"
     QCheckBox* Check3 = nullptr;      // "Searh Entire Diary"
     QCheckBox* Check4 = nullptr;      // "Begin at First Entry", enabled while Check3 is checked
-    QPushButton* Command4 = nullptr;  // "Find A&ll" (Alt+A is "&Advanced >"): every entry that holds the text, in a list
+    QPushButton* Command4 =
+        nullptr;  // "Find A&ll" (Alt+A is "&Advanced >"): every entry that holds the text, in a list
 
     void Command1_Click();
     void Command3_Click();

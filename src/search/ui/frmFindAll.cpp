@@ -19,7 +19,10 @@ namespace {
 const QString WindowName = QStringLiteral("frmFindAll");
 
 // Lets the rows added so far be painted; no input is taken while the diary is read.
-void paintRows() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void paintRows()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 }  // namespace
 
@@ -63,8 +66,8 @@ void frmFindAll::FindAll(const search::Query& query)
             [&](const search::ScanFind& found) {
                 if (!shownListed && found.hit.key > shownKey)
                     listShown();
-                addRow(found.hit.key, search::excerptAround(found.text, found.hit.position, length),
-                       found.hit.position, length);
+                addRow(found.hit.key, search::excerptAround(found.text, found.hit.position, length), found.hit.position,
+                       length);
                 if (rowCount() == 1)
                     paintRows();
                 return true;
@@ -80,7 +83,7 @@ void frmFindAll::FindAll(const search::Query& query)
         Label1->setText(e.description());
         return;
     }
-    Label1->setText(rowCount() == 0 ? QStringLiteral("\"%1\" was not found.").arg(query.text)
+    Label1->setText(rowCount() == 0   ? QStringLiteral("\"%1\" was not found.").arg(query.text)
                     : rowCount() == 1 ? QStringLiteral("1 page holds \"%1\":").arg(query.text)
                                       : QStringLiteral("%1 pages hold \"%2\":").arg(rowCount()).arg(query.text));
 }

@@ -26,11 +26,13 @@ qint64 storedPageHash(Database& db, const QString& page)
 {
     using namespace DiaryField;
     if (page == NotesPage) {
-        Statement query(db.handle(), QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid LIMIT 1").arg(Text, NotesTable));
+        Statement query(db.handle(),
+                        QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid LIMIT 1").arg(Text, NotesTable));
         return query.step() ? PageHash(query.columnBytes(0), 0) : 0;
     }
-    Statement query(db.handle(), QStringLiteral("SELECT \"%1\", \"%2\" FROM \"%3\" WHERE \"%4\" = ?1")
-                                     .arg(Text, Color, DiaryTable, Date));
+    Statement query(
+        db.handle(),
+        QStringLiteral("SELECT \"%1\", \"%2\" FROM \"%3\" WHERE \"%4\" = ?1").arg(Text, Color, DiaryTable, Date));
     query.bindText(1, page);
     if (!query.step())
         return 0;
@@ -74,8 +76,9 @@ void EnsureAgreedTable(Database& db)
 void AddAgreedHashes(Database& db, const QString& page, const QSet<qint64>& hashes)
 {
     using namespace AgreedField;
-    Statement insert(db.handle(), QStringLiteral("INSERT OR IGNORE INTO \"%1\" (\"%2\", \"%3\") VALUES (?1, ?2)")
-                                      .arg(AgreedTable, Page, Hash));
+    Statement insert(
+        db.handle(),
+        QStringLiteral("INSERT OR IGNORE INTO \"%1\" (\"%2\", \"%3\") VALUES (?1, ?2)").arg(AgreedTable, Page, Hash));
     for (qint64 hash : hashes) {
         if (hash == 0)
             continue;

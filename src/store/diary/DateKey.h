@@ -24,7 +24,10 @@ namespace store {
 
 // "yyyy/mm/dd".
 QString DateKey(int year, int month, int day);
-inline QString DateKey(const QDate& d) { return DateKey(d.year(), d.month(), d.day()); }
+inline QString DateKey(const QDate& d)
+{
+    return DateKey(d.year(), d.month(), d.day());
+}
 
 }  // namespace store
 

@@ -9,8 +9,8 @@ namespace velk::store {
 void CreateDiaryFile(const QString& path, bool encrypt, const QString& fileKey)
 {
     // CreateDatabase refuses an existing path before touching it; what it makes is ours.
-    std::unique_ptr<Database> db = Database::CreateDatabase(
-        path, DiaryLocale, DbOption::Version30 | (encrypt ? DbOption::Encrypt : 0), fileKey);
+    std::unique_ptr<Database> db =
+        Database::CreateDatabase(path, DiaryLocale, DbOption::Version30 | (encrypt ? DbOption::Encrypt : 0), fileKey);
     try {
         db->Execute(CreateDiaryStatement);
         db->Execute(CreateNotesStatement);
@@ -79,9 +79,9 @@ QStringList DiaryDateKeys(Database& database)
 {
     // The same rows and order as the Diary recordset's walk on DateIndex, which leaves
     // out a Null key too.
-    detail::Statement query(
-        database.handle(),
-        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%1\" IS NOT NULL ORDER BY \"%1\"").arg(DiaryField::Date, DiaryTable));
+    detail::Statement query(database.handle(),
+                            QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%1\" IS NOT NULL ORDER BY \"%1\"")
+                                .arg(DiaryField::Date, DiaryTable));
     QStringList keys;
     while (query.step())
         keys << query.columnText(0);

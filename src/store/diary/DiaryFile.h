@@ -34,8 +34,7 @@ void CreateDiaryFile(const QString& path, bool encrypt, const QString& fileKey =
 // Opens exclusively, with ";PWD=" + password when password is not empty, opens the
 // Diary recordset and upgrades a two-column diary silently. Throws DbError:
 // NotValidPassword when the key is missing or wrong; any other number otherwise.
-OpenedDiary OpenDiaryFile(const QString& path, const QString& password,
-                          const QString& fileKey = DefaultFileKey);
+OpenedDiary OpenDiaryFile(const QString& path, const QString& password, const QString& fileKey = DefaultFileKey);
 
 // The two halves of OpenDiaryFile, for an opening that asks for the password between
 // them. The first opens the database exclusively (throws NotValidPassword as above;

@@ -34,8 +34,9 @@ void WriteRecovery(Database& db, const RecoveryRecord& record)
 {
     using namespace RecoveryField;
     InTransaction(db, [&] {
-        db.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (\"%2\" TEXT NOT NULL, \"%3\" LONGTEXT, \"%4\" TEXT)")
-                       .arg(RecoveryTable, Page, Text, Typed));
+        db.Execute(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (\"%2\" TEXT NOT NULL, \"%3\" LONGTEXT, \"%4\" TEXT)")
+                .arg(RecoveryTable, Page, Text, Typed));
         db.Execute(QStringLiteral("DELETE FROM \"%1\"").arg(RecoveryTable));
         Statement insert(db.handle(), QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"%3\", \"%4\") VALUES (?1, ?2, ?3)")
                                           .arg(RecoveryTable, Page, Text, Typed));

@@ -111,7 +111,10 @@ QByteArray readFirstBytes(const QString& path, int count)
 
 }  // namespace
 
-QByteArray fileSalt(const QString& path) { return readFirstBytes(path, FileSaltBytes); }
+QByteArray fileSalt(const QString& path)
+{
+    return readFirstBytes(path, FileSaltBytes);
+}
 
 FileLook lookAtFile(const QString& path)
 {

@@ -17,7 +17,7 @@ struct CipherKey {
     enum class Kind { Plain, FileKey, Password };
     Kind kind = Kind::Plain;
     PasswordKdf kdf = PasswordKdf::Argon2id;  // how a Password key was derived
-    QByteArray salt;                           // the file's salt a Password key belongs to
+    QByteArray salt;                          // the file's salt a Password key belongs to
     // What sqlite3_key is given: "x'<64 hex digits>'" for a FileKey; for a Password,
     // "x'<64 hex key><32 hex salt>'", so a new file is written with that salt and an
     // existing one (whose salt it is) opens without another derivation.
@@ -50,8 +50,8 @@ struct FileLook {
     bool exists = false;
     bool isFile = false;
     qint64 size = 0;
-    bool plainHeader = false;      // starts "SQLite format 3\0"
-    bool couldBeEncrypted = false; // no plain header, whole pages of SQLCipher's smallest size
+    bool plainHeader = false;       // starts "SQLite format 3\0"
+    bool couldBeEncrypted = false;  // no plain header, whole pages of SQLCipher's smallest size
 };
 FileLook lookAtFile(const QString& path);
 

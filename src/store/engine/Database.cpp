@@ -28,7 +28,10 @@ struct Database::Impl {
 
 namespace {
 
-DbError closedError() { return DbError(DbErr::Closed, QStringLiteral("The database is closed")); }
+DbError closedError()
+{
+    return DbError(DbErr::Closed, QStringLiteral("The database is closed"));
+}
 
 void removeWithJournal(const QString& path)
 {
@@ -63,16 +66,16 @@ Database::~Database()
         d->session.close();
 }
 
-std::unique_ptr<Database> Database::CreateDatabase(const QString& path, const QString& /*locale*/,
-                                                   int options, const QString& fileKey)
+std::unique_ptr<Database> Database::CreateDatabase(const QString& path, const QString& /*locale*/, int options,
+                                                   const QString& fileKey)
 {
     // The locale names Jet's sort order; SQLite keeps UTF-8 text and the keys are ASCII.
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
         throw DbError(DbErr::FileExists, QStringLiteral("The file already exists: %1").arg(path));
     // Readable by the user only, whatever the umask: a diary is nobody else's.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd == -1) {
         const int error = errno;
         if (error == EEXIST)
@@ -83,8 +86,7 @@ std::unique_ptr<Database> Database::CreateDatabase(const QString& path, const QS
     ::close(fd);
     // From here on the file is ours: a failure removes it again.
     try {
-        const CipherKey key =
-            (options & DbOption::Encrypt) ? CipherKey::fromFileKey(fileKey) : CipherKey::plain();
+        const CipherKey key = (options & DbOption::Encrypt) ? CipherKey::fromFileKey(fileKey) : CipherKey::plain();
         Connection c = Connection::openExisting(path, false);
         detail::applyKey(c, key);
         c.exec(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL"));
@@ -104,8 +106,7 @@ std::unique_ptr<Database> Database::CreateDatabase(const QString& path, const QS
 }
 
 std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclusive, bool readOnly,
-                                                 const QString& connect, const QString& fileKey,
-                                                 FullCheck check)
+                                                 const QString& connect, const QString& fileKey, FullCheck check)
 {
     const detail::FileLook look = detail::lookAtFile(path);
     if (!look.isFile)
@@ -234,8 +235,8 @@ void Database::CompactDatabase(const QString& source, const QString& destination
     db->Close();
 }
 
-void Database::CompactDatabase(const QString& source, const QString& destination, const QString& locale,
-                               int options, const PasswordKey& key, const QString& fileKey)
+void Database::CompactDatabase(const QString& source, const QString& destination, const QString& locale, int options,
+                               const PasswordKey& key, const QString& fileKey)
 {
     if (key.isEmpty())
         return CompactDatabase(source, destination, locale, options, QString(), fileKey);
@@ -274,8 +275,8 @@ void Database::NewPassword(const QString& oldPassword, const QString& newPasswor
         throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
     // The same password on a diary of the Argon2id form changes nothing; on one of the
     // older form it rewrites it: a password change is when it moves.
-    if (!newPassword.isEmpty() && newPassword == oldPassword && s.key.kind == CipherKey::Kind::Password
-        && s.key.kdf == detail::PasswordKdf::Argon2id)
+    if (!newPassword.isEmpty() && newPassword == oldPassword && s.key.kind == CipherKey::Kind::Password &&
+        s.key.kdf == detail::PasswordKdf::Argon2id)
         return;
     changeKey(newPassword);
 }
@@ -364,8 +365,8 @@ PasswordKey PasswordKey::fromPassword(const QString& password)
     if (password.isEmpty())
         return key;
     auto held = std::make_shared<detail::HeldKey>();
-    held->current = CipherKey::fromPassword(SecretBytes::fromUtf8(password), detail::PasswordKdf::Argon2id,
-                                            detail::newFileSalt());
+    held->current =
+        CipherKey::fromPassword(SecretBytes::fromUtf8(password), detail::PasswordKdf::Argon2id, detail::newFileSalt());
     key.m_key = std::move(held);
     return key;
 }
@@ -384,14 +385,29 @@ void Database::VerifyIntegrity()
     d->session.checkBeforeWrite();
 }
 
-bool Database::IntegrityVerified() const { return !d->session.fullCheckPending; }
+bool Database::IntegrityVerified() const
+{
+    return !d->session.fullCheckPending;
+}
 
-bool Database::IsEncrypted() const { return d->session.key.encrypted(); }
+bool Database::IsEncrypted() const
+{
+    return d->session.key.encrypted();
+}
 
-QString Database::path() const { return d->session.path; }
+QString Database::path() const
+{
+    return d->session.path;
+}
 
-void Database::Close() { d->session.close(); }
+void Database::Close()
+{
+    d->session.close();
+}
 
-sqlite3* Database::handle() const { return d->session.connection.handle(); }
+sqlite3* Database::handle() const
+{
+    return d->session.connection.handle();
+}
 
 }  // namespace velk::store

@@ -64,8 +64,7 @@ public:
     // Creates a new database at path; throws FileExists (and never touches the file)
     // when the path exists. options: Version30 | Encrypt. An encrypted new file is keyed
     // with fileKey.
-    static std::unique_ptr<Database> CreateDatabase(const QString& path, const QString& locale,
-                                                    int options,
+    static std::unique_ptr<Database> CreateDatabase(const QString& path, const QString& locale, int options,
                                                     const QString& fileKey = DefaultFileKey);
 
     // Opens exclusively. connect is "" or ";PWD=<password>". A protected file opened
@@ -80,13 +79,11 @@ public:
     // about to be written: every write (Execute, Update, Delete, NewPassword) runs the
     // check first and throws NotADatabase, writing nothing, on a damaged file.
     static std::unique_ptr<Database> OpenDatabase(const QString& path, bool exclusive, bool readOnly,
-                                                  const QString& connect,
-                                                  const QString& fileKey = DefaultFileKey,
+                                                  const QString& connect, const QString& fileKey = DefaultFileKey,
                                                   FullCheck check = FullCheck::AtOpen);
     // The same with the key of an earlier opening (Key()); an empty key is no password.
     static std::unique_ptr<Database> OpenDatabase(const QString& path, bool exclusive, bool readOnly,
-                                                  const PasswordKey& key,
-                                                  const QString& fileKey = DefaultFileKey,
+                                                  const PasswordKey& key, const QString& fileKey = DefaultFileKey,
                                                   FullCheck check = FullCheck::AtOpen);
 
     // Writes a compacted copy of the closed database at source to destination
@@ -94,14 +91,12 @@ public:
     // keyed with fileKey) or Version30 | Decrypt (plain); neither keeps the source's form.
     // connect: the source's ";PWD=" text; the copy keeps that password (and so stays
     // encrypted whatever the options say). On failure no destination file is left.
-    static void CompactDatabase(const QString& source, const QString& destination,
-                                const QString& locale, int options, const QString& connect,
-                                const QString& fileKey = DefaultFileKey);
+    static void CompactDatabase(const QString& source, const QString& destination, const QString& locale, int options,
+                                const QString& connect, const QString& fileKey = DefaultFileKey);
     // The same for a diary whose key is held: a protected diary's copy is written in the
     // Argon2id form with that key (a diary of the older form moves to it here).
-    static void CompactDatabase(const QString& source, const QString& destination,
-                                const QString& locale, int options, const PasswordKey& key,
-                                const QString& fileKey = DefaultFileKey);
+    static void CompactDatabase(const QString& source, const QString& destination, const QString& locale, int options,
+                                const PasswordKey& key, const QString& fileKey = DefaultFileKey);
 
     void Execute(const QString& statement);
     std::unique_ptr<Recordset> OpenRecordset(const QString& table);

@@ -17,13 +17,13 @@ inline constexpr int NoSuchTable = 3078;
 inline constexpr int NoSuchField = 3265;
 inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int DuplicateKey = 3022;
-inline constexpr int NullKey = 3058;           // a key field left Null
-inline constexpr int NoSuchIndex = 3800;       // SetIndex: the table has no such index
-inline constexpr int NoCurrentIndex = 3019;    // Seek before SetIndex
+inline constexpr int NullKey = 3058;         // a key field left Null
+inline constexpr int NoSuchIndex = 3800;     // SetIndex: the table has no such index
+inline constexpr int NoCurrentIndex = 3019;  // Seek before SetIndex
 inline constexpr int UpdateWithoutEdit = 3020;
-inline constexpr int SqlError = 3001;          // a statement the engine refused
-inline constexpr int IoError = 3043;           // disk or network error
-inline constexpr int Closed = 3420;            // object no longer set
+inline constexpr int SqlError = 3001;            // a statement the engine refused
+inline constexpr int IoError = 3043;             // disk or network error
+inline constexpr int Closed = 3420;              // object no longer set
 inline constexpr int ChangedNotReopened = 3801;  // NewPassword: the file has the new key, the database is closed
 }  // namespace DbErr
 

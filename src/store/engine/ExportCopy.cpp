@@ -25,14 +25,14 @@ void removeFileAndJournal(const QString& path)
 // gives it that file's mode afterwards.
 void reserveNewFile(const QString& target)
 {
-    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd == -1) {
         const int error = errno;
         if (error == EEXIST)
             throw DbError(DbErr::FileExists, QStringLiteral("The file already exists: %1").arg(target));
-        throw DbError(DbErr::IoError, QStringLiteral("Cannot create %1: %2")
-                                          .arg(target, QString::fromLocal8Bit(std::strerror(error))));
+        throw DbError(DbErr::IoError,
+                      QStringLiteral("Cannot create %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(error))));
     }
     ::close(fd);
 }

@@ -8,7 +8,10 @@ namespace velk::store {
 
 namespace {
 
-DbError noCurrentRecord() { return DbError(DbErr::NoCurrentRecord, QStringLiteral("No current record")); }
+DbError noCurrentRecord()
+{
+    return DbError(DbErr::NoCurrentRecord, QStringLiteral("No current record"));
+}
 
 DbError withoutEdit()
 {
@@ -21,11 +24,20 @@ Recordset::Recordset(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 
 Recordset::~Recordset() = default;
 
-QString Recordset::Name() const { return d->name; }
+QString Recordset::Name() const
+{
+    return d->name;
+}
 
-int Recordset::FieldCount() const { return int(d->fields.size()); }
+int Recordset::FieldCount() const
+{
+    return int(d->fields.size());
+}
 
-QStringList Recordset::FieldNames() const { return d->fields; }
+QStringList Recordset::FieldNames() const
+{
+    return d->fields;
+}
 
 FieldValue Recordset::Field(const QString& name) const
 {
@@ -101,7 +113,10 @@ void Recordset::Seek(const QString& op, const QString& key)
     }
 }
 
-bool Recordset::NoMatch() const { return d->noMatch; }
+bool Recordset::NoMatch() const
+{
+    return d->noMatch;
+}
 
 void Recordset::AddNew()
 {
@@ -180,16 +195,13 @@ void Recordset::MoveNext()
     d->cancelPending();
     switch (d->pos) {
     case Impl::Pos::OnRecord:
-    case Impl::Pos::Deleted:
-        d->moveRelative(true);
-        return;
+    case Impl::Pos::Deleted: d->moveRelative(true); return;
     case Impl::Pos::Outside:
         if (d->eof)
             throw noCurrentRecord();
         d->moveToEdge(true);
         return;
-    case Impl::Pos::Nowhere:
-        throw noCurrentRecord();
+    case Impl::Pos::Nowhere: throw noCurrentRecord();
     }
 }
 
@@ -199,22 +211,25 @@ void Recordset::MovePrevious()
     d->cancelPending();
     switch (d->pos) {
     case Impl::Pos::OnRecord:
-    case Impl::Pos::Deleted:
-        d->moveRelative(false);
-        return;
+    case Impl::Pos::Deleted: d->moveRelative(false); return;
     case Impl::Pos::Outside:
         if (d->bof)
             throw noCurrentRecord();
         d->moveToEdge(false);
         return;
-    case Impl::Pos::Nowhere:
-        throw noCurrentRecord();
+    case Impl::Pos::Nowhere: throw noCurrentRecord();
     }
 }
 
-bool Recordset::Eof() const { return d->eof; }
+bool Recordset::Eof() const
+{
+    return d->eof;
+}
 
-bool Recordset::Bof() const { return d->bof; }
+bool Recordset::Bof() const
+{
+    return d->bof;
+}
 
 int Recordset::RecordCount() const
 {
@@ -236,12 +251,9 @@ double Recordset::PercentPosition() const
         return 0.0;
     switch (d->pos) {
     case Impl::Pos::OnRecord:
-    case Impl::Pos::Deleted:
-        return double(d->rankOf(d->key)) * 100.0 / double(n);
-    case Impl::Pos::Outside:
-        return d->eof ? 100.0 : 0.0;
-    case Impl::Pos::Nowhere:
-        break;
+    case Impl::Pos::Deleted: return double(d->rankOf(d->key)) * 100.0 / double(n);
+    case Impl::Pos::Outside: return d->eof ? 100.0 : 0.0;
+    case Impl::Pos::Nowhere: break;
     }
     return 0.0;
 }

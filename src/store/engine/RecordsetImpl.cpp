@@ -196,10 +196,10 @@ void Recordset::Impl::insertBuffer()
             params << QStringLiteral("?%1").arg(columns.size());
         }
     }
-    const QString sql = columns.isEmpty()
-                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
-                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(quotedTable, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
+    const QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
+                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                .arg(quotedTable, columns.join(QStringLiteral(", ")),
+                                                     params.join(QStringLiteral(", ")));
     Statement& q = statement(sql);
     ResetOnExit reset{q};
     int p = 0;
@@ -214,7 +214,8 @@ void Recordset::Impl::updateBuffer()
     QStringList assignments;
     for (size_t i = 0; i < buffer.size(); ++i)
         if (changed[i])
-            assignments << QStringLiteral("%1 = ?%2").arg(quoteIdentifier(fields.at(int(i)))).arg(assignments.size() + 1);
+            assignments
+                << QStringLiteral("%1 = ?%2").arg(quoteIdentifier(fields.at(int(i)))).arg(assignments.size() + 1);
     if (assignments.isEmpty())
         return;
     const int rowidParam = int(assignments.size()) + 1;

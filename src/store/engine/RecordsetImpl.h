@@ -33,9 +33,9 @@ struct Recordset::Impl final : detail::SessionClient {
     QString name;
     QStringList fields;
     QString quotedTable;
-    QString keyExpr;          // the quoted key column, or rowid
-    int keyField = -1;        // index of the key column in fields; -1: ordered by rowid
-    QString primaryIndexName; // the primary key's index name; "" when the table has none
+    QString keyExpr;           // the quoted key column, or rowid
+    int keyField = -1;         // index of the key column in fields; -1: ordered by rowid
+    QString primaryIndexName;  // the primary key's index name; "" when the table has none
     bool indexSet = false;
 
     // Position

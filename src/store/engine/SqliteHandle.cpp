@@ -12,20 +12,16 @@ DbError errorFromSqlite(int rc, sqlite3* db, const QString& context)
     const QString text = context.isEmpty() ? message : context + QStringLiteral(": ") + message;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return DbError(DbErr::ExclusiveLock, text);
+    case SQLITE_LOCKED: return DbError(DbErr::ExclusiveLock, text);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-        return DbError(DbErr::NotADatabase, text);
-    case SQLITE_CANTOPEN:
-        return DbError(DbErr::CannotOpen, text);
+    case SQLITE_FORMAT: return DbError(DbErr::NotADatabase, text);
+    case SQLITE_CANTOPEN: return DbError(DbErr::CannotOpen, text);
     case SQLITE_IOERR:
     case SQLITE_FULL:
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_NOMEM:
-        return DbError(DbErr::IoError, text);
+    case SQLITE_NOMEM: return DbError(DbErr::IoError, text);
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_NOTNULL)
             return DbError(DbErr::NullKey, text);
@@ -52,7 +48,10 @@ Statement::Statement(sqlite3* db, const QString& sql) : m_db(db)
     }
 }
 
-Statement::~Statement() { finalize(); }
+Statement::~Statement()
+{
+    finalize();
+}
 
 Statement::Statement(Statement&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr)), m_stmt(std::exchange(other.m_stmt, nullptr))
@@ -96,22 +95,15 @@ void Statement::bind(int index, const FieldValue& value)
     case QMetaType::Long:
     case QMetaType::LongLong:
     case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
-        break;
+    case QMetaType::ULongLong: rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong()); break;
     case QMetaType::Float:
-    case QMetaType::Double:
-        rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
-        break;
+    case QMetaType::Double: rc = sqlite3_bind_double(m_stmt, index, v.toDouble()); break;
     case QMetaType::QByteArray: {
         const QByteArray bytes = v.toByteArray();
-        rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                 SQLITE_TRANSIENT);
+        rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
         break;
     }
-    default:
-        bindText(index, v.toString());
-        return;
+    default: bindText(index, v.toString()); return;
     }
     if (rc != SQLITE_OK)
         throw errorFromSqlite(rc, m_db, QStringLiteral("bind"));
@@ -120,8 +112,8 @@ void Statement::bind(int index, const FieldValue& value)
 void Statement::bindText(int index, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    const int rc = sqlite3_bind_text64(m_stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                       SQLITE_TRANSIENT, SQLITE_UTF8);
+    const int rc = sqlite3_bind_text64(m_stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                       SQLITE_UTF8);
     if (rc != SQLITE_OK)
         throw errorFromSqlite(rc, m_db, QStringLiteral("bind"));
 }
@@ -172,28 +164,30 @@ void Statement::reset()
     sqlite3_clear_bindings(m_stmt);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
 
 FieldValue Statement::column(int index) const
 {
     switch (sqlite3_column_type(m_stmt, index)) {
-    case SQLITE_NULL:
-        return std::nullopt;
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, index)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(m_stmt, index));
+    case SQLITE_NULL: return std::nullopt;
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_stmt, index)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, index));
     case SQLITE_BLOB: {
         const void* data = sqlite3_column_blob(m_stmt, index);
         const int size = sqlite3_column_bytes(m_stmt, index);
         return QVariant(QByteArray(static_cast<const char*>(data), size));
     }
-    default:
-        return QVariant(columnText(index));
+    default: return QVariant(columnText(index));
     }
 }
 
-qint64 Statement::columnInt(int index) const { return sqlite3_column_int64(m_stmt, index); }
+qint64 Statement::columnInt(int index) const
+{
+    return sqlite3_column_int64(m_stmt, index);
+}
 
 QString Statement::columnText(int index) const
 {
@@ -210,7 +204,10 @@ QByteArrayView Statement::columnBytes(int index) const
 
 // --- Connection ----------------------------------------------------------------------------
 
-Connection::~Connection() { close(); }
+Connection::~Connection()
+{
+    close();
+}
 
 Connection::Connection(Connection&& other) noexcept : m_db(std::exchange(other.m_db, nullptr)) {}
 
@@ -270,7 +267,10 @@ void Connection::setKey(const char* key, int size)
         throw errorFromSqlite(rc, m_db, QStringLiteral("key"));
 }
 
-Statement Connection::prepare(const QString& sql) const { return Statement(m_db, sql); }
+Statement Connection::prepare(const QString& sql) const
+{
+    return Statement(m_db, sql);
+}
 
 FieldValue Connection::scalar(const QString& sql) const
 {
@@ -358,8 +358,8 @@ QString primaryKeyName(const QString& createSql)
         if (!scan.skipSpace())
             continue;
         const QStringView name = scan.name();
-        if (!name.isEmpty() && scan.skipSpace() && scan.word(QLatin1StringView("PRIMARY")) && scan.skipSpace()
-            && scan.word(QLatin1StringView("KEY")))
+        if (!name.isEmpty() && scan.skipSpace() && scan.word(QLatin1StringView("PRIMARY")) && scan.skipSpace() &&
+            scan.word(QLatin1StringView("KEY")))
             return withoutQuoteMarks(name);
     }
     return QStringLiteral("PrimaryKey");

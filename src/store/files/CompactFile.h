@@ -10,10 +10,10 @@
 namespace velk::store {
 
 struct CompactRequest {
-    PasswordKey key;                  // the diary's key; empty when it has no password
-    bool encrypt = true;              // the Encrypt preference is 1
-    bool backup = true;               // the Backup preference is 1
-    QString fileKey = DefaultFileKey; // key of a diary encrypted without a password
+    PasswordKey key;                   // the diary's key; empty when it has no password
+    bool encrypt = true;               // the Encrypt preference is 1
+    bool backup = true;                // the Backup preference is 1
+    QString fileKey = DefaultFileKey;  // key of a diary encrypted without a password
 };
 
 // Throws DbError (compaction) or FileOpError (work file, backup, rename).

@@ -82,8 +82,7 @@ QString BackupName(const QString& diaryPath)
 
 QString WorkFileName(const QString& diaryPath)
 {
-    return firstFree(diaryPath, QStringLiteral("NEW"), QStringLiteral("NW2"),
-                     {diaryPath, BackupName(diaryPath)});
+    return firstFree(diaryPath, QStringLiteral("NEW"), QStringLiteral("NW2"), {diaryPath, BackupName(diaryPath)});
 }
 
 QString DialogStartFolder(const QStringList& diaryPaths, const QStringList& fallbackFolders)

@@ -60,8 +60,8 @@ void BackupCommand(DiaryGlobals& g)
         g.msg(QStringLiteral("Backup Path can not be current directory"));
         return;
     }
-    if (store::PathTaken(target)
-        && g.msg(QStringLiteral("Overwrite existing file?"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+    if (store::PathTaken(target) &&
+        g.msg(QStringLiteral("Overwrite existing file?"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return;
 
     if (!CloseForCommand(g, ErrorCreating))

@@ -56,7 +56,10 @@ void tolerant(Step step)
     }
 }
 
-QString wholePoints(double size) { return QString::number(int(size)); }
+QString wholePoints(double size)
+{
+    return QString::number(int(size));
+}
 
 // What is now stored is the point the next save measures changes from, and the
 // recovery record has nothing left to keep.
@@ -161,12 +164,10 @@ void DiaryGlobals::LoadEntry()
             w.Combo2->setEditText(wholePoints(editor.SelFontSize()));
         });
         tolerant([&] {
-            setPanelText(w, QStringLiteral("created"),
-                         QStringLiteral("Created: ") + stamp(rs.Field(Created)));
+            setPanelText(w, QStringLiteral("created"), QStringLiteral("Created: ") + stamp(rs.Field(Created)));
         });
         tolerant([&] {
-            setPanelText(w, QStringLiteral("modified"),
-                         QStringLiteral("Modified: ") + stamp(rs.Field(Updated)));
+            setPanelText(w, QStringLiteral("modified"), QStringLiteral("Modified: ") + stamp(rs.Field(Updated)));
         });
         tolerant([&] {
             EntryColor = 0;
@@ -229,9 +230,8 @@ void DiaryGlobals::SaveEntry()
             return;
         }
         const QString what = notes ? QStringLiteral("NotePad") : CurrentDateKey;
-        if (msg(QStringLiteral("Save Changes to ") + what + QLatin1Char('?'), MsgButtons::YesNo,
-                MsgIcon::Question)
-            != MsgAnswer::Yes) {
+        if (msg(QStringLiteral("Save Changes to ") + what + QLatin1Char('?'), MsgButtons::YesNo, MsgIcon::Question) !=
+            MsgAnswer::Yes) {
             // The user gave the changes up: no later open may bring them back. A box
             // closed because the program is being ended was not answered: the record stays.
             if (!Unattended)
@@ -275,6 +275,5 @@ void DiaryGlobals::SaveEntry()
     emit entryTextStored(CurrentDateKey, rtf);
     markSaved(*this, editor);
 }
-
 
 }  // namespace velk

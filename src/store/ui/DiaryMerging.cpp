@@ -24,11 +24,13 @@ QString refusal(const QString& path, const store::DbError& e)
     const QString name = store::FileNamePart(path);
     switch (e.number()) {
     case store::DbErr::NotADatabase:
-        return QStringLiteral("%1 is not a diary, or it is damaged. It was not merged and was left as it is.").arg(name);
+        return QStringLiteral("%1 is not a diary, or it is damaged. It was not merged and was left as it is.")
+            .arg(name);
     case store::DbErr::ExclusiveLock:
         return QStringLiteral("%1 is open in another program. It was not merged.").arg(name);
     default:
-        return QStringLiteral("%1 could not be merged: %2. Both diaries were left as they were.").arg(name, e.description());
+        return QStringLiteral("%1 could not be merged: %2. Both diaries were left as they were.")
+            .arg(name, e.description());
     }
 }
 

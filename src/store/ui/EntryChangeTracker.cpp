@@ -5,8 +5,14 @@
 
 namespace velk {
 
-EntryChangeTracker::Suspend::Suspend(DiaryGlobals& g) : m_g(g) { ++m_g.EditorFilling; }
-EntryChangeTracker::Suspend::~Suspend() { --m_g.EditorFilling; }
+EntryChangeTracker::Suspend::Suspend(DiaryGlobals& g) : m_g(g)
+{
+    ++m_g.EditorFilling;
+}
+EntryChangeTracker::Suspend::~Suspend()
+{
+    --m_g.EditorFilling;
+}
 
 EntryChangeTracker::EntryChangeTracker(frmMain& f, DiaryGlobals& globals) : g(globals)
 {
@@ -20,6 +26,9 @@ EntryChangeTracker::EntryChangeTracker(frmMain& f, DiaryGlobals& globals) : g(gl
     connect(editor, &RichTextBox::MouseUp, this, [this] { markChanged(); });
 }
 
-void EntryChangeTracker::markChanged() { g.EntryChanged = true; }
+void EntryChangeTracker::markChanged()
+{
+    g.EntryChanged = true;
+}
 
 }  // namespace velk

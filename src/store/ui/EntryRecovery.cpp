@@ -14,8 +14,8 @@ namespace {
 // The page on show has text that is not in the diary.
 bool hasUnsavedText(const DiaryGlobals& g)
 {
-    return g.DiaryDatabase && g.main && !g.DiaryPath.isEmpty() && g.EntryChanged
-        && g.main->MainText1->isContentModified();
+    return g.DiaryDatabase && g.main && !g.DiaryPath.isEmpty() && g.EntryChanged &&
+           g.main->MainText1->isContentModified();
 }
 
 QString pageName(const store::RecoveryRecord& record)
@@ -27,8 +27,8 @@ void reportDamaged(DiaryGlobals& g, const QString& table)
 {
     g.msg(QStringLiteral("Unsaved changes were kept in this diary when the program last ended, but they "
                          "cannot be read. They were not restored and are left in the diary file, in its "
-                         "table ")
-          + table + QLatin1Char('.'));
+                         "table ") +
+          table + QLatin1Char('.'));
 }
 
 void restore(DiaryGlobals& g, const store::RecoveryRecord& record)
@@ -111,9 +111,9 @@ void DiaryGlobals::OfferRecovery()
     }
 
     const store::RecoveryRecord& record = found.record;
-    const QString question = QStringLiteral("Restore the unsaved changes to ") + pageName(record)
-        + QStringLiteral(", last typed on ") + clock.shortDate(record.typed.date()) + QStringLiteral(" at ")
-        + clock.timeText(record.typed.time()) + QLatin1Char('?');
+    const QString question = QStringLiteral("Restore the unsaved changes to ") + pageName(record) +
+                             QStringLiteral(", last typed on ") + clock.shortDate(record.typed.date()) +
+                             QStringLiteral(" at ") + clock.timeText(record.typed.time()) + QLatin1Char('?');
     const MsgAnswer answer = msg(question, MsgButtons::YesNo, MsgIcon::Question);
     // A box closed because the program is being ended was not answered: the record stays.
     if (Unattended)

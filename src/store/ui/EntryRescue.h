@@ -13,8 +13,7 @@ class DiaryGlobals;
 bool SaveEntryBeforeEnd(DiaryGlobals& g);
 
 // Shown once in the status bar's tip panel when the recovery record cannot be written.
-inline const char* const RecoveryWriteFailedNote =
-    "Unsaved text could not be kept for recovery: the disk may be full";
+inline const char* const RecoveryWriteFailedNote = "Unsaved text could not be kept for recovery: the disk may be full";
 
 inline constexpr const char* EntryNotSavedQuestion =
     "The entry could not be saved (the disk may be full). Save its text to another place?";

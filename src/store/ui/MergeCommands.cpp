@@ -28,7 +28,8 @@ QString freeName(const QDir& folder, const QString& name)
     QString candidate = folder.filePath(name);
     const QFileInfo info(name);
     for (int n = 2; store::PathTaken(candidate); ++n)
-        candidate = folder.filePath(QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+        candidate =
+            folder.filePath(QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
     return candidate;
 }
 
@@ -137,9 +138,10 @@ void MergeCommands::offerConflictCopies()
     for (const QString& copy : fresh)
         names << store::FileNamePart(copy);
     const QString question =
-        QStringLiteral("A sync program left %1 of this diary beside it, from a time when both computers changed it:\n\n%2\n\n"
-                       "Merge %3 into the diary now? Nothing is lost: an entry changed on both keeps both versions, "
-                       "and each merged copy is moved to %4.")
+        QStringLiteral(
+            "A sync program left %1 of this diary beside it, from a time when both computers changed it:\n\n%2\n\n"
+            "Merge %3 into the diary now? Nothing is lost: an entry changed on both keeps both versions, "
+            "and each merged copy is moved to %4.")
             .arg(fresh.size() == 1 ? QStringLiteral("another copy") : QStringLiteral("other copies"),
                  names.join(QLatin1Char('\n')), fresh.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
                  QDir::toNativeSeparators(MergedCopiesFolder(g)));

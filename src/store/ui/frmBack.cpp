@@ -51,7 +51,7 @@ bool FolderList::setPath(const QString& folder)
 
     clear();
     QStringList chain;
-    for (QDir up(shown);; ) {
+    for (QDir up(shown);;) {
         chain.prepend(up.absolutePath());
         if (up.isRoot() || !up.cdUp())
             break;

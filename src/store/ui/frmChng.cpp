@@ -106,8 +106,8 @@ bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword)
     }
     if (g.main)
         g.main->showDone((newPassword.isEmpty() ? QStringLiteral("Removed the password of ")
-                                                : QStringLiteral("Changed the password of "))
-                         + g.DiaryFileName);
+                                                : QStringLiteral("Changed the password of ")) +
+                         g.DiaryFileName);
     return true;
 }
 
@@ -162,8 +162,9 @@ void frmChng::Command1_Click()
             SetDiaryPassword(g, newPassword);
         } catch (const store::DbError& e) {
             if (e.number() == store::DbErr::NotSupported)
-                g.msg(QStringLiteral("You must first compact this database (from the 'File' Menu) before "
-                                     "assigning a password"));
+                g.msg(
+                    QStringLiteral("You must first compact this database (from the 'File' Menu) before "
+                                   "assigning a password"));
             else
                 g.msg(QStringLiteral("Error Changing Password"));
             return;

@@ -35,9 +35,9 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
-    QLineEdit* Text1 = nullptr;  // old password (hidden when the diary has none)
-    QLineEdit* Text2 = nullptr;  // new password
-    QLineEdit* Text3 = nullptr;  // new password again
+    QLineEdit* Text1 = nullptr;       // old password (hidden when the diary has none)
+    QLineEdit* Text2 = nullptr;       // new password
+    QLineEdit* Text3 = nullptr;       // new password again
     QPushButton* Command1 = nullptr;  // "&OK"
     QPushButton* Command2 = nullptr;  // Cancel
 

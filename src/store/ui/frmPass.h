@@ -35,8 +35,8 @@ public:
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
-    QCheckBox* Check1 = nullptr;  // "&Disable Password"
-    QCheckBox* Check2 = nullptr;  // "&Change Password"
+    QCheckBox* Check1 = nullptr;      // "&Disable Password"
+    QCheckBox* Check2 = nullptr;      // "&Change Password"
     QPushButton* Command1 = nullptr;  // OK
     QPushButton* Command2 = nullptr;  // Cancel
 

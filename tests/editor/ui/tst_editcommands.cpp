@@ -31,11 +31,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("finished");
         // From the first "ab" the search starts at index 3: the "ab" at 2 is skipped and
         // the search from the start selects index 0 again.
-        QTest::newRow("abab from first") << "abab" << "ab" << 0 << 2 << 0 << false;
-        QTest::newRow("single occurrence selected") << "one two" << "two" << 4 << 3 << 4 << false;
-        QTest::newRow("next one ahead") << "ab cd ab" << "ab" << 0 << 2 << 6 << false;
-        QTest::newRow("caret before") << "xx ab" << "ab" << 0 << 0 << 3 << false;
-        QTest::newRow("nowhere") << "abc" << "zz" << 1 << 1 << -1 << true;
+        QTest::newRow("abab from first") << "abab"
+                                         << "ab" << 0 << 2 << 0 << false;
+        QTest::newRow("single occurrence selected") << "one two"
+                                                    << "two" << 4 << 3 << 4 << false;
+        QTest::newRow("next one ahead") << "ab cd ab"
+                                        << "ab" << 0 << 2 << 6 << false;
+        QTest::newRow("caret before") << "xx ab"
+                                      << "ab" << 0 << 0 << 3 << false;
+        QTest::newRow("nowhere") << "abc"
+                                 << "zz" << 1 << 1 << -1 << true;
     }
     void findNext()
     {

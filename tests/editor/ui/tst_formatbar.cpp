@@ -336,8 +336,8 @@ private Q_SLOTS:
         test::EditingFixture f;
         f.openDiary();
         QComboBox* fonts = f.m().Combo1;
-        fonts->addItems({QStringLiteral("Liberation Mono"), QStringLiteral("Liberation Sans"),
-                         QStringLiteral("Liberation Serif")});
+        fonts->addItems(
+            {QStringLiteral("Liberation Mono"), QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif")});
         fonts->setEnabled(true);
         f.setText(QStringLiteral("abc"));
         f.select(0, 3);

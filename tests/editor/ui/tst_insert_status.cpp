@@ -25,7 +25,10 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
-StatusPanel* panel(test::EditingFixture& f, const char* key) { return f.m().StatusBar1->panel(QLatin1String(key)); }
+StatusPanel* panel(test::EditingFixture& f, const char* key)
+{
+    return f.m().StatusBar1->panel(QLatin1String(key));
+}
 
 }  // namespace
 

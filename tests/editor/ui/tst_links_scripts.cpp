@@ -20,8 +20,9 @@ namespace {
 // An entry with one link, "here", to the target, between "go " and " now".
 QString linkEntry(const QString& target)
 {
-    return QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 go {\\field{\\*\\fldinst HYPERLINK \"%1\"}"
-                          "{\\fldrslt here}} now\\par}")
+    return QStringLiteral(
+               "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 go {\\field{\\*\\fldinst HYPERLINK \"%1\"}"
+               "{\\fldrslt here}} now\\par}")
         .arg(target);
 }
 
@@ -44,14 +45,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("https") << "https://example.org/a?b=c" << "https://example.org/a?b=c";
-        QTest::newRow("http") << "http://example.org" << "http://example.org";
-        QTest::newRow("mailto") << "mailto:someone@example.org" << "mail:someone@example.org";
-        QTest::newRow("javascript") << "javascript:alert(1)" << "";
-        QTest::newRow("javascript, capitals and spaces") << " JavaScript:alert(1)" << "";
-        QTest::newRow("file") << "file:///etc/passwd" << "";
-        QTest::newRow("program") << "C:\\\\Windows\\\\calc.exe" << "";
-        QTest::newRow("no host") << "http:///path" << "";
+        QTest::newRow("https") << "https://example.org/a?b=c"
+                               << "https://example.org/a?b=c";
+        QTest::newRow("http") << "http://example.org"
+                              << "http://example.org";
+        QTest::newRow("mailto") << "mailto:someone@example.org"
+                                << "mail:someone@example.org";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "";
+        QTest::newRow("javascript, capitals and spaces") << " JavaScript:alert(1)"
+                                                         << "";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("program") << "C:\\\\Windows\\\\calc.exe"
+                                 << "";
+        QTest::newRow("no host") << "http:///path"
+                                 << "";
     }
 
     // Both ways of opening go through the same check.
@@ -108,13 +117,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("link");
-        QTest::newRow("https, full stop") << "see https://example.org/a?b=c." << "https://example.org/a?b=c";
-        QTest::newRow("http") << "at http://example.org" << "http://example.org";
-        QTest::newRow("mailto, comma") << "write mailto:me@example.org," << "mailto:me@example.org";
-        QTest::newRow("ftp") << "get ftp://example.org" << "";
-        QTest::newRow("javascript") << "no javascript:alert(1)" << "";
-        QTest::newRow("no scheme") << "at www.example.org" << "";
-        QTest::newRow("no host") << "at http://" << "";
+        QTest::newRow("https, full stop") << "see https://example.org/a?b=c."
+                                          << "https://example.org/a?b=c";
+        QTest::newRow("http") << "at http://example.org"
+                              << "http://example.org";
+        QTest::newRow("mailto, comma") << "write mailto:me@example.org,"
+                                       << "mailto:me@example.org";
+        QTest::newRow("ftp") << "get ftp://example.org"
+                             << "";
+        QTest::newRow("javascript") << "no javascript:alert(1)"
+                                    << "";
+        QTest::newRow("no scheme") << "at www.example.org"
+                                   << "";
+        QTest::newRow("no host") << "at http://"
+                                 << "";
     }
     void typedAddress_becomesALinkWhenItsWordEnds()
     {
@@ -230,7 +246,8 @@ private Q_SLOTS:
         test::EditingFixture f;
         f.openDiary();
         RichTextBox& text = f.text();
-        text.setTextRTF(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ab{\\v a long hidden remark}cd\\par}"));
+        text.setTextRTF(
+            QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ab{\\v a long hidden remark}cd\\par}"));
         f.f->show();
         QCOMPARE(text.Text(), QStringLiteral("ab\uFFFCcd"));
         QTextCursor before(text.document()), after(text.document());

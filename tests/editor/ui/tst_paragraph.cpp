@@ -17,8 +17,14 @@ using namespace velk;
 
 namespace {
 
-void openParagraph(test::EditingFixture& f) { f.window->format.mnuFormatItem_Click(2); }
-void openTabs(test::EditingFixture& f) { f.window->format.mnuFormatItem_Click(3); }
+void openParagraph(test::EditingFixture& f)
+{
+    f.window->format.mnuFormatItem_Click(2);
+}
+void openTabs(test::EditingFixture& f)
+{
+    f.window->format.mnuFormatItem_Click(3);
+}
 
 // Runs the dialog with `body` and answers its result.
 template <class Dialog, class Body>
@@ -75,7 +81,7 @@ private Q_SLOTS:
     void para_measurements_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("indent");    // applied twips, or -1 when refused
+        QTest::addColumn<int>("indent");  // applied twips, or -1 when refused
         QTest::addColumn<QString>("message");
         const QString range = QStringLiteral("The measurement must be between 0\" and 4\".");
         const QString invalid = QStringLiteral("This is not a valid measurement.");
@@ -309,8 +315,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a stop before the margin") << QStringList{"-.4", "2"}
-                                                  << "The measurement must be between 0\" and 8\".";
+        QTest::newRow("a stop before the margin")
+            << QStringList{"-.4", "2"} << "The measurement must be between 0\" and 8\".";
         QStringList many;
         for (int i = 1; i <= 33; ++i)
             many << QString::number(i / 10.0);

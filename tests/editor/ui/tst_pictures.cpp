@@ -52,7 +52,10 @@ QList<QTextImageFormat> picturesOf(const QTextDocument& doc)
     return found;
 }
 
-QByteArray bytesOf(const QTextImageFormat& f) { return f.property(rtf::PictureBytesProperty).toByteArray(); }
+QByteArray bytesOf(const QTextImageFormat& f)
+{
+    return f.property(rtf::PictureBytesProperty).toByteArray();
+}
 
 }  // namespace
 

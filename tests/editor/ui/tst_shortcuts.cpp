@@ -64,38 +64,55 @@ private Q_SLOTS:
         const auto ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
         const auto ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
         const double s = 10.0;
-        QTest::newRow("Ctrl+B bold") << true << s << QList<Key>{{Qt::Key_B, ctrl}} << "bold" << "-1";
-        QTest::newRow("Ctrl+B twice") << true << s << QList<Key>{{Qt::Key_B, ctrl}, {Qt::Key_B, ctrl}} << "bold" << "0";
-        QTest::newRow("Ctrl+Shift+B not bold") << true << s << QList<Key>{{Qt::Key_B, ctrlShift}} << "bold" << "0";
-        QTest::newRow("Ctrl+I italic") << true << s << QList<Key>{{Qt::Key_I, ctrl}} << "italic" << "-1";
-        QTest::newRow("Ctrl+U underline") << true << s << QList<Key>{{Qt::Key_U, ctrl}} << "underline" << "-1";
-        QTest::newRow("Ctrl+E center") << true << s << QList<Key>{{Qt::Key_E, ctrl}} << "alignment" << "2";
-        QTest::newRow("Ctrl+R right") << true << s << QList<Key>{{Qt::Key_R, ctrl}} << "alignment" << "1";
-        QTest::newRow("Ctrl+R then Ctrl+L") << true << s << QList<Key>{{Qt::Key_R, ctrl}, {Qt::Key_L, ctrl}}
-                                            << "alignment" << "0";
+        QTest::newRow("Ctrl+B bold") << true << s << QList<Key>{{Qt::Key_B, ctrl}} << "bold"
+                                     << "-1";
+        QTest::newRow("Ctrl+B twice") << true << s << QList<Key>{{Qt::Key_B, ctrl}, {Qt::Key_B, ctrl}} << "bold"
+                                      << "0";
+        QTest::newRow("Ctrl+Shift+B not bold") << true << s << QList<Key>{{Qt::Key_B, ctrlShift}} << "bold"
+                                               << "0";
+        QTest::newRow("Ctrl+I italic") << true << s << QList<Key>{{Qt::Key_I, ctrl}} << "italic"
+                                       << "-1";
+        QTest::newRow("Ctrl+U underline") << true << s << QList<Key>{{Qt::Key_U, ctrl}} << "underline"
+                                          << "-1";
+        QTest::newRow("Ctrl+E center") << true << s << QList<Key>{{Qt::Key_E, ctrl}} << "alignment"
+                                       << "2";
+        QTest::newRow("Ctrl+R right") << true << s << QList<Key>{{Qt::Key_R, ctrl}} << "alignment"
+                                      << "1";
+        QTest::newRow("Ctrl+R then Ctrl+L")
+            << true << s << QList<Key>{{Qt::Key_R, ctrl}, {Qt::Key_L, ctrl}} << "alignment"
+            << "0";
         QTest::newRow("Ctrl+M twice") << true << s << QList<Key>{{Qt::Key_M, ctrl}, {Qt::Key_M, ctrl}} << "indent"
                                       << "1440";
         QTest::newRow("Ctrl+M twice, Ctrl+Shift+M")
-            << true << s << QList<Key>{{Qt::Key_M, ctrl}, {Qt::Key_M, ctrl}, {Qt::Key_M, ctrlShift}} << "indent" << "720";
-        QTest::newRow("Ctrl+Shift+M at 0 stays") << true << s << QList<Key>{{Qt::Key_M, ctrlShift}} << "indent" << "0";
-        QTest::newRow("Ctrl+T hanging") << true << s << QList<Key>{{Qt::Key_T, ctrl}} << "hanging" << "720";
-        QTest::newRow("Ctrl+T, Ctrl+Shift+T") << true << s << QList<Key>{{Qt::Key_T, ctrl}, {Qt::Key_T, ctrlShift}}
-                                              << "hanging" << "0";
+            << true << s << QList<Key>{{Qt::Key_M, ctrl}, {Qt::Key_M, ctrl}, {Qt::Key_M, ctrlShift}} << "indent"
+            << "720";
+        QTest::newRow("Ctrl+Shift+M at 0 stays") << true << s << QList<Key>{{Qt::Key_M, ctrlShift}} << "indent"
+                                                 << "0";
+        QTest::newRow("Ctrl+T hanging") << true << s << QList<Key>{{Qt::Key_T, ctrl}} << "hanging"
+                                        << "720";
+        QTest::newRow("Ctrl+T, Ctrl+Shift+T")
+            << true << s << QList<Key>{{Qt::Key_T, ctrl}, {Qt::Key_T, ctrlShift}} << "hanging"
+            << "0";
         QTest::newRow("Ctrl+Q resets") << true << s
                                        << QList<Key>{{Qt::Key_M, ctrl}, {Qt::Key_T, ctrl}, {Qt::Key_Q, ctrl}}
-                                       << "indent" << "0";
-        QTest::newRow("Ctrl+] on 10") << true << 10.0 << QList<Key>{{Qt::Key_BracketRight, ctrl}} << "size" << "11/11";
+                                       << "indent"
+                                       << "0";
+        QTest::newRow("Ctrl+] on 10") << true << 10.0 << QList<Key>{{Qt::Key_BracketRight, ctrl}} << "size"
+                                      << "11/11";
         QTest::newRow("Ctrl+] on 10.5") << true << 10.5 << QList<Key>{{Qt::Key_BracketRight, ctrl}} << "size"
                                         << "11.5/11";
-        QTest::newRow("Ctrl+[ on 10") << true << 10.0 << QList<Key>{{Qt::Key_BracketLeft, ctrl}} << "size" << "9/9";
+        QTest::newRow("Ctrl+[ on 10") << true << 10.0 << QList<Key>{{Qt::Key_BracketLeft, ctrl}} << "size"
+                                      << "9/9";
         QTest::newRow("Ctrl+Shift+A capitals") << true << s << QList<Key>{{Qt::Key_A, ctrlShift}} << "text"
                                                << "HELLO WORLD";
-        QTest::newRow("Ctrl+Alt+C copyright") << true << s << QList<Key>{{Qt::Key_C, ctrlAlt}} << "text"
-                                              << QString(QChar(0xA9));
-        QTest::newRow("Ctrl+Alt+R registered") << true << s << QList<Key>{{Qt::Key_R, ctrlAlt}} << "text"
-                                               << QString(QChar(0xAE));
-        QTest::newRow("no diary: Ctrl+B") << false << s << QList<Key>{{Qt::Key_B, ctrl}} << "bold" << "0";
-        QTest::newRow("no diary: Ctrl+M") << false << s << QList<Key>{{Qt::Key_M, ctrl}} << "indent" << "0";
+        QTest::newRow("Ctrl+Alt+C copyright")
+            << true << s << QList<Key>{{Qt::Key_C, ctrlAlt}} << "text" << QString(QChar(0xA9));
+        QTest::newRow("Ctrl+Alt+R registered")
+            << true << s << QList<Key>{{Qt::Key_R, ctrlAlt}} << "text" << QString(QChar(0xAE));
+        QTest::newRow("no diary: Ctrl+B") << false << s << QList<Key>{{Qt::Key_B, ctrl}} << "bold"
+                                          << "0";
+        QTest::newRow("no diary: Ctrl+M") << false << s << QList<Key>{{Qt::Key_M, ctrl}} << "indent"
+                                          << "0";
     }
     void rules()
     {

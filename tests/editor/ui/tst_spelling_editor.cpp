@@ -90,10 +90,10 @@ private Q_SLOTS:
                                     << "Teh cat recieved a well-known letter. I don't know, it’s 3rd mp3 NASA "
                                        "https://exmaple.com www.exmaple.org nmae@exmaple.org #holidya Москва wrok."
                                     << QStringList{"Teh", "recieved", "wrok"};
-        QTest::newRow("accents") << "de_DE" << "Grüße aus der Strase, Käsekuchen und Kafee."
-                                 << QStringList{"Strase", "Kafee"};
-        QTest::newRow("paragraphs") << "en_US" << "First paragarph.\nSecond one\n\nthird wrod"
-                                    << QStringList{"paragarph", "wrod"};
+        QTest::newRow("accents") << "de_DE"
+                                 << "Grüße aus der Strase, Käsekuchen und Kafee." << QStringList{"Strase", "Kafee"};
+        QTest::newRow("paragraphs") << "en_US"
+                                    << "First paragarph.\nSecond one\n\nthird wrod" << QStringList{"paragarph", "wrod"};
     }
     void underlines_fallOnMisspeltWordsOnly()
     {

@@ -24,7 +24,10 @@ namespace {
 // In RTF the field's braces are escaped, as the editor writes them.
 const QString BoldTemplate = QStringLiteral("{\\rtf1 Weather: \\b \\{date\\}\\b0\\par Mood: \\par}");
 
-QString plainOf(const QString& rtf) { return rtf::plainText(rtf); }
+QString plainOf(const QString& rtf)
+{
+    return rtf::plainText(rtf);
+}
 
 // Types at the end of the text on show, as the user would: the window shown, the editor
 // focused.
@@ -56,10 +59,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rtf");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one field") << BoldTemplate << "en_US" << "Weather: Sunday, March 1, 2026\nMood: ";
+        QTest::newRow("one field") << BoldTemplate << "en_US"
+                                   << "Weather: Sunday, March 1, 2026\nMood: ";
         QTest::newRow("twice, German") << QStringLiteral("{\\rtf1 \\{date\\} / \\{date\\}}") << "de_DE"
                                        << "Sonntag, 1. März 2026 / Sonntag, 1. März 2026";
-        QTest::newRow("no field") << QStringLiteral("{\\rtf1 Dear diary}") << "en_US" << "Dear diary";
+        QTest::newRow("no field") << QStringLiteral("{\\rtf1 Dear diary}") << "en_US"
+                                  << "Dear diary";
         QTest::newRow("other braces stay") << QStringLiteral("{\\rtf1 \\{Date\\} \\{dat\\}}") << "en_US"
                                            << "{Date} {dat}";
         QTest::newRow("none") << QString() << "en_US" << QString();
@@ -91,7 +96,8 @@ private Q_SLOTS:
         QCOMPARE(ReadTemplate(path), QString());
         QVERIFY(WriteTemplate(BoldTemplate, path));
         QCOMPARE(ReadTemplate(path), BoldTemplate);
-        QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup), QFile::Permissions());
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup),
+                 QFile::Permissions());
         QVERIFY(WriteTemplate(QString(), path));
         QVERIFY(!QFile::exists(path));
     }

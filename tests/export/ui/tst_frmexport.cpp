@@ -59,8 +59,9 @@ struct ExportWorld : FilesWorld {
 
 void chooseFormat(frmExport& e, exporting::ExportFormat format)
 {
-    e.Combo1->setCurrentIndex(int(std::find(std::begin(exporting::AllFormats), std::end(exporting::AllFormats), format)
-                                  - std::begin(exporting::AllFormats)));
+    e.Combo1->setCurrentIndex(
+        int(std::find(std::begin(exporting::AllFormats), std::end(exporting::AllFormats), format) -
+            std::begin(exporting::AllFormats)));
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ private slots:
         QVERIFY(appendFirst);
         const RecordedCall summary = w.ui.calls().last();
         QCOMPARE(summary.kind, QStringLiteral("message"));
-        QVERIFY2(summary.text.startsWith(QLatin1String("The import is complete.\n\nImported: 1\nAppended: 1")), qPrintable(summary.text));
+        QVERIFY2(summary.text.startsWith(QLatin1String("The import is complete.\n\nImported: 1\nAppended: 1")),
+                 qPrintable(summary.text));
         QCOMPARE(w.f->MainText1->Text(), QStringLiteral("Existing\n----------\nImported\ntext"));
         QCOMPARE(w.entryCount(), 2);
         QVERIFY(w.storedEntry(QStringLiteral("2024/05/20")));

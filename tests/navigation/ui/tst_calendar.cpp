@@ -23,7 +23,10 @@ using velk::test::rtfEntry;
 
 namespace {
 
-QLabel* cell(DiaryWorld& w, int n) { return w.g.cal->findChild<QLabel*>(QStringLiteral("Label2_%1").arg(n)); }
+QLabel* cell(DiaryWorld& w, int n)
+{
+    return w.g.cal->findChild<QLabel*>(QStringLiteral("Label2_%1").arg(n));
+}
 QPushButton* button(DiaryWorld& w, int i)
 {
     return w.g.cal->findChild<QPushButton*>(QStringLiteral("Command1_%1").arg(i));
@@ -36,8 +39,8 @@ QColor textColor(QLabel* label)
     const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor background = image.pixelColor(2, 2);
     auto distance = [&background](const QColor& c) {
-        return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
-            + std::abs(c.blue() - background.blue());
+        return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+               std::abs(c.blue() - background.blue());
     };
     QColor farthest = background;
     for (int y = 2; y < image.height() - 2; ++y)
@@ -54,8 +57,8 @@ QColor textColor(QLabel* label)
 bool drawnIn(QLabel* label, const QColor& expected)
 {
     const QColor c = textColor(label);
-    return std::abs(c.red() - expected.red()) <= 40 && std::abs(c.green() - expected.green()) <= 40
-        && std::abs(c.blue() - expected.blue()) <= 40;
+    return std::abs(c.red() - expected.red()) <= 40 && std::abs(c.green() - expected.green()) <= 40 &&
+           std::abs(c.blue() - expected.blue()) <= 40;
 }
 
 #define VERIFY_DRAWN_IN(label, expected) QVERIFY2(drawnIn(label, expected), qPrintable(textColor(label).name()))
@@ -106,7 +109,8 @@ private Q_SLOTS:
         }
         for (int n = 1; n <= 42; ++n)
             QVERIFY(cal.findChild<QLabel*>(QStringLiteral("Label2_%1").arg(n)));
-        QCOMPARE(cal.Label2[42]->geometry().topLeft(), QPoint(qRound((120 + 360 * 6) * px), qRound((120 + 240 * 5) * py)));
+        QCOMPARE(cal.Label2[42]->geometry().topLeft(),
+                 QPoint(qRound((120 + 360 * 6) * px), qRound((120 + 240 * 5) * py)));
         const QStringList captions = {"<<", "<", "Today", ">", ">>"};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(cal.findChild<QPushButton*>(QStringLiteral("Command1_%1").arg(i))->text(), captions[i]);
@@ -144,8 +148,8 @@ private Q_SLOTS:
         QCOMPARE(cal.Label1->text(), QStringLiteral("February 1998"));
         QVERIFY(cal.Label1->isVisible());
         QVERIFY(cal.rect().contains(cal.Label1->geometry()));
-        QVERIFY(cal.Label1->fontMetrics().horizontalAdvance(QStringLiteral("September 2026"))
-                <= cal.Label1->contentsRect().width());
+        QVERIFY(cal.Label1->fontMetrics().horizontalAdvance(QStringLiteral("September 2026")) <=
+                cal.Label1->contentsRect().width());
         QVERIFY(!cal.Label1->geometry().intersects(cal.Picture2->geometry()));
         QCOMPARE(cal.MonthGridOffset, 7);
         for (int n = 1; n <= 7; ++n) {
@@ -381,8 +385,8 @@ private Q_SLOTS:
     void refresh_bringsTheNavigationListsInLine()
     {
         DiaryWorld w;
-        w.f->Combo3->addItems({"January", "February", "March", "April", "May", "June", "July", "August",
-                               "September", "October", "November", "December"});
+        w.f->Combo3->addItems({"January", "February", "March", "April", "May", "June", "July", "August", "September",
+                               "October", "November", "December"});
         openOn(w, 1999, 12, 31);
         QCOMPARE(w.f->Combo4->count(), 31);
         QCOMPARE(w.f->Combo4->itemText(0), QStringLiteral("01"));

@@ -91,10 +91,10 @@ private:
                 continue;
             const DrawnCell cell = drawn(image, &cal, label);
             const double ratio = contrast(cell.text, cell.background);
-            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 \"%2\": %3 on %4 is %5:1")
-                                                  .arg(label->objectName(), label->text(), cell.text.name(),
-                                                       cell.background.name())
-                                                  .arg(ratio, 0, 'f', 2)));
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 on %4 is %5:1")
+                                    .arg(label->objectName(), label->text(), cell.text.name(), cell.background.name())
+                                    .arg(ratio, 0, 'f', 2)));
         }
     }
 
@@ -124,10 +124,10 @@ private Q_SLOTS:
         const QImage image = w.g.cal->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int off = w.g.cal->MonthGridOffset;
         auto hueOf = [&](int day) { return drawn(image, w.g.cal, w.g.cal->Label2[size_t(day + off)]).text.hsvHue(); };
-        QVERIFY(std::abs(hueOf(5) - 240) <= 12);  // blue
+        QVERIFY(std::abs(hueOf(5) - 240) <= 12);     // blue
         QVERIFY(hueOf(3) <= 12 || hueOf(3) >= 348);  // red
-        QVERIFY(std::abs(hueOf(2) - 120) <= 12);  // green
-        QVERIFY(std::abs(hueOf(1) - 60) <= 12);  // yellow
+        QVERIFY(std::abs(hueOf(2) - 120) <= 12);     // green
+        QVERIFY(std::abs(hueOf(1) - 60) <= 12);      // yellow
     }
 
     void themeChangedWhileShown_recoloursTheDays()

@@ -63,15 +63,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("dayListCount");
         QTest::addColumn<int>("firstListedYear");
 
-        QTest::newRow("31 Jan, next month: 28 Feb") << "menu" << 4 << "1999/01/31" << "1999/02/28" << 28 << 1979;
-        QTest::newRow("31 Jan 2004, ff: 29 Feb") << "ff" << 4 << "2004/01/31" << "2004/02/29" << 29 << 1984;
-        QTest::newRow("31 May, previous month: 30 Apr") << "menu" << 0 << "1998/05/31" << "1998/04/30" << 30 << 1978;
-        QTest::newRow("1 Mar 2000, prev: 29 Feb") << "prev" << 1 << "2000/03/01" << "2000/02/29" << 29 << 1980;
-        QTest::newRow("1 Mar 1900, previous day: 29 Feb") << "menu" << 1 << "1900/03/01" << "1900/02/29" << 29 << 1880;
-        QTest::newRow("31 Dec 1999, next: 1 Jan 2000") << "next" << 3 << "1999/12/31" << "2000/01/01" << 31 << 1980;
-        QTest::newRow("January 1000, rr: December 1000") << "rr" << 0 << "1000/01/15" << "1000/12/15" << 31 << 980;
-        QTest::newRow("December 9999, next month: January 9999") << "menu" << 4 << "9999/12/15" << "9999/01/15" << 31 << 9979;
-        QTest::newRow("today") << "today" << 2 << "1998/06/06" << "2026/12/13" << 31 << 2006;
+        QTest::newRow("31 Jan, next month: 28 Feb") << "menu" << 4 << "1999/01/31"
+                                                    << "1999/02/28" << 28 << 1979;
+        QTest::newRow("31 Jan 2004, ff: 29 Feb") << "ff" << 4 << "2004/01/31"
+                                                 << "2004/02/29" << 29 << 1984;
+        QTest::newRow("31 May, previous month: 30 Apr") << "menu" << 0 << "1998/05/31"
+                                                        << "1998/04/30" << 30 << 1978;
+        QTest::newRow("1 Mar 2000, prev: 29 Feb") << "prev" << 1 << "2000/03/01"
+                                                  << "2000/02/29" << 29 << 1980;
+        QTest::newRow("1 Mar 1900, previous day: 29 Feb") << "menu" << 1 << "1900/03/01"
+                                                          << "1900/02/29" << 29 << 1880;
+        QTest::newRow("31 Dec 1999, next: 1 Jan 2000") << "next" << 3 << "1999/12/31"
+                                                       << "2000/01/01" << 31 << 1980;
+        QTest::newRow("January 1000, rr: December 1000") << "rr" << 0 << "1000/01/15"
+                                                         << "1000/12/15" << 31 << 980;
+        QTest::newRow("December 9999, next month: January 9999") << "menu" << 4 << "9999/12/15"
+                                                                 << "9999/01/15" << 31 << 9979;
+        QTest::newRow("today") << "today" << 2 << "1998/06/06"
+                               << "2026/12/13" << 31 << 2006;
     }
 
     void dateStep_movesAndListsFollow()
@@ -213,9 +222,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("afterArrowDown");
-        QTest::newRow("month") << "Combo3" << "March" << "1998/07/15";
-        QTest::newRow("day") << "Combo4" << "5" << "1998/06/16";
-        QTest::newRow("year") << "Combo5" << "1999" << "1999/06/15";
+        QTest::newRow("month") << "Combo3"
+                               << "March"
+                               << "1998/07/15";
+        QTest::newRow("day") << "Combo4"
+                             << "5"
+                             << "1998/06/16";
+        QTest::newRow("year") << "Combo5"
+                              << "1999"
+                              << "1999/06/15";
     }
 
     void typedTextInALists_movesNothing()
@@ -413,10 +428,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("key");
-        QTest::newRow("root") << "d.mdb" << "root";
-        QTest::newRow("root of a diary named like a day") << "12" << "root";
-        QTest::newRow("year") << "d.mdb" << "y1998";
-        QTest::newRow("month") << "d.mdb" << "y1998-March";
+        QTest::newRow("root") << "d.mdb"
+                              << "root";
+        QTest::newRow("root of a diary named like a day") << "12"
+                                                          << "root";
+        QTest::newRow("year") << "d.mdb"
+                              << "y1998";
+        QTest::newRow("month") << "d.mdb"
+                               << "y1998-March";
     }
 
     void clickOnOtherNodes_keepsTheDate()
@@ -443,7 +462,8 @@ private Q_SLOTS:
         NavWorld w;
         QList<test::SeedEntry> everyMonth;
         for (int m = 1; m <= 12; ++m)
-            everyMonth.append({QStringLiteral("2026/%1/28").arg(m, 2, 10, QLatin1Char('0')), QStringLiteral("an entry")});
+            everyMonth.append(
+                {QStringLiteral("2026/%1/28").arg(m, 2, 10, QLatin1Char('0')), QStringLiteral("an entry")});
         QVERIFY(w.open(diaryWith(everyMonth)));
         w.f->resize(w.f->toPixelsX(12000), w.f->toPixelsY(6000));
         w.f->show();
@@ -692,13 +712,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("to");
-        QTest::newRow("next day") << "next" << "1998/03/21";
-        QTest::newRow("previous month") << "rr" << "1998/02/20";
-        QTest::newRow("today") << "today" << "2026/12/13";
-        QTest::newRow("day list") << "combo4" << "1998/03/05";
-        QTest::newRow("next entry") << "nextEntry" << "1999/01/02";
-        QTest::newRow("day node") << "node" << "1998/03/05";
-        QTest::newRow("a date set and refreshed") << "refresh" << "2000/02/29";
+        QTest::newRow("next day") << "next"
+                                  << "1998/03/21";
+        QTest::newRow("previous month") << "rr"
+                                        << "1998/02/20";
+        QTest::newRow("today") << "today"
+                               << "2026/12/13";
+        QTest::newRow("day list") << "combo4"
+                                  << "1998/03/05";
+        QTest::newRow("next entry") << "nextEntry"
+                                    << "1999/01/02";
+        QTest::newRow("day node") << "node"
+                                  << "1998/03/05";
+        QTest::newRow("a date set and refreshed") << "refresh"
+                                                  << "2000/02/29";
     }
 
     void choosingADateInNotepad_savesTheNotesAndReturnsToTheDiary()

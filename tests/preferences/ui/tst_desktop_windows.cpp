@@ -206,10 +206,10 @@ void tst_desktop_windows::tallDialog_fitsASmallScreen_withItsButtonsInReach()
     notes.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notes));
     QTRY_VERIFY2(free.contains(notes.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                        .arg(notes.frameGeometry().x())
-                                                                        .arg(notes.frameGeometry().y())
-                                                                        .arg(notes.frameGeometry().width())
-                                                                        .arg(notes.frameGeometry().height())));
+                                                                      .arg(notes.frameGeometry().x())
+                                                                      .arg(notes.frameGeometry().y())
+                                                                      .arg(notes.frameGeometry().width())
+                                                                      .arg(notes.frameGeometry().height())));
     for (QWidget* control : {static_cast<QWidget*>(notes.Command1), static_cast<QWidget*>(notes.Check1)}) {
         const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
         QVERIFY2(free.contains(onScreen), qPrintable(control->objectName()));

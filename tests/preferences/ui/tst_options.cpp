@@ -80,16 +80,26 @@ void tst_options::tickEnablesApply_applyWritesAndDisables_data()
     QTest::addColumn<QString>("preference");
     QTest::addColumn<int>("after");
     // From the defaults: one click on each box, then what its preference holds.
-    QTest::newRow("save positions") << "CheckSavePositions" << "SavePositions" << 0;
-    QTest::newRow("backups") << "CheckBackups" << "Backup" << 0;
-    QTest::newRow("encrypt") << "CheckEncrypt" << "Encrypt" << 0;
-    QTest::newRow("auto save") << "CheckAutoSave" << "AutoSave" << 1;
-    QTest::newRow("confirm delete is inverse") << "CheckAutoDelete" << "AutoDelete" << 1;
-    QTest::newRow("load") << "CheckLoad" << "LoadAuto" << 0;
-    QTest::newRow("tray") << "CheckTray" << "MinTray" << 1;
-    QTest::newRow("tips is inverse") << "CheckTip" << "NoTip" << 1;
-    QTest::newRow("splash is inverse") << "CheckSplash" << "NoSplashScreen" << 1;
-    QTest::newRow("bottom of entry") << "Option2" << "CursorPos" << 1;
+    QTest::newRow("save positions") << "CheckSavePositions"
+                                    << "SavePositions" << 0;
+    QTest::newRow("backups") << "CheckBackups"
+                             << "Backup" << 0;
+    QTest::newRow("encrypt") << "CheckEncrypt"
+                             << "Encrypt" << 0;
+    QTest::newRow("auto save") << "CheckAutoSave"
+                               << "AutoSave" << 1;
+    QTest::newRow("confirm delete is inverse") << "CheckAutoDelete"
+                                               << "AutoDelete" << 1;
+    QTest::newRow("load") << "CheckLoad"
+                          << "LoadAuto" << 0;
+    QTest::newRow("tray") << "CheckTray"
+                          << "MinTray" << 1;
+    QTest::newRow("tips is inverse") << "CheckTip"
+                                     << "NoTip" << 1;
+    QTest::newRow("splash is inverse") << "CheckSplash"
+                                       << "NoSplashScreen" << 1;
+    QTest::newRow("bottom of entry") << "Option2"
+                                     << "CursorPos" << 1;
 }
 
 void tst_options::tickEnablesApply_applyWritesAndDisables()
@@ -103,11 +113,16 @@ void tst_options::tickEnablesApply_applyWritesAndDisables()
     auto value = [&w](const QString& name) -> int {
         const Preferences& p = w.g;
         const QHash<QString, qint16> values = {
-            {QStringLiteral("SavePositions"), p.SavePositions}, {QStringLiteral("Backup"), p.Backup},
-            {QStringLiteral("Encrypt"), p.Encrypt},             {QStringLiteral("AutoSave"), p.AutoSave},
-            {QStringLiteral("AutoDelete"), p.AutoDelete},       {QStringLiteral("LoadAuto"), p.LoadAuto},
-            {QStringLiteral("MinTray"), p.MinTray},             {QStringLiteral("NoTip"), p.NoTip},
-            {QStringLiteral("NoSplashScreen"), p.NoSplashScreen}, {QStringLiteral("CursorPos"), p.CursorPos},
+            {QStringLiteral("SavePositions"), p.SavePositions},
+            {QStringLiteral("Backup"), p.Backup},
+            {QStringLiteral("Encrypt"), p.Encrypt},
+            {QStringLiteral("AutoSave"), p.AutoSave},
+            {QStringLiteral("AutoDelete"), p.AutoDelete},
+            {QStringLiteral("LoadAuto"), p.LoadAuto},
+            {QStringLiteral("MinTray"), p.MinTray},
+            {QStringLiteral("NoTip"), p.NoTip},
+            {QStringLiteral("NoSplashScreen"), p.NoSplashScreen},
+            {QStringLiteral("CursorPos"), p.CursorPos},
         };
         return values.value(name, -99);
     };
@@ -225,8 +240,8 @@ void tst_options::passwordControls_followTheDiary()
     bool noPasswordState = false;
     withOptions(w, [&](frmOpt& d) {
         caption = d.Frame1->title();
-        noPasswordState = d.CheckPassword->isEnabled() && !d.CheckPassword->isChecked() && !d.Command4->isEnabled()
-                          && !d.CheckLock->isEnabled() && !d.Command3->isEnabled();
+        noPasswordState = d.CheckPassword->isEnabled() && !d.CheckPassword->isChecked() && !d.Command4->isEnabled() &&
+                          !d.CheckLock->isEnabled() && !d.Command3->isEnabled();
         return QDialog::Rejected;
     });
     QCOMPARE(caption, QStringLiteral("diary.mdb Security"));
@@ -323,8 +338,8 @@ void tst_options::idleLockMinutes_onlyWithAPassword_andApplied()
     w.createAndOpen();
     bool offWithoutPassword = false;
     withOptions(w, [&](frmOpt& d) {
-        offWithoutPassword = !d.SpinLockIdle->isEnabled() && d.SpinLockIdle->value() == 0
-                             && d.SpinLockIdle->text() == QStringLiteral("Never");
+        offWithoutPassword = !d.SpinLockIdle->isEnabled() && d.SpinLockIdle->value() == 0 &&
+                             d.SpinLockIdle->text() == QStringLiteral("Never");
         return QDialog::Rejected;
     });
     QVERIFY(offWithoutPassword);

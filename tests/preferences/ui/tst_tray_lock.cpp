@@ -92,7 +92,8 @@ void tst_tray_lock::minimiseWithMinTray()
     w.g.Calendar = 1;
     CalendarWindow(w.g).show();
     w.g.MinTray = 1;
-    const QString caption = QStringLiteral("Velk Diary v1.15 - ") + QString(70, QLatin1Char('d')) + QStringLiteral(".mdb");
+    const QString caption =
+        QStringLiteral("Velk Diary v1.15 - ") + QString(70, QLatin1Char('d')) + QStringLiteral(".mdb");
     w.f->setWindowTitle(caption);
     w.showWindow();
 

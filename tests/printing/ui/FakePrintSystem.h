@@ -27,8 +27,9 @@ public:
         }
     };
 
-    QList<PrinterInfo> installed{{QStringLiteral("Laser"), QStringLiteral("HP LaserJet"), QStringLiteral("Office")},
-                                 {QStringLiteral("Inkjet"), QStringLiteral("Canon Pixma"), QStringLiteral("usb://canon")}};
+    QList<PrinterInfo> installed{
+        {QStringLiteral("Laser"), QStringLiteral("HP LaserJet"), QStringLiteral("Office")},
+        {QStringLiteral("Inkjet"), QStringLiteral("Canon Pixma"), QStringLiteral("usb://canon")}};
     QString systemDefault = QStringLiteral("Inkjet");
     QHash<QString, QPageSize> papers;  // a printer's default paper; A4 when not named
     QString refusal;                   // not empty: the queue refuses jobs with this reason
@@ -52,10 +53,7 @@ public:
     }
     void setCurrent(const QString& name) override { m_current = name; }
     bool changed() override { return std::exchange(pendingChange, false); }
-    QPageSize defaultPaper(const QString& name) const override
-    {
-        return papers.value(name, QPageSize(QPageSize::A4));
-    }
+    QPageSize defaultPaper(const QString& name) const override { return papers.value(name, QPageSize(QPageSize::A4)); }
     QString submit(const QString& name, const QString& pdf, const QString&, const JobSettings& settings) override
     {
         if (!refusal.isEmpty())

@@ -45,8 +45,8 @@ inline QPair<double, double> wordBox(const QString& pdf, const QString& word)
     const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
                                                             QStringLiteral("1"), pdf, QStringLiteral("-")});
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">")
-                           + QRegularExpression::escape(word) + QStringLiteral("<"))
+        QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">") +
+                           QRegularExpression::escape(word) + QStringLiteral("<"))
             .match(boxes);
     return m.hasMatch() ? qMakePair(m.captured(1).toDouble(), m.captured(2).toDouble()) : qMakePair(-1.0, -1.0);
 }
@@ -75,8 +75,8 @@ struct PrintWorld : DiaryWorld {
     QString pdf = path(QStringLiteral("out.pdf"));
 
     PrintWorld(const Entries& entries = {{QStringLiteral("2001/12/31"), rtfEntry("alpha words")},
-                                                                {QStringLiteral("2002/06/15"), rtfEntry("beta words")},
-                                                                {QStringLiteral("2003/01/05"), rtfEntry("gamma words")}})
+                                         {QStringLiteral("2002/06/15"), rtfEntry("beta words")},
+                                         {QStringLiteral("2003/01/05"), rtfEntry("gamma words")}})
     {
         createAndOpen();
         // The commands are on, as once a diary is open.

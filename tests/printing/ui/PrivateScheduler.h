@@ -93,7 +93,8 @@ public:
         if (geteuid() != 0)
             return QStringLiteral("a private CUPS scheduler needs root");
         for (const char* tool : {"cupsd", "lpadmin", "cupsreject", "cupsdisable"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")})
+            if (QStandardPaths::findExecutable(QLatin1String(tool),
+                                               {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")})
                     .isEmpty())
                 return QStringLiteral("%1 is not installed (scripts/install-deps installs cups-daemon and cups-client)")
                     .arg(QLatin1String(tool));
@@ -121,8 +122,9 @@ public:
         qputenv("CUPS_SERVER", socket().toLocal8Bit());
         m_cupsd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_cupsd.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_cupsd.start(QStringLiteral("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), m_dir.filePath(QStringLiteral("cupsd.conf")),
-                                                QStringLiteral("-s"), m_dir.filePath(QStringLiteral("cups-files.conf"))});
+        m_cupsd.start(QStringLiteral("cupsd"),
+                      {QStringLiteral("-f"), QStringLiteral("-c"), m_dir.filePath(QStringLiteral("cupsd.conf")),
+                       QStringLiteral("-s"), m_dir.filePath(QStringLiteral("cups-files.conf"))});
         if (!m_cupsd.waitForStarted(10000))
             return false;
         QDeadlineTimer deadline(20000);
@@ -156,12 +158,14 @@ public:
         QString text = QString::fromLatin1(TestPrinterPpd);
         text.replace(QStringLiteral("*DefaultPageSize: Letter"), QStringLiteral("*DefaultPageSize: ") + paper);
         text.replace(QStringLiteral("*DefaultPageRegion: Letter"), QStringLiteral("*DefaultPageRegion: ") + paper);
-        text.replace(QStringLiteral("*DefaultImageableArea: Letter"), QStringLiteral("*DefaultImageableArea: ") + paper);
-        text.replace(QStringLiteral("*DefaultPaperDimension: Letter"), QStringLiteral("*DefaultPaperDimension: ") + paper);
+        text.replace(QStringLiteral("*DefaultImageableArea: Letter"),
+                     QStringLiteral("*DefaultImageableArea: ") + paper);
+        text.replace(QStringLiteral("*DefaultPaperDimension: Letter"),
+                     QStringLiteral("*DefaultPaperDimension: ") + paper);
         write(name + QStringLiteral(".ppd"), text);
         return tool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                                                QStringLiteral("file:///dev/null"), QStringLiteral("-P"), ppd})
-               && tool(QStringLiteral("cupsdisable"), {name});
+                                                QStringLiteral("file:///dev/null"), QStringLiteral("-P"), ppd}) &&
+               tool(QStringLiteral("cupsdisable"), {name});
     }
 
     // Runs one of CUPS's command-line tools against this scheduler; true when it succeeded.

@@ -70,15 +70,17 @@ private Q_SLOTS:
         QVERIFY(!queue.isEmpty());
         CupsWorld w(queue);
         QString shown;
-        w.print([&](frmPrint& p) {
-            QCOMPARE(p.Combo1->currentText(), queue);
-            w.ui.dialogStep([&shown](QDialog& d) {
-                shown = dynamic_cast<frmPageSetup&>(d).Paper->text();
-                return int(QDialog::Rejected);
-            });
-            p.Command4->click();
-            p.Command1->click();
-        }, false);
+        w.print(
+            [&](frmPrint& p) {
+                QCOMPARE(p.Combo1->currentText(), queue);
+                w.ui.dialogStep([&shown](QDialog& d) {
+                    shown = dynamic_cast<frmPageSetup&>(d).Paper->text();
+                    return int(QDialog::Rejected);
+                });
+                p.Command4->click();
+                p.Command1->click();
+            },
+            false);
         QVERIFY2(w.ui.messages().isEmpty(), qPrintable(w.ui.lastMessage()));
         QVERIFY2(shown.contains(paper), qPrintable(shown));
         const QList<PrivateScheduler::Job> jobs = scheduler->jobs(queue);
@@ -94,20 +96,22 @@ private Q_SLOTS:
     {
         const QString queue = newQueue();
         CupsWorld w(queue);
-        w.print([&](frmPrint& p) {
-            w.ui.dialogStep([](QDialog& d) {
-                auto& dialog = dynamic_cast<QPrintDialog&>(d);
-                dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(2);
-                dialog.findChild<QRadioButton*>(QStringLiteral("duplexLong"))->click();
-                // Orientation and paper are on the dialog's own page setup, made when
-                // its properties are opened; what it leaves on the printer is read back.
-                dialog.printer()->setPageOrientation(QPageLayout::Landscape);
-                dialog.accept();
-                return dialog.result();
-            });
-            p.Command3->click();
-            p.Command1->click();
-        }, false);
+        w.print(
+            [&](frmPrint& p) {
+                w.ui.dialogStep([](QDialog& d) {
+                    auto& dialog = dynamic_cast<QPrintDialog&>(d);
+                    dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(2);
+                    dialog.findChild<QRadioButton*>(QStringLiteral("duplexLong"))->click();
+                    // Orientation and paper are on the dialog's own page setup, made when
+                    // its properties are opened; what it leaves on the printer is read back.
+                    dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+                    dialog.accept();
+                    return dialog.result();
+                });
+                p.Command3->click();
+                p.Command1->click();
+            },
+            false);
         QVERIFY2(w.ui.messages().isEmpty(), qPrintable(w.ui.lastMessage()));
         const QList<PrivateScheduler::Job> jobs = scheduler->jobs(queue);
         QCOMPARE(jobs.size(), 1);
@@ -143,16 +147,18 @@ private Q_SLOTS:
         const QString queue = newQueue();
         CupsWorld w(queue);
         w.ui.answer(answer);
-        w.print([&](frmPrint& p) {
-            p.Option1[PrintRange::All]->click();
-            p.Check1->setChecked(true);
-            auto seen = std::make_shared<int>(0);
-            QObject::connect(&p, &QWidget::windowTitleChanged, &p, [&p, seen] {
-                if (++*seen == 2)
-                    QMetaObject::invokeMethod(p.Command2, &QPushButton::click, Qt::QueuedConnection);
-            });
-            p.Command1->click();
-        }, false);
+        w.print(
+            [&](frmPrint& p) {
+                p.Option1[PrintRange::All]->click();
+                p.Check1->setChecked(true);
+                auto seen = std::make_shared<int>(0);
+                QObject::connect(&p, &QWidget::windowTitleChanged, &p, [&p, seen] {
+                    if (++*seen == 2)
+                        QMetaObject::invokeMethod(p.Command2, &QPushButton::click, Qt::QueuedConnection);
+                });
+                p.Command1->click();
+            },
+            false);
         QCOMPARE(w.ui.lastMessage(), QStringLiteral("Print the 2 pages made so far?"));
         const QList<PrivateScheduler::Job> jobs = scheduler->jobs(queue);
         if (answer == MsgAnswer::No) {

@@ -172,28 +172,30 @@ private Q_SLOTS:
     {
         PrintWorld w;
         QList<int> shown;
-        w.print([&](frmPrint& p) {
-            w.ui.dialogStep([&shown](QDialog& d) {
-                auto& setup = dynamic_cast<frmPageSetup&>(d);
-                for (QSpinBox* box : setup.Margin)
-                    shown << box->value();
-                setup.Margin[0]->setValue(500);
-                setup.Margin[1]->setValue(600);
-                setup.Margin[2]->setValue(700);
-                setup.Margin[3]->setValue(800);
-                setup.Command1->click();
-                return setup.result();
-            });
-            p.Command4->click();
-            w.ui.dialogStep([](QDialog& d) {
-                auto& setup = dynamic_cast<frmPageSetup&>(d);
-                setup.Margin[0]->setValue(2000);
-                setup.Command2->click();
-                return setup.result();
-            });
-            p.Command4->click();
-            p.Command2->click();
-        }, false);
+        w.print(
+            [&](frmPrint& p) {
+                w.ui.dialogStep([&shown](QDialog& d) {
+                    auto& setup = dynamic_cast<frmPageSetup&>(d);
+                    for (QSpinBox* box : setup.Margin)
+                        shown << box->value();
+                    setup.Margin[0]->setValue(500);
+                    setup.Margin[1]->setValue(600);
+                    setup.Margin[2]->setValue(700);
+                    setup.Margin[3]->setValue(800);
+                    setup.Command1->click();
+                    return setup.result();
+                });
+                p.Command4->click();
+                w.ui.dialogStep([](QDialog& d) {
+                    auto& setup = dynamic_cast<frmPageSetup&>(d);
+                    setup.Margin[0]->setValue(2000);
+                    setup.Command2->click();
+                    return setup.result();
+                });
+                p.Command4->click();
+                p.Command2->click();
+            },
+            false);
         // Left, right, top, bottom as they were.
         QCOMPARE(shown, (QList<int>{1250, 1000, 1000, 1000}));
         QCOMPARE((QList<int>{w.g.MarginLeft, w.g.MarginRight, w.g.MarginTop, w.g.MarginBottom}),
@@ -259,12 +261,14 @@ private Q_SLOTS:
     {
         PrintWorld w;
         bool stayedOpen = false;
-        w.print([&](frmPrint& p) {
-            PrintWorld::setRange(p, 2, 0);
-            p.Command1->click();
-            stayedOpen = p.result() == 0 && p.PrintCancelled == 0;
-            p.Command2->click();
-        }, false);
+        w.print(
+            [&](frmPrint& p) {
+                PrintWorld::setRange(p, 2, 0);
+                p.Command1->click();
+                stayedOpen = p.result() == 0 && p.PrintCancelled == 0;
+                p.Command2->click();
+            },
+            false);
         QVERIFY(stayedOpen);
         QCOMPARE(w.ui.lastMessage(), QStringLiteral("Invalid Date Range"));
         const RecordedCall box = w.ui.messages().last();
@@ -307,8 +311,10 @@ private Q_SLOTS:
         const auto next = wordBox(w.pdf, QStringLiteral("June"));
         const double line = alpha.second - alpha.first;
         QVERIFY(line > 0 && next.first > 0);
-        QVERIFY2(next.first - alpha.first > 3.5 * line && next.first - alpha.first < 5.5 * line,
-                 qPrintable(QStringLiteral("alpha at %1, next heading at %2, line %3").arg(alpha.first).arg(next.first).arg(line)));
+        QVERIFY2(
+            next.first - alpha.first > 3.5 * line && next.first - alpha.first < 5.5 * line,
+            qPrintable(
+                QStringLiteral("alpha at %1, next heading at %2, line %3").arg(alpha.first).arg(next.first).arg(line)));
     }
 
     // Among all entries, the one on show is printed as the editor holds it.
@@ -414,8 +420,10 @@ private Q_SLOTS:
         }
         QVERIFY2(redRight > 0, "no red text on the page");
         const double columnMiddle = (1.25 * 72 + page.width() - 1.0 * 72) / 2;
-        QVERIFY2(qAbs((redLeft + redRight) / 2.0 - columnMiddle) < 6,
-                 qPrintable(QStringLiteral("red spans %1..%2, column middle %3").arg(redLeft).arg(redRight).arg(columnMiddle)));
+        QVERIFY2(
+            qAbs((redLeft + redRight) / 2.0 - columnMiddle) < 6,
+            qPrintable(
+                QStringLiteral("red spans %1..%2, column middle %3").arg(redLeft).arg(redRight).arg(columnMiddle)));
         // One inch of indent from the left margin at 1.25 inches.
         QVERIFY2(qAbs(blueLeft - 2.25 * 72) < 4, qPrintable(QString::number(blueLeft)));
     }
@@ -425,7 +433,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("badFile");
         QTest::addColumn<QString>("reason");
         QTest::newRow("file cannot be written") << true << QStringLiteral("The file %1 cannot be written.");
-        QTest::newRow("margins leave no room") << false << QStringLiteral("The page margins leave no room on the paper.");
+        QTest::newRow("margins leave no room")
+            << false << QStringLiteral("The page margins leave no room on the paper.");
     }
     void failure_opensNoFile_reportsAndEndsInOrder()
     {

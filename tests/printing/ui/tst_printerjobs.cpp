@@ -62,14 +62,16 @@ private Q_SLOTS:
         PrinterWorld w;
         w.system.papers.insert(QStringLiteral("Inkjet"), QPageSize(paper));
         QString setupShowed;
-        w.print([&](frmPrint& p) {
-            w.ui.dialogStep([&setupShowed](QDialog& d) {
-                setupShowed = dynamic_cast<frmPageSetup&>(d).Paper->text();
-                return int(QDialog::Rejected);
-            });
-            p.Command4->click();
-            p.Command1->click();
-        }, false);
+        w.print(
+            [&](frmPrint& p) {
+                w.ui.dialogStep([&setupShowed](QDialog& d) {
+                    setupShowed = dynamic_cast<frmPageSetup&>(d).Paper->text();
+                    return int(QDialog::Rejected);
+                });
+                p.Command4->click();
+                p.Command1->click();
+            },
+            false);
         QCOMPARE(setupShowed, shown);
         QCOMPARE(w.system.jobs.size(), 1);
         QCOMPARE(w.system.jobs[0].printer, QStringLiteral("Inkjet"));
@@ -82,31 +84,33 @@ private Q_SLOTS:
     }
 
     // Copies, orientation and paper chosen in the printer's properties dialog reach the
-    // job (two-sided printing, which this printer does not offer, in tst_cupsprint); the page is laid out on the paper as turned; the
-    // dialog shows the choices again the next time.
+    // job (two-sided printing, which this printer does not offer, in tst_cupsprint); the page is laid out on the paper
+    // as turned; the dialog shows the choices again the next time.
     void properties_choicesReachTheJob()
     {
         PrinterWorld w;
         int copiesShownAgain = 0;
-        w.print([&](frmPrint& p) {
-            w.ui.dialogStep([](QDialog& d) {
-                auto& dialog = dynamic_cast<QPrintDialog&>(d);
-                dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(3);
-                // Orientation and paper are on the dialog's own page setup, made when
-                // its properties are opened; what it leaves on the printer is read back.
-                dialog.printer()->setPageOrientation(QPageLayout::Landscape);
-                dialog.printer()->setPageSize(QPageSize(QPageSize::A5));
-                dialog.accept();
-                return dialog.result();
-            });
-            p.Command3->click();
-            w.ui.dialogStep([&copiesShownAgain](QDialog& d) {
-                copiesShownAgain = d.findChild<QSpinBox*>(QStringLiteral("copies"))->value();
-                return int(QDialog::Rejected);
-            });
-            p.Command3->click();
-            p.Command1->click();
-        }, false);
+        w.print(
+            [&](frmPrint& p) {
+                w.ui.dialogStep([](QDialog& d) {
+                    auto& dialog = dynamic_cast<QPrintDialog&>(d);
+                    dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(3);
+                    // Orientation and paper are on the dialog's own page setup, made when
+                    // its properties are opened; what it leaves on the printer is read back.
+                    dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+                    dialog.printer()->setPageSize(QPageSize(QPageSize::A5));
+                    dialog.accept();
+                    return dialog.result();
+                });
+                p.Command3->click();
+                w.ui.dialogStep([&copiesShownAgain](QDialog& d) {
+                    copiesShownAgain = d.findChild<QSpinBox*>(QStringLiteral("copies"))->value();
+                    return int(QDialog::Rejected);
+                });
+                p.Command3->click();
+                p.Command1->click();
+            },
+            false);
         QCOMPARE(copiesShownAgain, 3);
         QCOMPARE(w.system.jobs.size(), 1);
         const FakePrintSystem::Job& job = w.system.jobs[0];
@@ -223,14 +227,17 @@ private Q_SLOTS:
     {
         PrinterWorld w;
         bool stayedOpen = false;
-        w.print([&](frmPrint& p) {
-            w.system.remove(QStringLiteral("Inkjet"));
-            p.Command1->click();
-            stayedOpen = p.result() == 0 && !p.Combo1->currentText().isEmpty();
-            p.Command2->click();
-        }, false);
+        w.print(
+            [&](frmPrint& p) {
+                w.system.remove(QStringLiteral("Inkjet"));
+                p.Command1->click();
+                stayedOpen = p.result() == 0 && !p.Combo1->currentText().isEmpty();
+                p.Command2->click();
+            },
+            false);
         QVERIFY(stayedOpen);
-        QCOMPARE(w.ui.lastMessage(), QStringLiteral("Error Printing Diary\nThe printer Inkjet is no longer installed."));
+        QCOMPARE(w.ui.lastMessage(),
+                 QStringLiteral("Error Printing Diary\nThe printer Inkjet is no longer installed."));
         QVERIFY(w.system.jobs.isEmpty());
     }
 };

@@ -209,9 +209,10 @@ private Q_SLOTS:
     void wholeDiary_findsInsideAndAfterATable()
     {
         FindWorld w({{"2020/01/01", "nothing"},
-                     {"2020/02/01", "Intro\\par\\trowd\\cellx1000\\cellx2000\\intbl pear\\cell apple\\cell\\row"
-                                    "\\trowd\\cellx1000\\cellx2000\\intbl fig\\cell plum {\\b apple}\\cell\\row"
-                                    "\\pard After apple"}});
+                     {"2020/02/01",
+                      "Intro\\par\\trowd\\cellx1000\\cellx2000\\intbl pear\\cell apple\\cell\\row"
+                      "\\trowd\\cellx1000\\cellx2000\\intbl fig\\cell plum {\\b apple}\\cell\\row"
+                      "\\pard After apple"}});
         frmFind& d = w.search(QStringLiteral("apple"), true, true);
         QList<int> found;
         for (int i = 0; i < 3; ++i) {

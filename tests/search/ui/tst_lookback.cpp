@@ -39,8 +39,7 @@ struct LookWorld : test::NavWorld {
         QStringList all;
         for (int i = 0; i < list.List1->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* row = list.List1->topLevelItem(i);
-            all << row->data(0, Qt::UserRole).toString() + QLatin1Char('@')
-                       + row->data(0, Qt::UserRole + 1).toString();
+            all << row->data(0, Qt::UserRole).toString() + QLatin1Char('@') + row->data(0, Qt::UserRole + 1).toString();
         }
         return all;
     }
@@ -147,7 +146,8 @@ private Q_SLOTS:
         w.type(QStringLiteral("river notes"));
         frmFindAll& list = frmFindAll::of(w.g, *w.f);
         list.FindAll({QStringLiteral("river"), 2});
-        QCOMPARE(w.rows(list), (QStringList{"2020/01/01@2", "2020/02/01@6", "2020/03/01@0", "2026/12/01@5", "NotePad@0"}));
+        QCOMPARE(w.rows(list),
+                 (QStringList{"2020/01/01@2", "2020/02/01@6", "2020/03/01@0", "2026/12/01@5", "NotePad@0"}));
         // Choosing a dated row leaves the notes page and selects the match there.
         list.List1->itemClicked(list.List1->topLevelItem(3), 0);
         QVERIFY(!w.g.inNotepadMode());
@@ -195,8 +195,8 @@ private Q_SLOTS:
         // An import writes entries straight into the table and then announces them.
         store::WriteEntry(*w.g.DiaryRecordset, QStringLiteral("2019/07/07"),
                           test::entryRtf(QStringLiteral("#imported and #home")), 0, QStringLiteral("x"));
-        store::WriteEntry(*w.g.DiaryRecordset, QStringLiteral("2026/12/01"), test::entryRtf(QStringLiteral("no tags now")),
-                          0, QStringLiteral("x"));
+        store::WriteEntry(*w.g.DiaryRecordset, QStringLiteral("2026/12/01"),
+                          test::entryRtf(QStringLiteral("no tags now")), 0, QStringLiteral("x"));
         emit w.g.entriesChanged();
         QTRY_COMPARE(w.tagRows(tags), (QStringList{"#home (1)", "#imported (1)", "#walk (1)"}));
         QCOMPARE(search::MissingPlainCopies(*w.g.DiaryDatabase), 0);
@@ -204,10 +204,13 @@ private Q_SLOTS:
 
     void onThisDay_listsEarlierYearsNewestFirst()
     {
-        LookWorld w({{"2019/12/13", "first line\\par second"}, {"2024/12/13", "\\par   later one"}, {"2025/12/14", "no"},
+        LookWorld w({{"2019/12/13", "first line\\par second"},
+                     {"2024/12/13", "\\par   later one"},
+                     {"2025/12/14", "no"},
                      {"2026/12/13", "today itself"}});
         // Opening the diary says there is something to look back on.
-        QTRY_COMPARE(w.panelText("VelkTip"), QStringLiteral("On this day: 2 entries from earlier years (View, On This Day)"));
+        QTRY_COMPARE(w.panelText("VelkTip"),
+                     QStringLiteral("On this day: 2 entries from earlier years (View, On This Day)"));
         w.f->mnuViewItem[ViewItem::OnThisDay]->trigger();
         frmOnThisDay& list = w.window->lookBack.onThisDayWindow();
         QCOMPARE(w.rows(list), (QStringList{"2024/12/13@-1", "2019/12/13@-1"}));

@@ -50,17 +50,23 @@ private Q_SLOTS:
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<bool>("wholeWord");
         QTest::addColumn<QString>("result");
-        QTest::newRow("cat cat") << "cat cat" << 0 << "cat" << "dog" << false << false << "dog dog";
-        QTest::newRow("empty replacement deletes") << "cat cat" << 0 << "cat" << "" << false << false << " ";
-        QTest::newRow("caret in the middle") << "cat cat cat" << 5 << "cat" << "dog" << false << false
-                                             << "dog dog dog";
-        QTest::newRow("case ignored") << "Cat CAT" << 0 << "cat" << "dog" << false << false << "dog dog";
-        QTest::newRow("match case") << "Cat cat" << 0 << "cat" << "dog" << true << false << "Cat dog";
-        QTest::newRow("whole words") << "cat concat cat" << 0 << "cat" << "dog" << false << true
-                                     << "dog concat dog";
+        QTest::newRow("cat cat") << "cat cat" << 0 << "cat"
+                                 << "dog" << false << false << "dog dog";
+        QTest::newRow("empty replacement deletes") << "cat cat" << 0 << "cat"
+                                                   << "" << false << false << " ";
+        QTest::newRow("caret in the middle") << "cat cat cat" << 5 << "cat"
+                                             << "dog" << false << false << "dog dog dog";
+        QTest::newRow("case ignored") << "Cat CAT" << 0 << "cat"
+                                      << "dog" << false << false << "dog dog";
+        QTest::newRow("match case") << "Cat cat" << 0 << "cat"
+                                    << "dog" << true << false << "Cat dog";
+        QTest::newRow("whole words") << "cat concat cat" << 0 << "cat"
+                                     << "dog" << false << true << "dog concat dog";
         // A replacement that holds the text to find: each original one replaced once.
-        QTest::newRow("a by ab") << "aaa" << 0 << "a" << "ab" << false << false << "ababab";
-        QTest::newRow("x by xx") << "x y x" << 2 << "x" << "xx" << false << false << "xx y xx";
+        QTest::newRow("a by ab") << "aaa" << 0 << "a"
+                                 << "ab" << false << false << "ababab";
+        QTest::newRow("x by xx") << "x y x" << 2 << "x"
+                                 << "xx" << false << false << "xx y xx";
     }
     void replaceAll()
     {
@@ -87,8 +93,9 @@ private Q_SLOTS:
     void replaceAll_insideTableCells()
     {
         ReplaceWorld w{QString()};
-        w.text().setTextRTF(QStringLiteral("{\\rtf1\\ansi cat\\par\\trowd\\cellx1000\\cellx2000\\intbl a cat\\cell "
-                                           "cat\\cell\\row\\pard cat\\par}"));
+        w.text().setTextRTF(
+            QStringLiteral("{\\rtf1\\ansi cat\\par\\trowd\\cellx1000\\cellx2000\\intbl a cat\\cell "
+                           "cat\\cell\\row\\pard cat\\par}"));
         w.text().setSelStart(0);
         frmRep& d = w.dialog(QStringLiteral("cat"), QStringLiteral("lion"));
         d.Command4->click();
@@ -102,7 +109,8 @@ private Q_SLOTS:
     void replace_inACell()
     {
         ReplaceWorld w{QString()};
-        w.text().setTextRTF(QStringLiteral("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\intbl one\\cell two dog\\cell\\row}"));
+        w.text().setTextRTF(
+            QStringLiteral("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\intbl one\\cell two dog\\cell\\row}"));
         w.text().setSelStart(0);
         frmRep& d = w.dialog(QStringLiteral("dog"), QStringLiteral("cat"));
         d.Command3->click();
@@ -160,7 +168,7 @@ private Q_SLOTS:
         w.select(8, 3);
         d.Command1->click();  // the second search covers the selection only
         QCOMPARE(w.text().SelStart(), 8);
-        w.select(4, 3);       // "and"
+        w.select(4, 3);  // "and"
         d.Command1->click();
         QCOMPARE(w.text().SelStart(), 8);
         w.ui.clear();
@@ -195,7 +203,8 @@ private Q_SLOTS:
         frmRep& d = w.dialog(QStringLiteral("w"), QString());
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.Text1->setFocus();
-        const QList<QWidget*> order{d.Text1, d.Text2, d.Check2, d.Check1, d.Command1, d.Command3, d.Command4, d.Command2};
+        const QList<QWidget*> order{d.Text1,    d.Text2,    d.Check2,   d.Check1,
+                                    d.Command1, d.Command3, d.Command4, d.Command2};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), order[i]);

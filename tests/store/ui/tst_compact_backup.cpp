@@ -119,8 +119,8 @@ private Q_SLOTS:
         // Runs only if the command lets the window system catch up before compacting.
         QTimer::singleShot(0, w.f, [&] {
             captionDuring = w.f->windowTitle();
-            busyDuring = QGuiApplication::overrideCursor()
-                         && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            busyDuring =
+                QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
         });
         w.click(FileItem::Compact);
         QCOMPARE(captionDuring, QStringLiteral("Compacting Database . . ."));

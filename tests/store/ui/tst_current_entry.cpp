@@ -21,7 +21,10 @@ using velk::test::rtfEntry;
 namespace {
 const QString March5 = QStringLiteral("1998/03/05");
 
-bool sameImage(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
+bool sameImage(const QPixmap& a, const QPixmap& b)
+{
+    return a.toImage() == b.toImage();
+}
 
 // RTF as another program writes it: a picture and a link field, which the reader does not
 // give back byte for byte.

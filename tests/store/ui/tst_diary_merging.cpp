@@ -51,7 +51,8 @@ struct MergeWorld : FilesWorld {
     // A diary and the laptop's copy of it, made from the same file.
     void makeDiaryAndLaptopCopy(const QString& password = QString())
     {
-        makeDiary(path(), {{Steady, QStringLiteral("steady")}, {Shared, QStringLiteral("shared start")}}, false, password);
+        makeDiary(path(), {{Steady, QStringLiteral("steady")}, {Shared, QStringLiteral("shared start")}}, false,
+                  password);
         QVERIFY(QFile::copy(path(), path(QStringLiteral("laptop.mdb"))));
     }
     // The sync tool puts the laptop's copy in place of the diary: a rename over it.
@@ -154,7 +155,8 @@ private slots:
         QVERIFY(!boxes.first().text.contains(QLatin1String("diary (copy).mdb")));
         QCOMPARE(w.storedEntry(Laptop).has_value(), true);
         QVERIFY(!QFile::exists(copy));
-        QVERIFY(QFile::exists(QDir(w.backups.path()).filePath(QStringLiteral("diary (conflicted copy 2026-12-14).mdb"))));
+        QVERIFY(
+            QFile::exists(QDir(w.backups.path()).filePath(QStringLiteral("diary (conflicted copy 2026-12-14).mdb"))));
         QVERIFY(QFile::exists(lookAlike));
 
         // Asked once a run: a copy declined is not asked about again.
@@ -194,8 +196,9 @@ private slots:
         w.ui.clear();
         w.ui.openFileAnswer(other);
         w.f->mnuFileItem[FileItem::Merge]->trigger();
-        QCOMPARE(w.ui.lastMessage(),
-                 QStringLiteral("notes.mdb is not a diary, or it is damaged. It was not merged and was left as it is."));
+        QCOMPARE(
+            w.ui.lastMessage(),
+            QStringLiteral("notes.mdb is not a diary, or it is damaged. It was not merged and was left as it is."));
         QCOMPARE(bytesOf(other), QByteArray("just some text\n"));
         QVERIFY(w.isOpen());
         w.window->lifecycle.Form_Unload();

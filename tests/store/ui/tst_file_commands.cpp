@@ -22,17 +22,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QStringList>("after");
         const QStringList four{"/d/1.mdb", "/d/2.mdb", "/d/3.mdb", "/d/4.mdb"};
-        QTest::newRow("slot 3 to slot 1") << four << "/d/3.mdb"
-                                          << QStringList{"/d/3.mdb", "/d/1.mdb", "/d/2.mdb", "/d/4.mdb"};
-        QTest::newRow("slot 4 to slot 1") << four << "/d/4.mdb"
-                                          << QStringList{"/d/4.mdb", "/d/1.mdb", "/d/2.mdb", "/d/3.mdb"};
+        QTest::newRow("slot 3 to slot 1")
+            << four << "/d/3.mdb" << QStringList{"/d/3.mdb", "/d/1.mdb", "/d/2.mdb", "/d/4.mdb"};
+        QTest::newRow("slot 4 to slot 1")
+            << four << "/d/4.mdb" << QStringList{"/d/4.mdb", "/d/1.mdb", "/d/2.mdb", "/d/3.mdb"};
         QTest::newRow("a fifth diary drops slot 4")
             << four << "/d/5.mdb" << QStringList{"/d/5.mdb", "/d/1.mdb", "/d/2.mdb", "/d/3.mdb"};
         QTest::newRow("slot 1 stays") << four << "/d/1.mdb" << four;
-        QTest::newRow("letter case counts") << four << "/d/1.MDB"
-                                            << QStringList{"/d/1.MDB", "/d/1.mdb", "/d/2.mdb", "/d/3.mdb"};
-        QTest::newRow("into an empty list") << QStringList{"", "", "", ""} << "/d/a.mdb"
-                                            << QStringList{"/d/a.mdb", "", "", ""};
+        QTest::newRow("letter case counts")
+            << four << "/d/1.MDB" << QStringList{"/d/1.MDB", "/d/1.mdb", "/d/2.mdb", "/d/3.mdb"};
+        QTest::newRow("into an empty list")
+            << QStringList{"", "", "", ""} << "/d/a.mdb" << QStringList{"/d/a.mdb", "", "", ""};
     }
 
     void recentList_movesOpenedDiaryToTheTop()
@@ -50,8 +50,8 @@ private Q_SLOTS:
         for (int i = 1; i <= 4; ++i) {
             QCOMPARE(w.g.RecentFiles[i], after[i - 1]);
             // Reopening slot 1 relabels nothing.
-            const QString caption = before == after ? QStringLiteral("unchanged")
-                                                    : QStringLiteral("&%1 %2").arg(i).arg(after[i - 1]);
+            const QString caption =
+                before == after ? QStringLiteral("unchanged") : QStringLiteral("&%1 %2").arg(i).arg(after[i - 1]);
             QCOMPARE(w.f->RecentFile[i]->text(), caption);
         }
     }
@@ -110,8 +110,8 @@ private Q_SLOTS:
             // The open diary wins over whatever the list holds first.
             w.g.RecentFiles[1] = w.path(recent.first() + QStringLiteral("d.mdb"));
         }
-        QString folder = expected.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                            : w.path(expected);
+        QString folder =
+            expected.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : w.path(expected);
         if (!QFileInfo(folder).isDir())
             folder = QDir::homePath();
 

@@ -198,25 +198,63 @@ private Q_SLOTS:
         QTest::addColumn<QString>("retyped");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("after");
-        QTest::newRow("first password") << "" << "" << "abcd" << "abcd" << "" << "abcd";
-        QTest::newRow("first, 16 characters") << "" << "" << "abcdefghijklmnop" << "abcdefghijklmnop" << ""
+        QTest::newRow("first password") << ""
+                                        << ""
+                                        << "abcd"
+                                        << "abcd"
+                                        << ""
+                                        << "abcd";
+        QTest::newRow("first, 16 characters") << ""
+                                              << ""
+                                              << "abcdefghijklmnop"
+                                              << "abcdefghijklmnop"
+                                              << ""
                                               << "abcdefghijklmnop";
         const QString forty = QStringLiteral("correct horse battery staple, and more!!");
         const QString tooLong(1025, QLatin1Char('x'));
-        QTest::newRow("first, 40 characters kept whole") << "" << "" << forty << forty << "" << forty;
-        QTest::newRow("first, 1024 characters") << "" << "" << QString(1024, QLatin1Char('y'))
-                                                << QString(1024, QLatin1Char('y')) << "" << QString(1024, QLatin1Char('y'));
-        QTest::newRow("first, 1025 characters refused, not cut") << "" << "" << tooLong << tooLong
-                                                                 << PasswordLengthMessage << "";
-        QTest::newRow("first, 3 characters") << "" << "" << "abc" << "abc" << PasswordLengthMessage << "";
-        QTest::newRow("first, mismatch") << "" << "" << "abcd" << "abce" << "New Password did not match" << "";
-        QTest::newRow("change") << "abcd" << "abcd" << "wxyz1" << "wxyz1" << "" << "wxyz1";
-        QTest::newRow("change, wrong old") << "abcd" << "abce" << "wxyz" << "wxyz" << "Old Password is incorrect"
+        QTest::newRow("first, 40 characters kept whole") << ""
+                                                         << "" << forty << forty << "" << forty;
+        QTest::newRow("first, 1024 characters")
+            << ""
+            << "" << QString(1024, QLatin1Char('y')) << QString(1024, QLatin1Char('y')) << ""
+            << QString(1024, QLatin1Char('y'));
+        QTest::newRow("first, 1025 characters refused, not cut")
+            << ""
+            << "" << tooLong << tooLong << PasswordLengthMessage << "";
+        QTest::newRow("first, 3 characters") << ""
+                                             << ""
+                                             << "abc"
+                                             << "abc" << PasswordLengthMessage << "";
+        QTest::newRow("first, mismatch") << ""
+                                         << ""
+                                         << "abcd"
+                                         << "abce"
+                                         << "New Password did not match"
+                                         << "";
+        QTest::newRow("change") << "abcd"
+                                << "abcd"
+                                << "wxyz1"
+                                << "wxyz1"
+                                << ""
+                                << "wxyz1";
+        QTest::newRow("change, wrong old") << "abcd"
+                                           << "abce"
+                                           << "wxyz"
+                                           << "wxyz"
+                                           << "Old Password is incorrect"
                                            << "abcd";
-        QTest::newRow("change, mismatch") << "abcd" << "abcd" << "wxyz" << "wxyy" << "New Password did not match"
+        QTest::newRow("change, mismatch") << "abcd"
+                                          << "abcd"
+                                          << "wxyz"
+                                          << "wxyy"
+                                          << "New Password did not match"
                                           << "abcd";
-        QTest::newRow("change, 3 characters") << "abcd" << "abcd" << "xyz" << "xyz" << PasswordLengthMessage << "abcd";
-        QTest::newRow("change to 40 characters") << "abcd" << "abcd" << forty << forty << "" << forty;
+        QTest::newRow("change, 3 characters") << "abcd"
+                                              << "abcd"
+                                              << "xyz"
+                                              << "xyz" << PasswordLengthMessage << "abcd";
+        QTest::newRow("change to 40 characters") << "abcd"
+                                                 << "abcd" << forty << forty << "" << forty;
     }
 
     void changeDialog_checks()

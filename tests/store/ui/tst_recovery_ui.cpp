@@ -35,7 +35,10 @@ void putRecovery(const QString& path, const store::RecoveryRecord& record, const
     store::WriteRecovery(*d.database, record);
 }
 
-bool hasRecovery(FilesWorld& w) { return store::HasRecovery(*w.g.DiaryDatabase); }
+bool hasRecovery(FilesWorld& w)
+{
+    return store::HasRecovery(*w.g.DiaryDatabase);
+}
 
 // Keys typed into the editor as the user types them.
 void typeKeys(FilesWorld& w, const QString& words)
@@ -168,7 +171,8 @@ private Q_SLOTS:
         QVERIFY(!hasRecovery(w));
         w.click(FileItem::Close);
         QCOMPARE(recoveryIn(command == FileItem::SaveAs ? copy : diary).kind, store::RecoveryFound::Kind::None);
-        QVERIFY(test::storedText(command == FileItem::SaveAs ? copy : diary, Today).contains(QStringLiteral("changed text")));
+        QVERIFY(test::storedText(command == FileItem::SaveAs ? copy : diary, Today)
+                    .contains(QStringLiteral("changed text")));
     }
 
     void opening_offersTheRecord_yesShowsItUnsaved_andSavingStoresIt()
@@ -182,7 +186,8 @@ private Q_SLOTS:
 
         QCOMPARE(w.ui.messages().size(), 1);
         const test::RecordedCall& ask = w.ui.messages().first();
-        QCOMPARE(ask.text, QStringLiteral("Restore the unsaved changes to 2026/12/10, last typed on 12/12/2026 at 10:05:09 PM?"));
+        QCOMPARE(ask.text,
+                 QStringLiteral("Restore the unsaved changes to 2026/12/10, last typed on 12/12/2026 at 10:05:09 PM?"));
         QCOMPARE(ask.title, AppTitle);
         QCOMPARE(ask.buttons, MsgButtons::YesNo);
         QCOMPARE(ask.icon, MsgIcon::Question);
@@ -224,7 +229,8 @@ private Q_SLOTS:
         putRecovery(diary, recordOf(store::NotesPage, QStringLiteral("common notes typed")));
         w.ui.answer(MsgAnswer::Yes);
         w.open(diary);
-        QVERIFY(w.ui.lastMessage().startsWith(QStringLiteral("Restore the unsaved changes to NotePad, last typed on ")));
+        QVERIFY(
+            w.ui.lastMessage().startsWith(QStringLiteral("Restore the unsaved changes to NotePad, last typed on ")));
         QVERIFY(w.g.inNotepadMode());
         QVERIFY(NotesButtonPressed(w.g));
         QCOMPARE(w.shown(), QStringLiteral("common notes typed"));
