@@ -7,11 +7,12 @@
 #include "navigation/OnThisDay.h"
 #include "store/diary/DiaryFile.h"
 #include "store/engine/DbError.h"
+#include "window/AfterFirstPaint.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
 #include <QAction>
-#include <QTimer>
+#include <QPointer>
 
 namespace velk {
 
@@ -28,8 +29,12 @@ LookBackCommands::LookBackCommands(frmMain& window, DiaryGlobals& globals, Diary
                 shown->hide();
     });
     // Once the diary's first page is on show, not before.
-    connect(&g, &DiaryGlobals::diaryOpened, this,
-            [this] { QTimer::singleShot(0, this, &LookBackCommands::announceOnThisDay); });
+    connect(&g, &DiaryGlobals::diaryOpened, this, [this] {
+        RunAfterFirstPaint(m, [self = QPointer<LookBackCommands>(this)] {
+            if (self)
+                self->announceOnThisDay();
+        });
+    });
 }
 
 void LookBackCommands::announceOnThisDay()
