@@ -8,7 +8,6 @@
 #include "window/frmMain.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QTextDocument>
 #include <QMenu>
 
@@ -59,7 +58,7 @@ SpellingCommands::~SpellingCommands() = default;
 
 QString SpellingCommands::personalDictionaryPath()
 {
-    return QFileInfo(SettingsStore::defaultFilePath()).absolutePath() + QStringLiteral("/Personal Dictionary.txt");
+    return SettingsStore::besideSettings(QStringLiteral("Personal Dictionary.txt"));
 }
 
 void SpellingCommands::applyPreferences()

@@ -18,6 +18,11 @@ QString SettingsStore::defaultFilePath()
            QStringLiteral("/Velk Diary/Velk Diary.ini");
 }
 
+QString SettingsStore::besideSettings(const QString& fileName)
+{
+    return QFileInfo(defaultFilePath()).absolutePath() + u'/' + fileName;
+}
+
 SettingsStore::SettingsStore() : SettingsStore(defaultFilePath()) {}
 
 SettingsStore::SettingsStore(const QString& filePath) : path_(filePath)

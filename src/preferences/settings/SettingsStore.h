@@ -19,6 +19,9 @@ class SettingsStore {
 public:
     // <configuration folder>/Velk Diary/Velk Diary.ini
     static QString defaultFilePath();
+    // A file of the program's own beside the settings file (the personal word list, the
+    // entry template).
+    static QString besideSettings(const QString& fileName);
 
     SettingsStore();
     explicit SettingsStore(const QString& filePath);

@@ -17,7 +17,7 @@ constexpr qint64 MaxTemplateBytes = 16 * 1024 * 1024;
 
 QString TemplateFilePath()
 {
-    return QFileInfo(SettingsStore::defaultFilePath()).absolutePath() + QStringLiteral("/Template.rtf");
+    return SettingsStore::besideSettings(QStringLiteral("Template.rtf"));
 }
 
 QString ReadTemplate(const QString& path)
