@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +33,8 @@ QString plainCaption(QString text)
 QString firstSentence(const QString& whatsThis)
 {
     QString text = plainCaption(whatsThis);
-    text.remove(QStringLiteral("More help..."));
+    // The link's text is the help topics' own, in the language of the run.
+    text.remove(QCoreApplication::translate("HelpTopics", "More help..."));
     text = text.trimmed();
     const int stop = text.indexOf(QStringLiteral(". "));
     return stop > 0 ? text.left(stop + 1) : text;

@@ -117,16 +117,18 @@ StatusBar::StatusBar(const Clock& clock, QWidget* parent) : QStatusBar(parent), 
     addPanel(color, twipsToPixels(this, 397), 0);
 
     auto* created = new StatusPanel(QStringLiteral("created"), this);
-    created->setText(QStringLiteral("Created:"));
+    //: Status bar: stands before the date the entry on show was written
+    created->setText(tr("Created:"));
     addPanel(created, twipsToPixels(this, 2646), 0);
 
     auto* modified = new StatusPanel(QStringLiteral("modified"), this);
-    modified->setText(QStringLiteral("Modified:"));
+    //: Status bar: stands before the date the entry on show was last changed
+    modified->setText(tr("Modified:"));
     addPanel(modified, twipsToPixels(this, 2646), 0);
 
     auto* tip = new StatusPanel(QStringLiteral("VelkTip"), this);
     tip->setFrameStyle(QFrame::NoFrame);
-    tip->setText(QStringLiteral("For Help, press F1"));
+    tip->setText(tr("For Help, press F1"));
     tip->setMinimumWidth(1);
     addPanel(tip, 0, 1);
 
@@ -135,12 +137,14 @@ StatusBar::StatusBar(const Clock& clock, QWidget* parent) : QStatusBar(parent), 
     addPanel(date, twipsToPixels(this, 1587), 0);
 
     auto* caps = new StatusPanel(QString(), this);
-    caps->setText(QStringLiteral("CAPS"));
+    //: Status bar: the Caps Lock indicator; keep it short
+    caps->setText(tr("CAPS"));
     caps->setAlignment(Qt::AlignCenter);
     addPanel(caps, twipsToPixels(this, 176), 0);
 
     auto* num = new StatusPanel(QString(), this);
-    num->setText(QStringLiteral("NUM"));
+    //: Status bar: the Num Lock indicator; keep it short
+    num->setText(tr("NUM"));
     num->setAlignment(Qt::AlignCenter);
     addPanel(num, twipsToPixels(this, 176), 0);
 

@@ -7,6 +7,7 @@
 #include "store/engine/DbError.h"
 #include "platform/PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
@@ -52,15 +53,15 @@ QString diaryTitle(const QString& diaryPath)
 
 QString exportSummary(const ExportResult& result, const QString& target)
 {
-    const QLocale locale;
-    QString text = QStringLiteral("Exported %1 %2")
-                       .arg(locale.toString(result.entries),
-                            result.entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
-    if (result.pictures > 0)
-        text += QStringLiteral(" and %1 %2")
-                    .arg(locale.toString(result.pictures),
-                         result.pictures == 1 ? QStringLiteral("picture") : QStringLiteral("pictures"));
-    return text + QStringLiteral(" to ") + QFileInfo(target).fileName();
+    // The counts are written as the default locale writes numbers ("1,234").
+    const QString file = QFileInfo(target).fileName();
+    if (result.pictures <= 0)
+        //: %1 is the name of the file written
+        return QCoreApplication::translate("DiaryExport", "Exported %Ln entries to %1", nullptr, result.entries)
+            .arg(file);
+    //: %1 says how many pictures ("2 pictures"), %2 is the name of the file written
+    return QCoreApplication::translate("DiaryExport", "Exported %Ln entries and %1 to %2", nullptr, result.entries)
+        .arg(QCoreApplication::translate("DiaryExport", "%Ln pictures", nullptr, result.pictures), file);
 }
 
 std::array<QString, 13> englishMonthNames()
@@ -82,12 +83,14 @@ ExportResult exportDiary(store::Database& diary, const ExportRequest& request, c
 {
     if (!request.fromKey.isEmpty() && !request.toKey.isEmpty() &&
         print::rangeKind(request.fromKey, request.toKey) == print::RangeKind::Invalid)
-        return failed(InvalidDateRange);
+        return failed(QCoreApplication::translate("DiaryExport", InvalidDateRange));
 
     QSaveFile file(request.target);
     const bool replacing = QFileInfo::exists(request.target);
     if (!file.open(QIODevice::WriteOnly))
-        return failed(QStringLiteral("Cannot write %1: %2").arg(request.target, file.errorString()));
+        //: %1 is the path of the file, %2 the system's reason
+        return failed(
+            QCoreApplication::translate("DiaryExport", "Cannot write %1: %2").arg(request.target, file.errorString()));
     MakeNewFilePrivate(file, replacing);
     const std::unique_ptr<ExportWriter> writer = makeWriter(request.format, request.style, request.target);
     // Whatever ends the export early takes the files written beside the output with it.
@@ -100,7 +103,7 @@ ExportResult exportDiary(store::Database& diary, const ExportRequest& request, c
                 writer.abandon();
         }
     } abandon{*writer};
-    const QString writeError = QStringLiteral("Cannot write %1").arg(request.target);
+    const QString writeError = QCoreApplication::translate("DiaryExport", "Cannot write %1").arg(request.target);
     if (!writer->begin(file, request.title))
         return failed(writeError);
 
@@ -138,12 +141,13 @@ ExportResult exportDiary(store::Database& diary, const ExportRequest& request, c
                 return failed(writeError);
             ++done;
         }
+        const QString notesHeading = QCoreApplication::translate("DiaryExport", NotesHeading);
         for (const QString& page : notes) {
             if (progress && !progress(done, total)) {
                 file.cancelWriting();
                 return {ExportOutcome::Cancelled, done, QString()};
             }
-            if (!writer->entry(NotesHeading, page))
+            if (!writer->entry(notesHeading, page))
                 return failed(writeError);
             ++done;
         }
@@ -151,12 +155,13 @@ ExportResult exportDiary(store::Database& diary, const ExportRequest& request, c
         if (progress)
             progress(total, total);
     } catch (const store::DbError& e) {
-        return failed(QStringLiteral("Cannot read the diary: %1").arg(e.description()));
+        return failed(QCoreApplication::translate("DiaryExport", "Cannot read the diary: %1").arg(e.description()));
     }
 
     if (!writer->finish() || !file.commit())
-        return failed(writeError +
-                      (file.errorString().isEmpty() ? QString() : QStringLiteral(": ") + file.errorString()));
+        return failed(file.errorString().isEmpty() ? writeError
+                                                   : QCoreApplication::translate("DiaryExport", "Cannot write %1: %2")
+                                                         .arg(request.target, file.errorString()));
     abandon.kept = true;
     result.pictures = writer->pictures();
     return result;

@@ -47,9 +47,11 @@ struct ExportResult {
 // answering false cancels the export.
 using ExportProgress = std::function<bool(int done, int total)>;
 
-inline const QString InvalidDateRange = QStringLiteral("Invalid Date Range");
+// The two texts below are translated where they are shown or written (context "DiaryExport").
+inline const char* const InvalidDateRange = QT_TRANSLATE_NOOP("DiaryExport", "Invalid Date Range");
 // The heading of the notes pages.
-inline const QString NotesHeading = QStringLiteral("NotePad");
+//: The heading the notes pages are exported under: the name of the notes page
+inline const char* const NotesHeading = QT_TRANSLATE_NOOP("DiaryExport", "NotePad");
 
 // The name of the diary at diaryPath, as an exported file's title gives it.
 QString diaryTitle(const QString& diaryPath);

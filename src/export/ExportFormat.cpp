@@ -1,5 +1,7 @@
 #include "export/ExportFormat.h"
 
+#include <QCoreApplication>
+
 namespace velk::exporting {
 
 QString formatName(ExportFormat format)
@@ -24,10 +26,10 @@ std::optional<ExportFormat> formatFromName(const QString& name)
 QString formatTitle(ExportFormat format)
 {
     switch (format) {
-    case ExportFormat::Html: return QStringLiteral("HTML");
-    case ExportFormat::Markdown: return QStringLiteral("Markdown");
-    case ExportFormat::Text: return QStringLiteral("Plain Text");
-    case ExportFormat::Pdf: return QStringLiteral("PDF");
+    case ExportFormat::Html: return QCoreApplication::translate("velk::frmExport", "HTML");
+    case ExportFormat::Markdown: return QCoreApplication::translate("velk::frmExport", "Markdown");
+    case ExportFormat::Text: return QCoreApplication::translate("velk::frmExport", "Plain Text");
+    case ExportFormat::Pdf: return QCoreApplication::translate("velk::frmExport", "PDF");
     }
     return QString();
 }
@@ -45,14 +47,25 @@ QString formatExtension(ExportFormat format)
 
 QString formatFilter(ExportFormat format)
 {
+    // Each name is translated; the patterns after it are the file dialog's own.
     QString files;
     switch (format) {
-    case ExportFormat::Html: files = QStringLiteral("HTML Files (*.html;*.htm)|*.html;*.htm"); break;
-    case ExportFormat::Markdown: files = QStringLiteral("Markdown Files (*.md)|*.md"); break;
-    case ExportFormat::Text: files = QStringLiteral("Text Files (*.txt)|*.txt"); break;
-    case ExportFormat::Pdf: files = QStringLiteral("PDF Files (*.pdf)|*.pdf"); break;
+    case ExportFormat::Html:
+        //: The file dialog's name of the files it shows: the patterns in brackets stay as they are
+        files = QCoreApplication::translate("velk::frmExport", "HTML Files (*.html;*.htm)") + QStringLiteral("|*.html;*.htm");
+        break;
+    case ExportFormat::Markdown:
+        files = QCoreApplication::translate("velk::frmExport", "Markdown Files (*.md)") + QStringLiteral("|*.md");
+        break;
+    case ExportFormat::Text:
+        files = QCoreApplication::translate("velk::frmExport", "Text Files (*.txt)") + QStringLiteral("|*.txt");
+        break;
+    case ExportFormat::Pdf:
+        files = QCoreApplication::translate("velk::frmExport", "PDF Files (*.pdf)") + QStringLiteral("|*.pdf");
+        break;
     }
-    return files + QStringLiteral("|All Files (*.*)|*.*");
+    return files + QLatin1Char('|') + QCoreApplication::translate("velk::frmExport", "All Files (*.*)") +
+           QStringLiteral("|*.*");
 }
 
 }  // namespace velk::exporting

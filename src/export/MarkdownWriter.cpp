@@ -6,6 +6,7 @@
 #include "export/MarkdownText.h"
 #include "export/PictureFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,7 +82,9 @@ private:
         }
         m_written << path;
         const QString address = QString::fromUtf8(QUrl::toPercentEncoding(m_folderName)) + QLatin1Char('/') + name;
-        return QStringLiteral("![Picture %1](%2)").arg(number).arg(address);
+        //: The description of the exported entry's picture number %1, written into the Markdown file
+        const QString description = QCoreApplication::translate("DiaryExport", "Picture %1").arg(number);
+        return QStringLiteral("![%1](%2)").arg(description, address);
     }
 
     QString m_folderName;

@@ -13,6 +13,7 @@
 #include "import/ForeignDatabase.h"
 #include "import/Sources.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -64,7 +65,7 @@ bool readContent(const QByteArray& content, int maxNesting, EntryDocument& doc, 
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (styles.size() > maxNesting) {
-                *why = QStringLiteral("The XML is nested too deeply.");
+                *why = QCoreApplication::translate("ImportSummary", "The XML is nested too deeply.");
                 return false;
             }
             const QStringView name = reader.name();
@@ -92,13 +93,15 @@ bool readContent(const QByteArray& content, int maxNesting, EntryDocument& doc, 
             break;
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-            *why = QStringLiteral("The XML declares entities, which Almanah never writes.");
+            *why =
+                QCoreApplication::translate("ImportSummary", "The XML declares entities, which Almanah never writes.");
             return false;
         default: break;
         }
     }
     if (reader.hasError()) {
-        *why = QStringLiteral("Broken XML (line %1, column %2): %3")
+        //: %3 is the XML reader's description of the error
+        *why = QCoreApplication::translate("ImportSummary", "Broken XML (line %1, column %2): %3")
                    .arg(reader.lineNumber())
                    .arg(reader.columnNumber())
                    .arg(reader.errorString());
@@ -122,7 +125,7 @@ bool readTags(ForeignDatabase& db, int maxRows, std::map<QDate, QStringList>* ta
     int step;
     while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
         if (++count > maxRows) {
-            *why = QStringLiteral("Too many tags to import.");
+            *why = QCoreApplication::translate("ImportSummary", "Too many tags to import.");
             return false;
         }
         const QDate date(sqlite3_column_int(rows.get(), 0), sqlite3_column_int(rows.get(), 1),
@@ -136,7 +139,8 @@ bool readTags(ForeignDatabase& db, int maxRows, std::map<QDate, QStringList>* ta
             day.append(tag);
     }
     if (step != SQLITE_DONE) {
-        *why = QStringLiteral("The database cannot be read: ") + db.error();
+        //: %1 is the database engine's description of the error
+        *why = QCoreApplication::translate("ImportSummary", "The database cannot be read: %1").arg(db.error());
         return false;
     }
     return true;
@@ -159,15 +163,19 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
     {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
-            source.problems.append({file, QStringLiteral("The file cannot be read: ") + f.errorString()});
+            source.problems.append(
+                {file,
+                 QCoreApplication::translate("ImportSummary", "The file cannot be read: %1").arg(f.errorString())});
             return source;
         }
         const QByteArray head = f.read(16);
         if (head != SqliteMagic) {
             const bool gpg = file.endsWith(QLatin1String(".encrypted")) || (!head.isEmpty() && (uchar(head[0]) & 0x80));
             source.problems.append(
-                {file, gpg ? QStringLiteral("The diary is encrypted; encrypted Almanah databases are not supported.")
-                           : QStringLiteral("Not an Almanah database (diary.db).")});
+                {file,
+                 gpg ? QCoreApplication::translate(
+                           "ImportSummary", "The diary is encrypted; encrypted Almanah databases are not supported.")
+                     : QCoreApplication::translate("ImportSummary", "Not an Almanah database (diary.db).")});
             return source;
         }
     }
@@ -180,7 +188,9 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
         return source;
     }
     if (db.table(QStringLiteral("entries"), &why) != ForeignDatabase::Table::Plain) {
-        source.problems.append({file, QStringLiteral("Not an Almanah database: ") + why});
+        //: %1 says what is wrong with the file
+        source.problems.append(
+            {file, QCoreApplication::translate("ImportSummary", "Not an Almanah database: %1").arg(why)});
         return source;
     }
     const bool hasImportant =
@@ -196,7 +206,8 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
                                 : QStringLiteral("SELECT year, month, day, content, 0 FROM entries"),
                    &why);
     if (!statement) {
-        source.problems.append({file, QStringLiteral("Not an Almanah database: ") + why});
+        source.problems.append(
+            {file, QCoreApplication::translate("ImportSummary", "Not an Almanah database: %1").arg(why)});
         return source;
     }
     QList<ImportedEntry> found;
@@ -211,7 +222,7 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
             return source;
         }
         if (found.size() >= reader.limits().maxEntries) {
-            source.problems.append({file, QStringLiteral("Too many entries to import.")});
+            source.problems.append({file, QCoreApplication::translate("ImportSummary", "Too many entries to import.")});
             return source;
         }
         const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement.get(), 3));
@@ -219,7 +230,9 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
         const bool important = sqlite3_column_int(statement.get(), 4) != 0;
         EntryDocument doc(font);
         if (!readContent(content, reader.limits().maxNesting, doc, &why)) {
-            source.problems.append({file, QStringLiteral("The entry of %1: ").arg(date.toString(Qt::ISODate)) + why});
+            //: %1 is the entry's date (2024-05-17), %2 what is wrong with it
+            source.problems.append({file, QCoreApplication::translate("ImportSummary", "The entry of %1: %2")
+                                              .arg(date.toString(Qt::ISODate), why)});
             return source;
         }
         const auto dayTags = tags.find(date);
@@ -237,7 +250,8 @@ ImportSource ReadAlmanah(const QString& file, SourceReader& reader, const QFont&
         found.append({date, doc.rtf(), file, important ? MarkedEntryColor : 0});
     }
     if (step != SQLITE_DONE) {
-        source.problems.append({file, QStringLiteral("The database cannot be read: ") + db.error()});
+        source.problems.append(
+            {file, QCoreApplication::translate("ImportSummary", "The database cannot be read: %1").arg(db.error())});
         return source;
     }
     // Tags of a day that has no entry row still make an entry: nothing is left behind.

@@ -5,6 +5,7 @@
 #include "import/EntryDocument.h"
 #include "import/Sources.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace velk::import {
@@ -19,7 +20,8 @@ ImportSource ReadDatedFiles(const QString& folder, SourceReader& reader, const Q
     for (const QString& file : files) {
         const auto match = datedName.match(FileLabel(file));
         if (!match.hasMatch()) {
-            source.problems.append({file, QStringLiteral("The name is no date (2024-05-17.md).")});
+            source.problems.append(
+                {file, QCoreApplication::translate("ImportSummary", "The name is no date (2024-05-17.md).")});
             continue;
         }
         const int year = match.captured(1).toInt();
@@ -31,7 +33,7 @@ ImportSource ReadDatedFiles(const QString& folder, SourceReader& reader, const Q
             continue;
         }
         if (source.entries.size() >= reader.limits().maxEntries) {
-            source.problems.append({file, QStringLiteral("Too many entries to import.")});
+            source.problems.append({file, QCoreApplication::translate("ImportSummary", "Too many entries to import.")});
             break;
         }
         const auto bytes = reader.read(file, source);
@@ -39,7 +41,7 @@ ImportSource ReadDatedFiles(const QString& folder, SourceReader& reader, const Q
             continue;
         QString text;
         if (!DecodeUtf8(*bytes, &text)) {
-            source.problems.append({file, QStringLiteral("The file is no UTF-8 text.")});
+            source.problems.append({file, QCoreApplication::translate("ImportSummary", "The file is no UTF-8 text.")});
             continue;
         }
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

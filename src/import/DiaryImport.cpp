@@ -4,6 +4,7 @@
 #include "store/diary/DateKey.h"
 #include "store/diary/DiaryEntries.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -110,7 +111,8 @@ ImportSummary ImportIntoDiary(store::Database& database, store::Recordset& rs, c
         try {
             for (const auto& [key, day] : entries) {
                 if (progress && !progress(done, total)) {
-                    summary.failure = QStringLiteral("The import was cancelled; the diary is unchanged.");
+                    summary.failure = QCoreApplication::translate("ImportSummary",
+                                                                  "The import was cancelled; the diary is unchanged.");
                     break;
                 }
                 ++done;
@@ -142,13 +144,18 @@ ImportSummary ImportIntoDiary(store::Database& database, store::Recordset& rs, c
                 database.Execute(QStringLiteral("COMMIT"));
             }
         } catch (const store::DbError& e) {
-            summary.failure = QStringLiteral("The import failed and the diary is unchanged: ") + e.description();
+            //: %1 is the database's description of the error
+            summary.failure =
+                QCoreApplication::translate("ImportSummary", "The import failed and the diary is unchanged: %1")
+                    .arg(e.description());
         }
         if (!summary.failure.isEmpty())
             database.Execute(QStringLiteral("ROLLBACK"));
     } catch (const store::DbError& e) {
         if (summary.failure.isEmpty())
-            summary.failure = QStringLiteral("The import failed: ") + e.description();
+            //: %1 is the database's description of the error
+            summary.failure =
+                QCoreApplication::translate("ImportSummary", "The import failed: %1").arg(e.description());
     }
     if (!summary.failure.isEmpty()) {
         summary.imported = summary.appended = summary.replaced = summary.skipped = summary.notes = 0;
@@ -172,10 +179,13 @@ QString SummaryText(const ImportSummary& summary)
     if (!summary.failure.isEmpty())
         lines << summary.failure;
     else
-        lines << QStringLiteral("Imported: %1").arg(summary.imported)
-              << QStringLiteral("Appended: %1").arg(summary.appended)
-              << QStringLiteral("Replaced: %1").arg(summary.replaced)
-              << QStringLiteral("Skipped: %1").arg(summary.skipped);
+        lines << QCoreApplication::translate("ImportSummary", "Imported: %1").arg(summary.imported)
+              //: How many imported texts were added below an existing entry of their date
+              << QCoreApplication::translate("ImportSummary", "Appended: %1").arg(summary.appended)
+              //: How many existing entries an imported text took the place of
+              << QCoreApplication::translate("ImportSummary", "Replaced: %1").arg(summary.replaced)
+              //: How many imported dates were left out because they already had an entry
+              << QCoreApplication::translate("ImportSummary", "Skipped: %1").arg(summary.skipped);
     for (const bool losses : {false, true}) {
         QStringList kinds;
         for (int k = 0; k < ConversionKinds; ++k) {
@@ -184,10 +194,13 @@ QString SummaryText(const ImportSummary& summary)
                 kinds << QStringLiteral("  ") + ConversionLine(kind, summary.conversions.count(kind));
         }
         if (!kinds.isEmpty())
-            lines << (losses ? QStringLiteral("Not carried over as it was:") : QStringLiteral("Converted:")) << kinds;
+            lines << (losses ? QCoreApplication::translate("ImportSummary", "Not carried over as it was:")
+                             : QCoreApplication::translate("ImportSummary", "Converted:"))
+                  << kinds;
     }
     if (!summary.problems.isEmpty()) {
-        lines << QStringLiteral("Not imported (%1):").arg(summary.problems.size());
+        //: A heading over the files that could not be read; %1 is how many
+        lines << QCoreApplication::translate("ImportSummary", "Not imported (%1):").arg(summary.problems.size());
         for (const ImportProblem& p : summary.problems)
             lines << QStringLiteral("  %1: %2").arg(p.file, p.why);
     }

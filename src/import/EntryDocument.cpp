@@ -185,10 +185,11 @@ void EntryDocument::setMarkdown(const QString& markdown)
                 continue;
             const QTextImageFormat image = fragment.charFormat().toImageFormat();
             const QString alt = image.property(QTextFormat::ImageAltText).toString();
+            //: Written into an imported entry, as "[picture](address)", in place of a Markdown
+            //: picture that has no description of its own
+            const QString shown = alt.isEmpty() ? tr("picture") : alt;
             for (int k = 0; k < fragment.length(); ++k)
-                pictures.append(
-                    {fragment.position() + k,
-                     QStringLiteral("[%1](%2)").arg(alt.isEmpty() ? QStringLiteral("picture") : alt, image.name())});
+                pictures.append({fragment.position() + k, QStringLiteral("[%1](%2)").arg(shown, image.name())});
         }
     for (auto it = pictures.crbegin(); it != pictures.crend(); ++it) {
         QTextCursor at(&m_doc);

@@ -7,6 +7,7 @@
 #include "import/ImportTypes.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,8 @@ inline constexpr QRgb HighlightColor = 0xFFFF00;
 QString HashTag(const QString& name);
 
 class EntryDocument {
+    Q_DECLARE_TR_FUNCTIONS(EntryDocument)
+
 public:
     explicit EntryDocument(const QFont& baseFont);
 

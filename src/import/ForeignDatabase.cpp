@@ -38,7 +38,8 @@ bool ForeignDatabase::open(const QString& path, const ForeignDatabaseLimits& lim
         sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     m_db.reset(raw);
     if (opened != SQLITE_OK) {
-        *why = QStringLiteral("The database cannot be opened: ") + QString::fromUtf8(sqlite3_errmsg(raw));
+        //: %1 is the database engine's description of the error
+        *why = tr("The database cannot be opened: %1").arg(QString::fromUtf8(sqlite3_errmsg(raw)));
         return false;
     }
     sqlite3* db = m_db.get();
@@ -82,7 +83,8 @@ ForeignDatabase::Table ForeignDatabase::table(const QString& name, QString* why)
         const QString itemName = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 1)));
         const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 2)));
         if (type == QLatin1String("trigger") || type == QLatin1String("view")) {
-            *why = QStringLiteral("The file defines a %1 (\"%2\"), which the program that made it never writes.")
+            //: %1 is the database engine's word for the kind of thing ("trigger" or "view"), %2 its name
+            *why = tr("The file defines a %1 (\"%2\"), which the program that made it never writes.")
                        .arg(type, itemName.left(40));
             return Table::Refused;
         }
@@ -90,7 +92,7 @@ ForeignDatabase::Table ForeignDatabase::table(const QString& name, QString* why)
             continue;
         if (type != QLatin1String("table") ||
             !sql.simplified().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)) {
-            *why = QStringLiteral("\"%1\" is no plain table.").arg(name);
+            *why = tr("\"%1\" is no plain table.").arg(name);
             return Table::Refused;
         }
         found = true;
@@ -100,7 +102,7 @@ ForeignDatabase::Table ForeignDatabase::table(const QString& name, QString* why)
         return Table::Refused;
     }
     if (!found) {
-        *why = QStringLiteral("There is no table \"%1\".").arg(name);
+        *why = tr("There is no table \"%1\".").arg(name);
         return Table::Missing;
     }
     return Table::Plain;
@@ -123,7 +125,7 @@ QStringList ForeignDatabase::columns(const QString& table)
 QString ForeignDatabase::error() const
 {
     if (m_stopped)
-        return QStringLiteral("Reading the database would take too much work; it was stopped.");
+        return tr("Reading the database would take too much work; it was stopped.");
     return QString::fromUtf8(sqlite3_errmsg(m_db.get()));
 }
 

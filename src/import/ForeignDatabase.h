@@ -4,6 +4,7 @@
 // and the engine bounded (the length of a value and of a statement, expression depth,
 // the number of steps a statement may take), so a hostile file is refused in moments and
 // within little memory. Queries here are plain scans; sorting is done by the caller.
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -18,6 +19,8 @@ struct ForeignDatabaseLimits {
 };
 
 class ForeignDatabase {
+    Q_DECLARE_TR_FUNCTIONS(ForeignDatabase)
+
 public:
     // Opens path read-only; false with why set when it is no readable database.
     bool open(const QString& path, const ForeignDatabaseLimits& limits, QString* why);

@@ -1,5 +1,6 @@
 #include "import/ImportTypes.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace velk::import {
@@ -59,31 +60,28 @@ bool IsLoss(Conversion kind)
 
 QString ConversionLine(Conversion kind, int count)
 {
-    struct Words {
-        const char* one;
-        const char* many;
+    // Each line counts its kind: "%n" is the count, and the English singular ("1 category
+    // became a tag") comes from the English translation.
+    static const char* const lines[ConversionKinds] = {
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n categories became tags"),
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n tags became #tags in their entries"),
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n days with only categories or tags became entries"),
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n undated entries went to the notes page"),
+        //: %1 is the name of a colour code ("red")
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n important or starred entries got the %1 colour code"),
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n entries of days with several kept their times in their headings"),
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n pictures beside the journal went into their entries"),
+        QT_TRANSLATE_N_NOOP(
+            "ImportSummary",
+            "%n pictures were not found beside the journal or are no PNG or JPEG; their link texts were kept"),
+        QT_TRANSLATE_N_NOOP("ImportSummary",
+                            "%n links to something other than web or mail addresses were kept as plain text"),
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n links to other entries were kept as their texts"),
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n pictures of Markdown files were not loaded; their texts were kept"),
     };
-    static const Words words[ConversionKinds] = {
-        {"category became a tag", "categories became tags"},
-        {"tag became a #tag in its entry", "tags became #tags in their entries"},
-        {"day with only categories or tags became an entry", "days with only categories or tags became entries"},
-        {"undated entry went to the notes page", "undated entries went to the notes page"},
-        {"important or starred entry got the %1 colour code", "important or starred entries got the %1 colour code"},
-        {"entry of a day with several kept its time in its heading",
-         "entries of days with several kept their times in their headings"},
-        {"picture beside the journal went into its entry", "pictures beside the journal went into their entries"},
-        {"picture was not found beside the journal or is no PNG or JPEG; its link text was kept",
-         "pictures were not found beside the journal or are no PNG or JPEG; their link texts were kept"},
-        {"link to something other than a web or mail address was kept as plain text",
-         "links to something other than web or mail addresses were kept as plain text"},
-        {"link to another entry was kept as its text", "links to other entries were kept as their texts"},
-        {"picture of a Markdown file was not loaded; its text was kept",
-         "pictures of Markdown files were not loaded; their texts were kept"},
-    };
-    const Words& w = words[int(kind)];
-    QString line = QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(count == 1 ? w.one : w.many);
+    QString line = QCoreApplication::translate("ImportSummary", lines[int(kind)], nullptr, count);
     if (kind == Conversion::MarkedToColor)
-        line = line.arg(MarkedEntryColorName);
+        line = line.arg(QCoreApplication::translate("ImportSummary", MarkedEntryColorName));
     return line;
 }
 

@@ -26,7 +26,9 @@ bool ClashRuleFromName(const QString& name, ClashRule* rule);
 // The colour code an entry the other program marked (Almanah's "important", jrnl's and
 // Lifeograph's starred or favourite entries) is given: red, the strongest of the four.
 inline constexpr int MarkedEntryColor = 3;
-inline const QString MarkedEntryColorName = QStringLiteral("red");
+// Its name as the import summary says it, translated where it is used.
+//: The name of the colour code marked entries get, put into "... got the %1 colour code"
+inline const char* const MarkedEntryColorName = QT_TRANSLATE_NOOP("ImportSummary", "red");
 
 struct ImportedEntry {
     QDate date;

@@ -8,6 +8,7 @@
 #include "import/InlineMarkup.h"
 #include "import/Sources.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,13 +25,15 @@ ImportSource ReadJrnl(const QString& file, SourceReader& reader, const QFont& fo
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        source.problems.append(
-            {file, QStringLiteral("Not valid JSON (at byte %1): %2").arg(error.offset).arg(error.errorString())});
+        source.problems.append({file, QCoreApplication::translate("ImportSummary", "Not valid JSON (at byte %1): %2")
+                                          .arg(error.offset)
+                                          .arg(error.errorString())});
         return source;
     }
     const QJsonValue entries = json.object().value(QStringLiteral("entries"));
     if (!json.isObject() || !entries.isArray()) {
-        source.problems.append({file, QStringLiteral("Not a jrnl JSON export: there is no list of entries.")});
+        source.problems.append({file, QCoreApplication::translate(
+                                          "ImportSummary", "Not a jrnl JSON export: there is no list of entries.")});
         return source;
     }
     QList<ImportedEntry> found;
@@ -45,11 +48,13 @@ ImportSource ReadJrnl(const QString& file, SourceReader& reader, const QFont& fo
         const QDate date = QDate::fromString(dateText, Qt::ISODate);
         if (!date.isValid() || dateText.size() != 10) {
             source.problems.append(
-                {file, QStringLiteral("Entry %1: \"%2\" is not a valid date.").arg(index).arg(dateText)});
+                {file, QCoreApplication::translate("ImportSummary", "Entry %1: \"%2\" is not a valid date.")
+                           .arg(index)
+                           .arg(dateText)});
             return source;
         }
         if (found.size() >= reader.limits().maxEntries) {
-            source.problems.append({file, QStringLiteral("Too many entries to import.")});
+            source.problems.append({file, QCoreApplication::translate("ImportSummary", "Too many entries to import.")});
             return source;
         }
         EntryDocument doc(font);

@@ -14,6 +14,7 @@
 #include "import/InlineMarkup.h"
 #include "import/Sources.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <QStringTokenizer>
@@ -117,11 +118,14 @@ ImportSource ReadLifeograph(const QString& file, SourceReader& reader, const QFo
         return source;
     QString text;
     if (!DecodeUtf8(*bytes, &text)) {
-        source.problems.append({file, QStringLiteral("Not a Lifeograph diary: the file is no UTF-8 text.")});
+        source.problems.append(
+            {file, QCoreApplication::translate("ImportSummary", "Not a Lifeograph diary: the file is no UTF-8 text.")});
         return source;
     }
     if (QStringView(text).left(text.indexOf(QLatin1Char('\n'))).trimmed() != QLatin1String("LIFEOGRAPHDB")) {
-        source.problems.append({file, QStringLiteral("Not a Lifeograph diary: it does not start with LIFEOGRAPHDB.")});
+        source.problems.append(
+            {file, QCoreApplication::translate("ImportSummary",
+                                               "Not a Lifeograph diary: it does not start with LIFEOGRAPHDB.")});
         return source;
     }
     // Lines are walked in place and each entry is written as soon as the next element
@@ -160,8 +164,10 @@ ImportSource ReadLifeograph(const QString& file, SourceReader& reader, const QFo
                 inHeader = false;
             else if (line.startsWith(QLatin1String("E y"))) {
                 source.problems.append(
-                    {file, QStringLiteral("The diary is encrypted; encrypted Lifeograph diaries are not supported. "
-                                          "Save an unencrypted copy from Lifeograph first.")});
+                    {file, QCoreApplication::translate(
+                               "ImportSummary",
+                               "The diary is encrypted; encrypted Lifeograph diaries are not supported. "
+                               "Save an unencrypted copy from Lifeograph first.")});
                 return source;
             }
             continue;
@@ -180,14 +186,17 @@ ImportSource ReadLifeograph(const QString& file, SourceReader& reader, const QFo
             bool ok = false;
             const quint64 packed = line.mid(start).toULongLong(&ok);
             if (!ok) {
-                source.problems.append({file, QStringLiteral("Line %1: an entry without a date.").arg(lineNumber)});
+                source.problems.append(
+                    {file, QCoreApplication::translate("ImportSummary", "Line %1: an entry without a date.")
+                               .arg(lineNumber)});
                 return source;
             }
             inEntry = true;
             current.favourite = line.size() > 2 && line[2] == QLatin1Char('F');
             if (packed & OrdinalFlag) {
                 if (found.size() + notes.size() >= reader.limits().maxEntries) {
-                    source.problems.append({file, QStringLiteral("Too many entries to import.")});
+                    source.problems.append(
+                        {file, QCoreApplication::translate("ImportSummary", "Too many entries to import.")});
                     return source;
                 }
                 continue;  // no day: it goes to the notes page
@@ -199,11 +208,14 @@ ImportSource ReadLifeograph(const QString& file, SourceReader& reader, const QFo
             current.dated = true;
             if (!current.date.isValid() || year < 1) {
                 source.problems.append(
-                    {file, QStringLiteral("Line %1: ").arg(lineNumber) + InvalidDate(year, month, day)});
+                    //: %1 is a line number of the file, %2 says which date is not valid
+                    {file, QCoreApplication::translate("ImportSummary", "Line %1: %2")
+                               .arg(QString::number(lineNumber), InvalidDate(year, month, day))});
                 return source;
             }
             if (found.size() >= reader.limits().maxEntries) {
-                source.problems.append({file, QStringLiteral("Too many entries to import.")});
+                source.problems.append(
+                    {file, QCoreApplication::translate("ImportSummary", "Too many entries to import.")});
                 return source;
             }
             continue;

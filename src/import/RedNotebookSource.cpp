@@ -12,6 +12,7 @@
 #include "import/Sources.h"
 #include "import/Txt2tags.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <yaml.h>
@@ -43,9 +44,11 @@ public:
     {
         release();
         if (!yaml_parser_parse(&m_parser, &m_event)) {
-            *why = QStringLiteral("Not valid YAML (line %1): %2")
+            //: %2 is the YAML reader's description of the error
+            *why = QCoreApplication::translate("ImportSummary", "Not valid YAML (line %1): %2")
                        .arg(m_parser.problem_mark.line + 1)
-                       .arg(QString::fromUtf8(m_parser.problem ? m_parser.problem : "syntax error"));
+                       .arg(m_parser.problem ? QString::fromUtf8(m_parser.problem)
+                                             : QCoreApplication::translate("ImportSummary", "syntax error"));
             return false;
         }
         m_held = true;
@@ -57,7 +60,8 @@ public:
         else if (m_event.type == YAML_SEQUENCE_START_EVENT)
             anchor = m_event.data.sequence_start.anchor;
         if (m_event.type == YAML_ALIAS_EVENT || anchor) {
-            *why = QStringLiteral("Uses YAML anchors or aliases (line %1), which RedNotebook never writes.")
+            *why = QCoreApplication::translate(
+                       "ImportSummary", "Uses YAML anchors or aliases (line %1), which RedNotebook never writes.")
                        .arg(m_event.start_mark.line + 1);
             return false;
         }
@@ -91,7 +95,7 @@ bool skipValue(YamlEvents& events, int maxNesting, QString* why)
         const yaml_event_type_t t = events.type();
         if (t == YAML_MAPPING_START_EVENT || t == YAML_SEQUENCE_START_EVENT) {
             if (++depth > maxNesting) {
-                *why = QStringLiteral("Nested too deeply (line %1).").arg(events.line());
+                *why = QCoreApplication::translate("ImportSummary", "Nested too deeply (line %1).").arg(events.line());
                 return false;
             }
         } else if (t == YAML_MAPPING_END_EVENT || t == YAML_SEQUENCE_END_EVENT) {
@@ -149,7 +153,7 @@ bool readMonth(const QByteArray& bytes, int maxNesting, std::map<int, DayContent
     if (events.type() == YAML_SCALAR_EVENT && events.scalar().isEmpty())
         return true;  // "---" alone
     if (events.type() != YAML_MAPPING_START_EVENT) {
-        *why = QStringLiteral("Not a RedNotebook month: it is no mapping of days.");
+        *why = QCoreApplication::translate("ImportSummary", "Not a RedNotebook month: it is no mapping of days.");
         return false;
     }
     for (;;) {
@@ -158,13 +162,15 @@ bool readMonth(const QByteArray& bytes, int maxNesting, std::map<int, DayContent
         if (events.type() == YAML_MAPPING_END_EVENT)
             break;
         if (events.type() != YAML_SCALAR_EVENT) {
-            *why = QStringLiteral("Not a RedNotebook month (line %1): a day is no number.").arg(events.line());
+            *why =
+                QCoreApplication::translate("ImportSummary", "Not a RedNotebook month (line %1): a day is no number.")
+                    .arg(events.line());
             return false;
         }
         bool ok = false;
         const int day = events.scalar().toInt(&ok);
         if (!ok) {
-            *why = QStringLiteral("Not a RedNotebook month (line %1): \"%2\" is no day.")
+            *why = QCoreApplication::translate("ImportSummary", "Not a RedNotebook month (line %1): \"%2\" is no day.")
                        .arg(events.line())
                        .arg(events.scalar().left(40));
             return false;
@@ -246,7 +252,8 @@ ImportSource ReadRedNotebook(const QString& folder, SourceReader& reader, const 
         const int year = match.captured(1).toInt();
         const int month = match.captured(2).toInt();
         if (month < 1 || month > 12) {
-            source.problems.append({file, QStringLiteral("Not a month: %1.").arg(match.captured(0))});
+            source.problems.append(
+                {file, QCoreApplication::translate("ImportSummary", "Not a month: %1.").arg(match.captured(0))});
             continue;
         }
         const auto bytes = reader.read(file, source);
@@ -255,7 +262,8 @@ ImportSource ReadRedNotebook(const QString& folder, SourceReader& reader, const 
         std::map<int, DayContent> days;
         QString why;
         if (!readMonth(*bytes, reader.limits().maxNesting, &days, &why)) {
-            source.problems.append({file, why.isEmpty() ? QStringLiteral("Not a RedNotebook month.") : why});
+            source.problems.append(
+                {file, why.isEmpty() ? QCoreApplication::translate("ImportSummary", "Not a RedNotebook month.") : why});
             continue;
         }
         QList<ImportedEntry> monthEntries;
@@ -283,7 +291,7 @@ ImportSource ReadRedNotebook(const QString& folder, SourceReader& reader, const 
         if (bad)
             continue;
         if (source.entries.size() + monthEntries.size() > reader.limits().maxEntries) {
-            source.problems.append({file, QStringLiteral("Too many entries to import.")});
+            source.problems.append({file, QCoreApplication::translate("ImportSummary", "Too many entries to import.")});
             break;
         }
         source.entries += monthEntries;

@@ -11,7 +11,8 @@ namespace {
 
 QString megabytes(qint64 bytes)
 {
-    return QString::number(double(bytes) / (1 << 20), 'f', 1) + QStringLiteral(" MB");
+    //: A size in megabytes: "12.5 MB"
+    return QCoreApplication::translate("SourceReader", "%1 MB").arg(QString::number(double(bytes) / (1 << 20), 'f', 1));
 }
 
 }  // namespace
@@ -20,18 +21,19 @@ bool SourceReader::admit(const QString& path, ImportSource& source)
 {
     const QFileInfo info(path);
     if (!info.isFile()) {
-        source.problems.append({path, QStringLiteral("The file does not exist.")});
+        source.problems.append({path, tr("The file does not exist.")});
         return false;
     }
     const qint64 size = info.size();
     if (size > m_limits.maxFileBytes) {
-        source.problems.append({path, QStringLiteral("The file is too large to import (%1; at most %2).")
+        source.problems.append({path, tr("The file is too large to import (%1; at most %2).")
                                           .arg(megabytes(size), megabytes(m_limits.maxFileBytes))});
         return false;
     }
     if (m_total + size > m_limits.maxTotalBytes) {
-        source.problems.append({path, QStringLiteral("The source is too large to import (more than %1 in all).")
-                                          .arg(megabytes(m_limits.maxTotalBytes))});
+        source.problems.append(
+            {path,
+             tr("The source is too large to import (more than %1 in all).").arg(megabytes(m_limits.maxTotalBytes))});
         return false;
     }
     m_total += size;
@@ -44,18 +46,18 @@ std::optional<QByteArray> SourceReader::read(const QString& path, ImportSource& 
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        source.problems.append({path, QStringLiteral("The file cannot be read: ") + file.errorString()});
+        source.problems.append({path, tr("The file cannot be read: %1").arg(file.errorString())});
         return std::nullopt;
     }
     // Read at most one byte past the cap: a file that grew since it was measured is
     // still refused.
     QByteArray bytes = file.read(m_limits.maxFileBytes + 1);
     if (bytes.size() > m_limits.maxFileBytes) {
-        source.problems.append({path, QStringLiteral("The file is too large to import.")});
+        source.problems.append({path, tr("The file is too large to import.")});
         return std::nullopt;
     }
     if (file.error() != QFileDevice::NoError) {
-        source.problems.append({path, QStringLiteral("The file cannot be read: ") + file.errorString()});
+        source.problems.append({path, tr("The file cannot be read: %1").arg(file.errorString())});
         return std::nullopt;
     }
     return bytes;
@@ -68,8 +70,9 @@ QStringList FilesInFolder(const QString& folder, const QStringList& patterns, Im
     QStringList out;
     for (const QFileInfo& info : dir.entryInfoList(patterns, QDir::Files | QDir::System, QDir::Name)) {
         if (info.isSymLink() && !info.canonicalFilePath().startsWith(inside)) {
-            source.problems.append(
-                {info.absoluteFilePath(), QStringLiteral("A link to a file outside the folder; it was not followed.")});
+            source.problems.append({info.absoluteFilePath(),
+                                    QCoreApplication::translate(
+                                        "SourceReader", "A link to a file outside the folder; it was not followed.")});
             continue;
         }
         if (info.isFile())

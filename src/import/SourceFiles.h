@@ -4,12 +4,15 @@
 #include "import/ImportTypes.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringList>
 #include <optional>
 
 namespace velk::import {
 
 class SourceReader {
+    Q_DECLARE_TR_FUNCTIONS(SourceReader)
+
 public:
     explicit SourceReader(const ImportLimits& limits) : m_limits(limits) {}
 

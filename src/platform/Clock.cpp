@@ -15,11 +15,11 @@ QTime SystemClock::timeOfDay() const
 }
 QString SystemClock::shortDateFormat() const
 {
-    return QLocale::system().dateFormat(QLocale::ShortFormat);
+    return QLocale().dateFormat(QLocale::ShortFormat);
 }
 QString SystemClock::timeFormat() const
 {
-    return TimeFormatWithoutZone(QLocale::system().timeFormat(QLocale::LongFormat));
+    return TimeFormatWithoutZone(QLocale().timeFormat(QLocale::LongFormat));
 }
 
 QString TimeFormatWithoutZone(const QString& format)

@@ -1,8 +1,9 @@
 #pragma once
-// The moment: today's date, the time of day and the system's short date and time
-// formats (the time without its zone, as a diary entry is written in local time). Tests pin a FixedClock
-// (tests/support).
+// The moment: today's date, the time of day and the short date and time formats of the
+// user's language (the system's unless another language is chosen; the time without its
+// zone, as a diary entry is written in local time). Tests pin a FixedClock (tests/support).
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QTime>
 
@@ -16,8 +17,9 @@ public:
     virtual QString shortDateFormat() const = 0;
     virtual QString timeFormat() const = 0;
 
-    QString shortDate(const QDate& d) const { return d.toString(shortDateFormat()); }
-    QString timeText(const QTime& t) const { return t.toString(timeFormat()); }
+    // In the user's language: names of months and days and the AM/PM marks too.
+    QString shortDate(const QDate& d) const { return QLocale().toString(d, shortDateFormat()); }
+    QString timeText(const QTime& t) const { return QLocale().toString(t, timeFormat()); }
 };
 
 // A time format without its time zone: every unquoted run of 't' (the zone's name or

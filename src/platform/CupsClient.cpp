@@ -1,5 +1,6 @@
 #include "platform/CupsClient.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cups/cups.h>
 #include <dlfcn.h>
@@ -70,7 +71,7 @@ QString printFile(const QString& queue, const QString& file, const QString& titl
 {
     const Library& cups = Library::get();
     if (!cups.loaded)
-        return QStringLiteral("The CUPS client library (libcups2) is not installed.");
+        return QCoreApplication::translate("Printers", "The CUPS client library (libcups2) is not installed.");
 
     int count = 0;
     cups_option_t* list = nullptr;
@@ -85,7 +86,8 @@ QString printFile(const QString& queue, const QString& file, const QString& titl
     if (job > 0)
         return QString();
     const QString reason = QString::fromUtf8(cups.lastErrorString());
-    return reason.isEmpty() ? QStringLiteral("The print system did not take the job.") : reason;
+    return reason.isEmpty() ? QCoreApplication::translate("Printers", "The print system did not take the job.")
+                            : reason;
 }
 
 PrinterEvents::~PrinterEvents()

@@ -5,6 +5,7 @@
 // dialog chose (copies, paper, orientation, sides) is kept per printer for the run too.
 #include "platform/SystemPaper.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QPageLayout>
@@ -14,8 +15,9 @@
 namespace velk {
 
 // The name under which the PDF file target is listed; choosing it asks for a file name
-// when a job starts.
-inline const QString PdfTargetName = QStringLiteral("Save as PDF");
+// when a job starts. It is the target's device name too, compared as it is, so it stays
+// English here; a list that shows it shows QCoreApplication::translate("Printers", "Save as PDF").
+inline const QString PdfTargetName = QStringLiteral(QT_TRANSLATE_NOOP("Printers", "Save as PDF"));
 
 struct PrinterInfo {
     QString deviceName;
@@ -81,9 +83,13 @@ public:
     QPageSize defaultPaper(const QString&) const override { return systemDefaultPaper(); }
     QString submit(const QString&, const QString&, const QString&, const JobSettings&) override
     {
-        return QStringLiteral("No printer is installed.");
+        return QCoreApplication::translate("Printers", "No printer is installed.");
     }
-    static PrinterInfo pdfTarget() { return {PdfTargetName, QStringLiteral("PDF"), QStringLiteral("File")}; }
+    static PrinterInfo pdfTarget()
+    {
+        //: Where the PDF target prints to: a file.
+        return {PdfTargetName, QStringLiteral("PDF"), QCoreApplication::translate("Printers", "File")};
+    }
 
 private:
     QString m_current;

@@ -1,5 +1,6 @@
 #include "platform/TerminalPassword.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -31,9 +32,11 @@ std::optional<QString> ReadPasswordFile(const QString& path, QString* why)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
+        const int openError = errno;  // before the translation is looked up
         if (why)
-            *why = QStringLiteral("Cannot read the password file %1: %2")
-                       .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            //: %1 is the file's path, %2 the system's reason.
+            *why = QCoreApplication::translate("CommandLine", "Cannot read the password file %1: %2")
+                       .arg(path, QString::fromLocal8Bit(std::strerror(openError)));
         return std::nullopt;
     }
     // The same file that is read is the one looked at: a password that others may read
@@ -42,9 +45,9 @@ std::optional<QString> ReadPasswordFile(const QString& path, QString* why)
     if (::fstat(fd, &info) != 0 || (info.st_mode & (S_IRGRP | S_IROTH | S_IWGRP | S_IWOTH)) != 0) {
         ::close(fd);
         if (why)
-            *why = QStringLiteral(
-                       "The password file %1 can be read or changed by other users; "
-                       "make it yours alone (chmod 600).")
+            *why = QCoreApplication::translate("CommandLine",
+                                               "The password file %1 can be read or changed by other users; "
+                                               "make it yours alone (chmod 600).")
                        .arg(path);
         return std::nullopt;
     }
@@ -52,7 +55,8 @@ std::optional<QString> ReadPasswordFile(const QString& path, QString* why)
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         if (why)
-            *why = QStringLiteral("Cannot read the password file %1: %2").arg(path, file.errorString());
+            *why = QCoreApplication::translate("CommandLine", "Cannot read the password file %1: %2")
+                       .arg(path, file.errorString());
         return std::nullopt;
     }
     return withoutLineEnd(file.readLine(MaxPasswordFileLine));
@@ -63,7 +67,8 @@ std::optional<QString> ReadPasswordFromTerminal(const QString& prompt, QString* 
     const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty < 0) {
         if (why)
-            *why = QStringLiteral(
+            *why = QCoreApplication::translate(
+                "CommandLine",
                 "The diary has a password and there is no terminal to ask for it: give --password-file.");
         return std::nullopt;
     }
@@ -89,7 +94,7 @@ std::optional<QString> ReadPasswordFromTerminal(const QString& prompt, QString* 
     ::close(tty);
     if (got < 0) {
         if (why)
-            *why = QStringLiteral("Cannot read the password from the terminal: %1")
+            *why = QCoreApplication::translate("CommandLine", "Cannot read the password from the terminal: %1")
                        .arg(QString::fromLocal8Bit(std::strerror(readError)));
         return std::nullopt;
     }

@@ -2,14 +2,18 @@
 
 #include "platform/Version.h"
 
+#include <QCoreApplication>
+
 namespace velk::print {
 
 QString dateHeadingLine(const QString& dateKey, const std::array<QString, 13>& monthNames)
 {
     const int month = dateKey.mid(5, 2).toInt();
     const QString name = month >= 1 && month <= 12 ? monthNames[size_t(month)] : QString();
-    return AppTitle + QStringLiteral(": ") + name + QLatin1Char(' ') + dateKey.mid(8, 2) + QStringLiteral(", ") +
-           dateKey.left(4);
+    //: The heading over each printed or exported entry ("Velk Diary: January 05, 1997"):
+    //: %1 is the program's name, %2 the month's name, %3 the day (two digits), %4 the year
+    return QCoreApplication::translate("PrintPlan", "%1: %2 %3, %4")
+        .arg(AppTitle, name, dateKey.mid(8, 2), dateKey.left(4));
 }
 
 QString dateHeading(const QString& dateKey, const std::array<QString, 13>& monthNames)

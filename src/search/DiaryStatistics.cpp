@@ -1,5 +1,6 @@
 #include "search/DiaryStatistics.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -62,20 +63,36 @@ DiaryStatistics StatisticsCounter::result() const
 
 QString statisticsText(const DiaryStatistics& s, int thisYear)
 {
-    const QLocale locale = QLocale::system();
+    // Numbers as the default locale writes them: the user's language's when one was chosen.
+    const QLocale locale;
     const auto n = [&](qint64 v) { return locale.toString(v); };
-    const auto days = [&](int v) { return v == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n(v)); };
+    const QLatin1Char newline('\n');
     QString text;
-    text += QStringLiteral("Entries: %1 in all, %2 in %3\n").arg(n(s.entries), n(s.entriesThisYear)).arg(thisYear);
-    text += QStringLiteral("Words: %1 in all, %2 in %3\n").arg(n(s.words), n(s.wordsThisYear)).arg(thisYear);
-    text +=
-        QStringLiteral("Characters: %1 in all, %2 in %3\n").arg(n(s.characters), n(s.charactersThisYear)).arg(thisYear);
-    text += QStringLiteral("Days written in %1: %2\n").arg(thisYear).arg(n(s.daysThisYear));
-    text += QStringLiteral("Current run: %1 in a row\n").arg(days(s.currentRun));
-    text += QStringLiteral("Longest run: %1 in a row\n").arg(days(s.longestRun));
-    text += QStringLiteral("Average words per entry: %1\n").arg(locale.toString(s.averageWords(), 'f', 1));
+    //: %1 is the number of entries in all, %2 of this year's, %3 this year
+    text += QCoreApplication::translate("velk::frmStats", "Entries: %1 in all, %2 in %3")
+                .arg(n(s.entries), n(s.entriesThisYear))
+                .arg(thisYear) +
+            newline;
+    text += QCoreApplication::translate("velk::frmStats", "Words: %1 in all, %2 in %3")
+                .arg(n(s.words), n(s.wordsThisYear))
+                .arg(thisYear) +
+            newline;
+    text += QCoreApplication::translate("velk::frmStats", "Characters: %1 in all, %2 in %3")
+                .arg(n(s.characters), n(s.charactersThisYear))
+                .arg(thisYear) +
+            newline;
+    //: %1 is this year, %2 the number of its days that have an entry
+    text += QCoreApplication::translate("velk::frmStats", "Days written in %1: %2").arg(thisYear).arg(n(s.daysThisYear)) +
+            newline;
+    //: The days in a row up to today that have an entry
+    text += QCoreApplication::translate("velk::frmStats", "Current run: %Ln days in a row", nullptr, s.currentRun) + newline;
+    //: The most days in a row that have an entry
+    text += QCoreApplication::translate("velk::frmStats", "Longest run: %Ln days in a row", nullptr, s.longestRun) + newline;
+    text += QCoreApplication::translate("velk::frmStats", "Average words per entry: %1")
+                .arg(locale.toString(s.averageWords(), 'f', 1)) +
+            newline;
     if (!s.wordsPerMonth.empty()) {
-        text += QStringLiteral("\nWords per month:\n");
+        text += newline + QCoreApplication::translate("velk::frmStats", "Words per month:") + newline;
         for (const auto& [month, words] : s.wordsPerMonth)
             text +=
                 QStringLiteral("%1-%2\t%3\n").arg(month / 100).arg(month % 100, 2, 10, QLatin1Char('0')).arg(n(words));

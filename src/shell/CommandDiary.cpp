@@ -4,6 +4,7 @@
 #include "preferences/settings/SettingsStore.h"
 #include "store/engine/DbError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -20,7 +21,7 @@ std::unique_ptr<store::Database> OpenDatabaseForCommand(const QString& path, con
                                                         QString* password, QString* why)
 {
     if (!QFileInfo(path).isFile()) {
-        *why = QStringLiteral("File not found: ") + path;
+        *why = QCoreApplication::translate("CommandLine", "File not found: %1").arg(path);
         return nullptr;
     }
     const QString fileKey = CommandFileKey();
@@ -43,15 +44,19 @@ std::unique_ptr<store::Database> OpenDatabaseForCommand(const QString& path, con
                 return db;
         const std::optional<QString> typed =
             passwordFile.isEmpty()
-                ? ReadPasswordFromTerminal(QStringLiteral("Password for %1: ").arg(QFileInfo(path).fileName()), why)
+                //: The question on the terminal, which ends with a space; %1 is the diary's file name
+                ? ReadPasswordFromTerminal(
+                      QCoreApplication::translate("CommandLine", "Password for %1: ").arg(QFileInfo(path).fileName()),
+                      why)
                 : ReadPasswordFile(passwordFile, why);
         if (!typed)
             return nullptr;
         if (auto db = tryPassword(*typed))
             return db;
-        *why = QStringLiteral("Not a valid password for %1.").arg(path);
+        *why = QCoreApplication::translate("CommandLine", "Not a valid password for %1.").arg(path);
     } catch (const store::DbError& e) {
-        *why = QStringLiteral("Cannot open %1: %2").arg(path, e.description());
+        //: %1 is the diary's path, %2 why it cannot be opened
+        *why = QCoreApplication::translate("CommandLine", "Cannot open %1: %2").arg(path, e.description());
     }
     return nullptr;
 }
@@ -67,7 +72,7 @@ std::optional<store::OpenedDiary> OpenDiaryForCommand(const CommandLine& line, Q
         opened.database = std::move(database);
         return opened;
     } catch (const store::DbError& e) {
-        *why = QStringLiteral("Cannot open %1: %2").arg(line.diary, e.description());
+        *why = QCoreApplication::translate("CommandLine", "Cannot open %1: %2").arg(line.diary, e.description());
         return std::nullopt;
     }
 }

@@ -7,6 +7,7 @@
 #include "preferences/settings/SettingsStore.h"
 #include "store/diary/DateKey.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velk {
@@ -15,7 +16,8 @@ int RunExportCommand(const CommandLine& line)
 {
     const std::optional<exporting::ExportFormat> format = exporting::formatFromName(line.format);
     if (!format)
-        return FailCommand(QStringLiteral("Unknown export format: ") + line.format);
+        //: %1 is the format the command line named
+        return FailCommand(QCoreApplication::translate("CommandLine", "Unknown export format: %1").arg(line.format));
     QString why;
     std::optional<store::OpenedDiary> diary = OpenDiaryForCommand(line, &why);
     if (!diary)

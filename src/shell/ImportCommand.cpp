@@ -10,6 +10,7 @@
 #include "store/diary/DiaryFile.h"
 #include "store/engine/DbError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -43,9 +44,11 @@ int RunImportCommand(const CommandLine& line)
     import::ImportFormat format;
     import::ClashRule rule;
     if (!import::FormatFromName(line.format, &format))
-        return FailCommand(QStringLiteral("Unknown import format: ") + line.format);
+        //: %1 is the format the command line named
+        return FailCommand(QCoreApplication::translate("CommandLine", "Unknown import format: %1").arg(line.format));
     if (!import::ClashRuleFromName(line.onClash, &rule))
-        return FailCommand(QStringLiteral("Unknown clash rule: ") + line.onClash);
+        //: %1 is what the command line gave as the rule for dates that already have an entry
+        return FailCommand(QCoreApplication::translate("CommandLine", "Unknown clash rule: %1").arg(line.onClash));
 
     // The source is read before the diary is made or opened: a source that gives
     // nothing leaves no new, empty diary behind.
@@ -53,7 +56,8 @@ int RunImportCommand(const CommandLine& line)
     const import::ImportSource source = import::ReadImportSource(format, line.source, import::ImportLimits(), font);
     if (source.entries.isEmpty() && source.notes.isEmpty() && !source.problems.isEmpty()) {
         printOut(import::SummaryText(import::NothingImported(source)));
-        return FailCommand(QStringLiteral("Nothing could be imported from ") + line.source);
+        return FailCommand(
+            QCoreApplication::translate("CommandLine", "Nothing could be imported from %1").arg(line.source));
     }
 
     if (!QFileInfo::exists(line.diary)) {
@@ -69,7 +73,8 @@ int RunImportCommand(const CommandLine& line)
             if (!password)
                 return FailCommand(why);
             if (password->isEmpty())
-                return FailCommand(QStringLiteral("The password file %1 holds no password.").arg(line.passwordFile));
+                return FailCommand(QCoreApplication::translate("CommandLine", "The password file %1 holds no password.")
+                                       .arg(line.passwordFile));
         }
         bool created = false;
         try {
@@ -86,7 +91,8 @@ int RunImportCommand(const CommandLine& line)
             // A new diary that did not get its password is not left unprotected.
             if (created)
                 QFile::remove(line.diary);
-            return FailCommand(QStringLiteral("Cannot create %1: %2").arg(line.diary, e.description()));
+            return FailCommand(
+                QCoreApplication::translate("CommandLine", "Cannot create %1: %2").arg(line.diary, e.description()));
         }
     }
     QString why;
@@ -101,8 +107,9 @@ int RunImportCommand(const CommandLine& line)
     if (!summary.failure.isEmpty())
         return FailCommand(summary.failure);
     if (!summary.problems.isEmpty())
-        return FailCommand(
-            QStringLiteral("%1 file(s) could not be read; the rest was imported.").arg(summary.problems.size()));
+        return FailCommand(QCoreApplication::translate("CommandLine",
+                                                       "%n file(s) could not be read; the rest was imported.", nullptr,
+                                                       int(summary.problems.size())));
     return 0;
 }
 

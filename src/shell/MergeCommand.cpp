@@ -7,6 +7,7 @@
 #include "store/files/FileOps.h"
 #include "sync/MergeFiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -16,7 +17,9 @@ namespace velk {
 int RunMergeCommand(const CommandLine& line)
 {
     if (QFileInfo(line.source).isFile() && store::SamePath(line.source, line.diary))
-        return FailCommand(QStringLiteral("OTHER and DIARY are the same file: %1").arg(line.diary));
+        //: OTHER and DIARY name the two files of --merge as --help shows them
+        return FailCommand(
+            QCoreApplication::translate("CommandLine", "OTHER and DIARY are the same file: %1").arg(line.diary));
     QString why;
     QString password;
     std::unique_ptr<store::Database> ours = OpenDatabaseForCommand(line.diary, line.passwordFile, &password, &why);
@@ -27,7 +30,8 @@ int RunMergeCommand(const CommandLine& line)
     std::unique_ptr<store::Database> theirs =
         OpenDatabaseForCommand(line.source, line.passwordFile, &otherPassword, &why);
     if (!theirs)
-        return FailCommand(why + QStringLiteral(" Nothing was merged."));
+        //: %1 says why the other copy cannot be opened
+        return FailCommand(QCoreApplication::translate("CommandLine", "%1 Nothing was merged.").arg(why));
 
     const SystemClock clock;
     const QFileInfo other(line.source);
@@ -49,13 +53,17 @@ int RunMergeCommand(const CommandLine& line)
         return 0;
     } catch (const store::DbError& e) {
         if (e.number() == store::DbErr::NotADatabase)
-            return FailCommand(
-                QStringLiteral("%1 is not a diary or is damaged; both files were left as they were.").arg(line.source));
+            return FailCommand(QCoreApplication::translate(
+                                   "CommandLine", "%1 is not a diary or is damaged; both files were left as they were.")
+                                   .arg(line.source));
+        //: %1 says what went wrong
         return FailCommand(
-            QStringLiteral("The merge failed (%1); both files were left as they were.").arg(e.description()));
+            QCoreApplication::translate("CommandLine", "The merge failed (%1); both files were left as they were.")
+                .arg(e.description()));
     } catch (const store::FileOpError& e) {
-        return FailCommand(QStringLiteral("The merge failed (%1); both files were left as they were.")
-                               .arg(QString::fromUtf8(e.what())));
+        return FailCommand(
+            QCoreApplication::translate("CommandLine", "The merge failed (%1); both files were left as they were.")
+                .arg(QString::fromUtf8(e.what())));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "platform/ProcessHardening.h"
 #include "platform/SessionBusWarmUp.h"
 #include "platform/SingleInstance.h"
+#include "platform/Translations.h"
+#include "preferences/settings/SettingsStore.h"
 #include "platform/ui/QtInteraction.h"
 #include "platform/ui/QtPrinters.h"
 #include "shell/ExportCommand.h"
@@ -39,6 +41,14 @@ int finishCommandLine(const CommandLine& line)
     return failed ? 1 : 0;
 }
 
+// The one translation this run shows: the options' choice, else the desktop's language.
+// Needs the application object; before any text is made.
+void installProgramLanguage()
+{
+    const QString choice = SettingsStore().readString(u"Options", u"Language");
+    InstallTranslations(ResolveProgramLanguage(choice, DesktopLanguages()), !choice.isEmpty());
+}
+
 }  // namespace
 
 void ConnectProgramEnds(MainLifecycle& lifecycle, EndSignals& endSignals)
@@ -64,16 +74,18 @@ int runProgram(int argc, char** argv)
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine early = ParseCommandLine(rawArguments, QDir::currentPath());
-    if (early.action == CommandLine::Action::Print)
-        return finishCommandLine(early);
+    CommandLine early = ParseCommandLine(rawArguments, QDir::currentPath());
     // A wrong export or import line is answered without a display too; other wrong lines
     // wait until Qt has taken its own options (-platform, -style ...).
     const bool transfer = rawArguments.contains(QStringLiteral("--export")) ||
                           rawArguments.contains(QStringLiteral("--import")) ||
                           rawArguments.contains(QStringLiteral("--merge"));
-    if (early.action == CommandLine::Action::Fail && transfer)
-        return finishCommandLine(early);
+    if (early.action == CommandLine::Action::Print || (early.action == CommandLine::Action::Fail && transfer)) {
+        // Read again in the user's language, which needs an application object only.
+        QCoreApplication core(argc, argv);
+        installProgramLanguage();
+        return finishCommandLine(ParseCommandLine(rawArguments, QDir::currentPath()));
+    }
 
     if (early.action == CommandLine::Action::Export || early.action == CommandLine::Action::Import ||
         early.action == CommandLine::Action::Merge) {
@@ -82,6 +94,8 @@ int runProgram(int argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName(AppTitle);
+        installProgramLanguage();
+        early = ParseCommandLine(rawArguments, QDir::currentPath());
         switch (early.action) {
         case CommandLine::Action::Export: return RunExportCommand(early);
         case CommandLine::Action::Import: return RunImportCommand(early);
@@ -91,6 +105,7 @@ int runProgram(int argc, char** argv)
 
     QApplication app(argc, argv);
     const SessionBusWarmUp sessionBus;
+    installProgramLanguage();
     // Read again without the options Qt itself takes (-platform, -style ...).
     const CommandLine line = ParseCommandLine(QApplication::arguments(), QDir::currentPath());
     if (line.action != CommandLine::Action::Run)

@@ -38,8 +38,10 @@ InstanceCheck CheckSingleInstance(SingleInstance& instance, Interaction& ui, con
         return InstanceCheck::First;
     if (!file.isEmpty() && instance.handOver(file))
         return InstanceCheck::HandedOver;
-    ui.messageBox(programName + QStringLiteral(" is already Running !!"), QStringLiteral("ERROR"), MsgButtons::Ok,
-                  MsgIcon::Critical);
+    //: %1 is the program's name
+    ui.messageBox(QCoreApplication::translate("Startup", "%1 is already Running !!").arg(programName),
+                  //: The title of the box that says the program is already running
+                  QCoreApplication::translate("Startup", "ERROR"), MsgButtons::Ok, MsgIcon::Critical);
     return InstanceCheck::Refused;
 }
 
@@ -76,7 +78,7 @@ void CloseDiaryForExit(DiaryGlobals& g)
         // and the diary is closed all the same (the exit cannot be cancelled).
         g.EntryChanged = false;
         CloseDiaryDatabase(g);
-        g.msg(QStringLiteral("Error Saving Diary Entry"));
+        g.msg(QCoreApplication::translate("Startup", "Error Saving Diary Entry"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/rtf/Rtf.h"
 
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -9,7 +10,9 @@ namespace velk::sync {
 
 QString OtherCopyLine(const QString& otherName, const QDateTime& otherChanged)
 {
-    return QStringLiteral("From the other copy, %1, changed %2:")
+    //: The line between the two texts of an entry both copies changed. %1 is the other copy's file name, %2 when it
+    //: was last changed (2026-12-14 10:15).
+    return QCoreApplication::translate("DiaryMerge", "From the other copy, %1, changed %2:")
         .arg(otherName, otherChanged.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 

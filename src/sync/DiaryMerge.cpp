@@ -6,6 +6,8 @@
 #include "store/engine/SqliteHandle.h"
 #include "sync/BothTexts.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace velk::sync {
@@ -47,7 +49,8 @@ DiaryColumns diaryColumns(store::Database& db)
             columns.updated = QLatin1Char('"') + Updated + QLatin1Char('"');
     }
     if (!date || !text)
-        throw DbError(DbErr::NotADatabase, QStringLiteral("The file holds no diary entries"));
+        throw DbError(DbErr::NotADatabase,
+                      QCoreApplication::translate("DiaryMerge", "The file holds no diary entries"));
     return columns;
 }
 
@@ -358,26 +361,33 @@ QString MergeStatusText(const MergeSummary& summary)
     QStringList parts;
     const int pages = summary.pagesFromOther();
     if (pages > 0)
-        parts << QStringLiteral("%1 %2 from the other copy")
-                     .arg(pages)
-                     .arg(pages == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
+        parts << QCoreApplication::translate("DiaryMerge", "%n entries from the other copy", nullptr, pages);
     if (!summary.keptBoth.isEmpty())
-        parts << summary.keptBoth.join(QStringLiteral(", ")) + QStringLiteral(" kept both versions");
+        //: %1 lists the dates of the entries (2026/12/14, 2026/12/15), or NotePad.
+        parts << QCoreApplication::translate("DiaryMerge", "%1 kept both versions", nullptr,
+                                             int(summary.keptBoth.size()))
+                     .arg(summary.keptBoth.join(QStringLiteral(", ")));
     if (parts.isEmpty())
-        return QStringLiteral("Nothing new in the other copy");
+        return QCoreApplication::translate("DiaryMerge", "Nothing new in the other copy");
     return parts.join(QStringLiteral("; "));
 }
 
 QString MergeSummaryLine(const MergeSummary& summary)
 {
-    QString line = QStringLiteral("added %1, updated %2, deleted %3, kept both %4")
-                       .arg(summary.added)
-                       .arg(summary.updated)
-                       .arg(summary.deleted)
-                       .arg(summary.keptBoth.size());
-    if (!summary.keptBoth.isEmpty())
-        line += QStringLiteral(" (") + summary.keptBoth.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return line + QStringLiteral(", unchanged %1").arg(summary.unchanged);
+    const QString added = QString::number(summary.added);
+    const QString updated = QString::number(summary.updated);
+    const QString deleted = QString::number(summary.deleted);
+    const QString keptBoth = QString::number(summary.keptBoth.size());
+    const QString unchanged = QString::number(summary.unchanged);
+    if (summary.keptBoth.isEmpty())
+        //: The summary of a merge on the command line: how many entries each outcome had.
+        return QCoreApplication::translate("DiaryMerge", "added %1, updated %2, deleted %3, kept both %4, unchanged %5")
+            .arg(added, updated, deleted, keptBoth, unchanged);
+    //: The summary of a merge on the command line: how many entries each outcome had; %5 lists the dates of the
+    //: entries that kept both versions (2026/12/14, 2026/12/15).
+    return QCoreApplication::translate("DiaryMerge",
+                                       "added %1, updated %2, deleted %3, kept both %4 (%5), unchanged %6")
+        .arg(added, updated, deleted, keptBoth, summary.keptBoth.join(QStringLiteral(", ")), unchanged);
 }
 
 }  // namespace velk::sync

@@ -4,6 +4,7 @@
 #include "store/files/DiaryPaths.h"
 #include "store/files/FileOps.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,7 +52,8 @@ FileMergeResult MergeFiles(const FileMerge& merge)
             return result;
         }
         if (!(FileIdentity::Of(merge.diaryPath) == merge.expected))
-            throw store::FileOpError(QStringLiteral("%1 changed again while it was merged").arg(merge.diaryPath));
+            throw store::FileOpError(
+                QCoreApplication::translate("DiaryMerge", "%1 changed again while it was merged").arg(merge.diaryPath));
         // The file about to be replaced keeps a second name: its bytes, as they are.
         store::LinkOrCopy(merge.diaryPath, ReplacedCopyName(merge.diaryPath));
         store::ReplaceFile(work, merge.diaryPath);

@@ -5,6 +5,7 @@
 #include "window/frmMain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QScreen>
 #include <algorithm>
@@ -22,9 +23,10 @@ layout::LayoutInput frmMain::layoutInput() const
     in.statusBar = mnuViewItem[ViewItem::StatusBar]->isChecked();
     in.statusBarHeight = toTwipsY(StatusBar1->sizeHint().height());
     in.viewTree = g.ViewTree != 0;
-    // Wide enough for every month's name (and the years and the notes page) at the
-    // tree's font, so no caption is cut and nothing needs to scroll sideways.
-    int treePixels = TreeView1->widthFor(QStringLiteral("NotePad"), 1);
+    // Wide enough for every month's name (and the years and the notes page, in the words
+    // the tree shows it with) at the tree's font, so no caption is cut and nothing needs to
+    // scroll sideways.
+    int treePixels = TreeView1->widthFor(QCoreApplication::translate("velk::EntryTree", "NotePad"), 1);
     treePixels = std::max(treePixels, TreeView1->widthFor(QStringLiteral("9999"), 1));
     for (int m = 1; m <= 12; ++m)
         treePixels = std::max(treePixels, TreeView1->widthFor(g.MonthNames[size_t(m)], 2));

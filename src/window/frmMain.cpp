@@ -29,7 +29,9 @@ struct Item {
     bool enabled = true;
 };
 
-// Builds a menu's control array: element i is item i, named "<array>_<i>".
+// Builds a menu's control array: element i is item i, named "<array>_<i>". The captions
+// are marked where the menus are listed (frmMain::buildMenus) and read here in the user's
+// language.
 QList<QAction*> addItems(QMenu* menu, const QString& array, std::initializer_list<Item> items)
 {
     QList<QAction*> out;
@@ -39,7 +41,7 @@ QList<QAction*> addItems(QMenu* menu, const QString& array, std::initializer_lis
         if (qstrcmp(it.caption, "-") == 0) {
             a = menu->addSeparator();
         } else {
-            a = menu->addAction(QString::fromUtf8(it.caption));
+            a = menu->addAction(frmMain::tr(it.caption));
             a->setShortcut(it.shortcut);
             a->setEnabled(it.enabled);
         }
@@ -102,115 +104,148 @@ void frmMain::buildMenus()
 {
     QMenuBar* bar = menuBar();
 
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile = bar->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileItem = addItems(mnuFile, QStringLiteral("mnuFileItem"),
-                           {{"&New Diary...", QKeySequence(Qt::CTRL | Qt::Key_N)},
-                            {"&Open Diary...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-                            {"&Close", QKeySequence(Qt::CTRL | Qt::Key_W), false},
+                           {{QT_TR_NOOP("&New Diary..."), QKeySequence(Qt::CTRL | Qt::Key_N)},
+                            {QT_TR_NOOP("&Open Diary..."), QKeySequence(Qt::CTRL | Qt::Key_O)},
+                            //: File menu: closes the open diary
+                            {QT_TR_NOOP("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W), false},
                             {"-"},
-                            {"&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
-                            {"Save Diary &As...", {}, false},
-                            {"&Backup Diary...", {}, false},
+                            {QT_TR_NOOP("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), false},
+                            {QT_TR_NOOP("Save Diary &As..."), {}, false},
+                            {QT_TR_NOOP("&Backup Diary..."), {}, false},
                             {"-"},
-                            {"Compact &Database", {}, false},
+                            //: File menu: makes the diary file smaller
+                            {QT_TR_NOOP("Compact &Database"), {}, false},
                             {"-"},
-                            {"&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), false},
-                            {"&Export...", {}, false},
-                            {"&Import...", {}, false},
-                            {"&Merge Diary...", {}, false}});
+                            {QT_TR_NOOP("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), false},
+                            {QT_TR_NOOP("&Export..."), {}, false},
+                            {QT_TR_NOOP("&Import..."), {}, false},
+                            //: File menu: merges another copy of the diary into this one
+                            {QT_TR_NOOP("&Merge Diary..."), {}, false}});
     RecentFile = addItems(mnuFile, QStringLiteral("RecentFile"), {{"-"}, {"&1 "}, {"&2 "}, {"&3 "}, {"&4 "}});
-    mnuExitItem = addItems(mnuFile, QStringLiteral("mnuExitItem"), {{"-"}, {"E&xit"}});
+    mnuExitItem = addItems(mnuFile, QStringLiteral("mnuExitItem"), {{"-"}, {QT_TR_NOOP("E&xit")}});
     connect(mnuExitItem[ExitItem::Exit], &QAction::triggered, this, &QWidget::close);
 
-    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnuEdit = bar->addMenu(tr("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuEditItem = addItems(mnuEdit, QStringLiteral("mnuEditItem"),
-                           {{"&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+                           {{QT_TR_NOOP("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), false},
                             {"-"},
-                            {"Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), false},
-                            {"&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), false},
-                            {"&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), false},
-                            {"Cle&ar", QKeySequence(Qt::Key_Delete), false},
-                            {"&Select A&ll", QKeySequence(Qt::CTRL | Qt::Key_A), false},
+                            {QT_TR_NOOP("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), false},
+                            {QT_TR_NOOP("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), false},
+                            {QT_TR_NOOP("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), false},
+                            //: Edit menu: deletes the selected text
+                            {QT_TR_NOOP("Cle&ar"), QKeySequence(Qt::Key_Delete), false},
+                            //: Edit menu: selects the whole page. Keep both & marks; the first is the access key.
+                            {QT_TR_NOOP("&Select A&ll"), QKeySequence(Qt::CTRL | Qt::Key_A), false},
                             {"-"},
-                            {"&Find...", QKeySequence(Qt::CTRL | Qt::Key_F), false},
-                            {"Find &Next", QKeySequence(Qt::Key_F3), false},
-                            {"R&eplace...", QKeySequence(Qt::CTRL | Qt::Key_H), false},
+                            {QT_TR_NOOP("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), false},
+                            {QT_TR_NOOP("Find &Next"), QKeySequence(Qt::Key_F3), false},
+                            {QT_TR_NOOP("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H), false},
                             {"-"},
-                            {"Open &Link", {}, false},
+                            //: Edit menu: opens the link the caret is in
+                            {QT_TR_NOOP("Open &Link"), {}, false},
                             {"-"},
-                            {"Check Spelling As You Type"}});
+                            {QT_TR_NOOP("Check Spelling As You Type")}});
     mnuEditItem[EditItem::CheckSpelling]->setCheckable(true);
 
-    mnuNav = bar->addMenu(QStringLiteral("&Navigation"));
+    mnuNav = bar->addMenu(tr("&Navigation"));
     mnuNav->setObjectName(QStringLiteral("mnuNav"));
     mnuNavItem = addItems(mnuNav, QStringLiteral("mnuNavItem"),
-                          {{"&NotePad", {}, false}, {"-"}, {"&Calendar", {}, false}, {"&TreeView", {}, false}});
+                          {//: Navigation menu: the diary's undated notes page
+                           {QT_TR_NOOP("&NotePad"), {}, false},
+                           {"-"},
+                           {QT_TR_NOOP("&Calendar"), {}, false},
+                           {QT_TR_NOOP("&TreeView"), {}, false}});
     mnuNavItem[NavItem::NotePad]->setCheckable(true);
-    mnuNavCal = new QMenu(QStringLiteral("&Calendar"), this);
+    //: The Navigation menu's submenu that steps through the dates, and the View menu's item
+    //: that shows or hides the calendar window
+    mnuNavCal = new QMenu(tr("&Calendar"), this);
     mnuNavCal->setObjectName(QStringLiteral("mnuNavCal"));
     mnuNavCalItem = addItems(mnuNavCal, QStringLiteral("mnuNavCalItem"),
-                             {{"Previous &Month"}, {"Previous &Day"}, {"&Today"}, {"Next D&ay"}, {"Next M&onth"}});
+                             {{QT_TR_NOOP("Previous &Month")},
+                              {QT_TR_NOOP("Previous &Day")},
+                              {QT_TR_NOOP("&Today")},
+                              {QT_TR_NOOP("Next D&ay")},
+                              {QT_TR_NOOP("Next M&onth")}});
     mnuNavItem[NavItem::Calendar]->setMenu(mnuNavCal);
-    mnuNavTree = new QMenu(QStringLiteral("&TreeView"), this);
+    //: Navigation menu: the submenu that steps through the entries
+    mnuNavTree = new QMenu(tr("&TreeView"), this);
     mnuNavTree->setObjectName(QStringLiteral("mnuNavTree"));
     mnuNavTreeItem = addItems(mnuNavTree, QStringLiteral("mnuNavTreeItem"),
-                              {{"&First Entry"}, {"&Previous Entry"}, {"&Next Entry"}, {"&Last Entry"}});
+                              {{QT_TR_NOOP("&First Entry")},
+                               {QT_TR_NOOP("&Previous Entry")},
+                               {QT_TR_NOOP("&Next Entry")},
+                               {QT_TR_NOOP("&Last Entry")}});
     mnuNavItem[NavItem::TreeView]->setMenu(mnuNavTree);
 
-    mnuView = bar->addMenu(QStringLiteral("&View"));
+    mnuView = bar->addMenu(tr("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuViewItem = addItems(mnuView, QStringLiteral("mnuViewItem"),
-                           {{"&Toolbar"},
-                            {"&Format Bar"},
-                            {"&Navigation Bar"},
-                            {"&Status Bar"},
-                            {"&Calendar", {}, false},
-                            {"Tree&View", {}, false},
+                           {{QT_TR_NOOP("&Toolbar")},
+                            {QT_TR_NOOP("&Format Bar")},
+                            {QT_TR_NOOP("&Navigation Bar")},
+                            {QT_TR_NOOP("&Status Bar")},
+                            {QT_TR_NOOP("&Calendar"), {}, false},
+                            //: View menu: shows or hides the entry tree
+                            {QT_TR_NOOP("Tree&View"), {}, false},
                             {"-"},
-                            {"&Options..."},
+                            {QT_TR_NOOP("&Options...")},
                             {"-"},
-                            {"Ta&gs", {}, false},
-                            {"On This &Day", {}, false},
-                            {"Stat&istics", {}, false}});
+                            {QT_TR_NOOP("Ta&gs"), {}, false},
+                            //: View menu: the entries written on this day in earlier years
+                            {QT_TR_NOOP("On This &Day"), {}, false},
+                            {QT_TR_NOOP("Stat&istics"), {}, false}});
     // The bars start shown, the tree hidden.
     for (int i = ViewItem::Toolbar; i <= ViewItem::TreeView; ++i) {
         mnuViewItem[i]->setCheckable(true);
         mnuViewItem[i]->setChecked(i != ViewItem::TreeView);
     }
 
-    mnuInsert = bar->addMenu(QStringLiteral("&Insert"));
+    mnuInsert = bar->addMenu(tr("&Insert"));
     mnuInsert->setObjectName(QStringLiteral("mnuInsert"));
     mnuInsertItem = addItems(mnuInsert, QStringLiteral("mnuInsertItem"),
-                             {{"&Time", QKeySequence(Qt::CTRL | Qt::Key_D), false},
-                              {"Text &File...", {}, false},
-                              {"&Picture...", {}, false},
-                              {"&Link...", {}, false},
-                              {"Te&mplate", {}, false}});
+                             {//: Insert menu: inserts the time of day at the caret
+                              {QT_TR_NOOP("&Time"), QKeySequence(Qt::CTRL | Qt::Key_D), false},
+                              {QT_TR_NOOP("Text &File..."), {}, false},
+                              {QT_TR_NOOP("&Picture..."), {}, false},
+                              //: Insert menu: links the selected text to a web or mail address
+                              {QT_TR_NOOP("&Link..."), {}, false},
+                              //: Insert menu: inserts the entry template
+                              {QT_TR_NOOP("Te&mplate"), {}, false}});
 
-    mnuFormat = bar->addMenu(QStringLiteral("F&ormat"));
+    mnuFormat = bar->addMenu(tr("F&ormat"));
     mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
     mnuFormatItem = addItems(mnuFormat, QStringLiteral("mnuFormatItem"),
-                             {{"&Font...", {}, false},
-                              {"&Bullet Style", {}, false},
-                              {"&Paragraph...", {}, false},
-                              {"&Tabs...", {}, false},
+                             {{QT_TR_NOOP("&Font..."), {}, false},
+                              //: Format menu: turns bullets on or off for the selected paragraphs
+                              {QT_TR_NOOP("&Bullet Style"), {}, false},
+                              {QT_TR_NOOP("&Paragraph..."), {}, false},
+                              {QT_TR_NOOP("&Tabs..."), {}, false},
                               {"-"},
-                              {"Supe&rscript", {}, false},
-                              {"Subs&cript", {}, false}});
+                              {QT_TR_NOOP("Supe&rscript"), {}, false},
+                              {QT_TR_NOOP("Subs&cript"), {}, false}});
     mnuFormatItem[FormatItem::Superscript]->setCheckable(true);
     mnuFormatItem[FormatItem::Subscript]->setCheckable(true);
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpItem = addItems(
-        mnuHelp, QStringLiteral("mnuHelpItem"),
-        {{"&Help Topics", QKeySequence(Qt::Key_F1)}, {"&Context Sensitive Help"}, {"-"}, {"&About Velk Diary"}});
+    mnuHelpItem = addItems(mnuHelp, QStringLiteral("mnuHelpItem"),
+                           {{QT_TR_NOOP("&Help Topics"), QKeySequence(Qt::Key_F1)},
+                            {QT_TR_NOOP("&Context Sensitive Help")},
+                            {"-"},
+                            {QT_TR_NOOP("&About Velk Diary")}});
 
-    mnuSysTray = new QMenu(QStringLiteral("System Tray"), this);
+    //: Title of the menu of the program's icon in the system tray
+    mnuSysTray = new QMenu(tr("System Tray"), this);
     mnuSysTray->setObjectName(QStringLiteral("mnuSysTray"));
-    mnuSysTrayItem = addItems(mnuSysTray, QStringLiteral("mnuSysTrayItem"), {{"&Restore"}, {"-"}, {"E&xit"}});
+    mnuSysTrayItem = addItems(mnuSysTray, QStringLiteral("mnuSysTrayItem"),
+                              {//: Menu of the program's icon in the system tray: shows the window again
+                               {QT_TR_NOOP("&Restore")},
+                               {"-"},
+                               {QT_TR_NOOP("E&xit")}});
 }
 
 void frmMain::buildBars()
@@ -220,27 +255,29 @@ void frmMain::buildBars()
     Toolbar1 = new ToolBar(QStringLiteral("Toolbar1"), Picture1);
     ToolBar* t = Toolbar1;
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("new"), QStringLiteral("New Diary"), icon("new"));
-    t->addButton(QStringLiteral("open"), QStringLiteral("Open Diary"), icon("open"));
-    t->addButton(QStringLiteral("save"), QStringLiteral("Save Diary"), icon("save"), false);
+    t->addButton(QStringLiteral("new"), tr("New Diary"), icon("new"));
+    t->addButton(QStringLiteral("open"), tr("Open Diary"), icon("open"));
+    t->addButton(QStringLiteral("save"), tr("Save Diary"), icon("save"), false);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("print"), QStringLiteral("Print"), icon("print"), false);
+    t->addButton(QStringLiteral("print"), tr("Print"), icon("print"), false);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("find"), QStringLiteral("Find"), icon("find"), false);
+    t->addButton(QStringLiteral("find"), tr("Find"), icon("find"), false);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("cut"), QStringLiteral("Cut"), icon("cut"), false);
-    t->addButton(QStringLiteral("copy"), QStringLiteral("Copy"), icon("copy"), false);
-    t->addButton(QStringLiteral("paste"), QStringLiteral("Paste"), icon("paste"), false);
-    t->addButton(QStringLiteral("undo"), QStringLiteral("Undo"), icon("undo"), false);
+    t->addButton(QStringLiteral("cut"), tr("Cut"), icon("cut"), false);
+    t->addButton(QStringLiteral("copy"), tr("Copy"), icon("copy"), false);
+    t->addButton(QStringLiteral("paste"), tr("Paste"), icon("paste"), false);
+    t->addButton(QStringLiteral("undo"), tr("Undo"), icon("undo"), false);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("first"), QStringLiteral("First Entry"), icon("first"), false);
-    t->addButton(QStringLiteral("previous"), QStringLiteral("Previous Entry"), icon("previous"), false);
-    t->addButton(QStringLiteral("next"), QStringLiteral("Next Entry"), icon("next"), false);
-    t->addButton(QStringLiteral("last"), QStringLiteral("Last Entry"), icon("last"), false);
+    t->addButton(QStringLiteral("first"), tr("First Entry"), icon("first"), false);
+    t->addButton(QStringLiteral("previous"), tr("Previous Entry"), icon("previous"), false);
+    t->addButton(QStringLiteral("next"), tr("Next Entry"), icon("next"), false);
+    t->addButton(QStringLiteral("last"), tr("Last Entry"), icon("last"), false);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("delete"), QStringLiteral("Delete"), icon("delete"), false);
+    //: Toolbar tip: deletes the entry on show
+    t->addButton(QStringLiteral("delete"), tr("Delete"), icon("delete"), false);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("time"), QStringLiteral("Insert Time"), icon("time"), false);
+    //: Toolbar tip: inserts the time of day at the caret
+    t->addButton(QStringLiteral("time"), tr("Insert Time"), icon("time"), false);
     t->addSeparatorItem();
     t->addButton(QStringLiteral("help"), QString(), icon("help"));
 
@@ -257,16 +294,17 @@ void frmMain::buildBars()
     t->addSeparatorItem();
     t->addPlaceholder(QStringLiteral("combo2"), Combo2);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("bold"), QStringLiteral("Bold"), icon("bold"), false, true);
-    t->addButton(QStringLiteral("italic"), QStringLiteral("Italic"), icon("italic"), false, true);
-    t->addButton(QStringLiteral("underline"), QStringLiteral("Underline"), icon("underline"), false, true);
-    t->addButton(QStringLiteral("color"), QStringLiteral("Color"), icon("color"), false);
+    t->addButton(QStringLiteral("bold"), tr("Bold"), icon("bold"), false, true);
+    t->addButton(QStringLiteral("italic"), tr("Italic"), icon("italic"), false, true);
+    t->addButton(QStringLiteral("underline"), tr("Underline"), icon("underline"), false, true);
+    //: Format bar tip: chooses the colour of the selected text
+    t->addButton(QStringLiteral("color"), tr("Color"), icon("color"), false);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("left"), QStringLiteral("Align Left"), icon("left"), false, true);
-    t->addButton(QStringLiteral("center"), QStringLiteral("Align Center"), icon("center"), false, true);
-    t->addButton(QStringLiteral("right"), QStringLiteral("Align Right"), icon("right"), false, true);
+    t->addButton(QStringLiteral("left"), tr("Align Left"), icon("left"), false, true);
+    t->addButton(QStringLiteral("center"), tr("Align Center"), icon("center"), false, true);
+    t->addButton(QStringLiteral("right"), tr("Align Right"), icon("right"), false, true);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("bullet"), QStringLiteral("Bullets"), icon("bullet"), false, true);
+    t->addButton(QStringLiteral("bullet"), tr("Bullets"), icon("bullet"), false, true);
     t->setValue(QStringLiteral("left"), 1);
 
     Picture3 = new QWidget(m_client);
@@ -286,16 +324,16 @@ void frmMain::buildBars()
     t->addSeparatorItem();
     t->addPlaceholder(QStringLiteral("combo5"), Combo5);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("rr"), QStringLiteral("Jump One Month Previous"), icon("rr"), false);
-    t->addButton(QStringLiteral("prev"), QStringLiteral("Jump One Day Previous"), icon("prev"), false);
-    t->addButton(QStringLiteral("today"), QStringLiteral("Jump to Today"), icon("today"), false);
-    t->addButton(QStringLiteral("next"), QStringLiteral("Jump One Day Forward"), icon("nextday"), false);
-    t->addButton(QStringLiteral("ff"), QStringLiteral("Jump One Month Forward"), icon("ff"), false);
+    t->addButton(QStringLiteral("rr"), tr("Jump One Month Previous"), icon("rr"), false);
+    t->addButton(QStringLiteral("prev"), tr("Jump One Day Previous"), icon("prev"), false);
+    t->addButton(QStringLiteral("today"), tr("Jump to Today"), icon("today"), false);
+    t->addButton(QStringLiteral("next"), tr("Jump One Day Forward"), icon("nextday"), false);
+    t->addButton(QStringLiteral("ff"), tr("Jump One Month Forward"), icon("ff"), false);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("notes"), QStringLiteral("NotePad (Toggle)"), icon("notes"), false, true);
+    t->addButton(QStringLiteral("notes"), tr("NotePad (Toggle)"), icon("notes"), false, true);
     t->addSeparatorItem();
-    t->addButton(QStringLiteral("calendar"), QStringLiteral("Calendar (Toggle)"), icon("calendar"), false, true);
-    t->addButton(QStringLiteral("viewtree"), QStringLiteral("TreeView (toggle)"), icon("viewtree"), false, true);
+    t->addButton(QStringLiteral("calendar"), tr("Calendar (Toggle)"), icon("calendar"), false, true);
+    t->addButton(QStringLiteral("viewtree"), tr("TreeView (toggle)"), icon("viewtree"), false, true);
     t->setValue(QStringLiteral("calendar"), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/logic/Measurement.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -146,14 +147,16 @@ Verdict check(QString& text, int limit)
     return Verdict::Accepted;
 }
 
+// Shown by the paragraph and tab stops dialogs.
 QString notValidMessage()
 {
-    return QStringLiteral("This is not a valid measurement.");
+    return QCoreApplication::translate("Measurement", "This is not a valid measurement.");
 }
 
 QString outOfRangeMessage(int limit)
 {
-    return QStringLiteral("The measurement must be between 0\" and %1\".").arg(limit);
+    //: %1 is the largest length allowed, in inches; " is the inch mark
+    return QCoreApplication::translate("Measurement", "The measurement must be between 0\" and %1\".").arg(limit);
 }
 
 }  // namespace velk::measure

@@ -2,9 +2,11 @@
 
 #include "editor/logic/ByteText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringList>
 
 namespace velk {
 
@@ -46,10 +48,22 @@ QString AnyCaseWildcard(const QString& pattern)
     return out;
 }
 
+// The labels are the Insert menu's, translated in the context of its commands
+// (InsertCommands::tr), which the picture dialog's labels share.
 QString InsertFileFilter()
 {
-    return QStringLiteral("All File (*.*)|*|Text Files (*.txt)|") + AnyCaseWildcard(QStringLiteral("*.txt")) +
-           QStringLiteral("|Batch Files (*.bat)|") + AnyCaseWildcard(QStringLiteral("*.bat"));
+    const QStringList labelsAndPatterns = {
+        //: A file type's name in the Insert File and Insert Picture dialogs; no | in it
+        QCoreApplication::translate("velk::InsertCommands", "All File (*.*)"),
+        QStringLiteral("*"),
+        //: A file type's name in the Insert File dialog; no | in it
+        QCoreApplication::translate("velk::InsertCommands", "Text Files (*.txt)"),
+        AnyCaseWildcard(QStringLiteral("*.txt")),
+        //: A file type's name in the Insert File dialog; no | in it
+        QCoreApplication::translate("velk::InsertCommands", "Batch Files (*.bat)"),
+        AnyCaseWildcard(QStringLiteral("*.bat")),
+    };
+    return labelsAndPatterns.join(QLatin1Char('|'));
 }
 
 }  // namespace velk

@@ -1,5 +1,7 @@
 #include "editor/spelling/Dictionaries.h"
 
+#include "editor/spelling/SpellChecker.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,12 +85,16 @@ QString defaultDictionaryCode(const QList<DictionaryInfo>& installed, const QLoc
     return {};
 }
 
+// The checker's text (SpellChecker::tr), as its other problems are.
 QString noDictionaryMessage(const QLocale& system)
 {
-    QString package = QStringLiteral("hunspell-en-us");
+    const QString english = QStringLiteral("hunspell-en-us");
     if (system.language() != QLocale::C && system.language() != QLocale::English)
-        package += QStringLiteral(" or hunspell-%1").arg(system.name().toLower().replace(u'_', u'-'));
-    return QStringLiteral("No spelling dictionary is installed. Install the package %1.").arg(package);
+        //: %1 and %2 are names of Debian packages of dictionaries
+        return SpellChecker::tr("No spelling dictionary is installed. Install the package %1 or %2.")
+            .arg(english, QStringLiteral("hunspell-%1").arg(system.name().toLower().replace(u'_', u'-')));
+    //: %1 is the name of a Debian package of a dictionary
+    return SpellChecker::tr("No spelling dictionary is installed. Install the package %1.").arg(english);
 }
 
 namespace {

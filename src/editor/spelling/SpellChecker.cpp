@@ -76,9 +76,10 @@ void SpellChecker::setLanguage(const QString& choice)
         ++m_generation;
         m_code.clear();
         m_engine.reset();
+        //: %1 is the code of the dictionary chosen, as en_US
         const QString problem = dictionaries.isEmpty() || code.isEmpty()
                                     ? noDictionaryMessage(QLocale::system())
-                                    : QStringLiteral("The dictionary %1 is not installed.").arg(code);
+                                    : tr("The dictionary %1 is not installed.").arg(code);
         setState(State::NoDictionary, problem);
         return;
     }
@@ -109,8 +110,9 @@ void SpellChecker::finishLoading(int generation, std::shared_ptr<Loaded> loaded)
     if (generation != m_generation)
         return;  // another choice came since
     if (!loaded->engine) {
+        //: %1 is the dictionary's language, %2 why it could not be loaded
         setState(State::Failed,
-                 QStringLiteral("The dictionary %1 could not be loaded: %2").arg(languageName(m_code), loaded->error));
+                 tr("The dictionary %1 could not be loaded: %2").arg(languageName(m_code), loaded->error));
         return;
     }
     m_engine = std::move(loaded->engine);

@@ -1,5 +1,7 @@
 #include "editor/spelling/SpellModule.h"
 
+#include "editor/spelling/SpellChecker.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -47,7 +49,10 @@ const Module& module()
             delete library;
             return;
         }
-        loaded.error = QStringLiteral("The spelling module %1 is missing.").arg(QStringLiteral(VELK_SPELL_MODULE_FILE));
+        // Told to the user with the dictionary that could not be loaded, as the checker's text.
+        //: %1 is the file name of the program's spelling module
+        loaded.error =
+            SpellChecker::tr("The spelling module %1 is missing.").arg(QStringLiteral(VELK_SPELL_MODULE_FILE));
     });
     return loaded;
 }

@@ -34,7 +34,7 @@ void InsertCommands::mnuInsertItem_Click(int index)
 void InsertCommands::InsertTextFile()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Insert File");
+    request.title = tr("Insert File");
     request.filter = InsertFileFilter();
     request.filterIndex = 2;
     request.defaultExt = QStringLiteral("TXT");
@@ -48,7 +48,7 @@ void InsertCommands::InsertTextFile()
 
     const std::optional<QString> text = readTextFileForInsert(path);
     if (!text) {
-        g.msg(QStringLiteral("Error inserting file, please retry."), MsgButtons::Ok, MsgIcon::Exclamation);
+        g.msg(tr("Error inserting file, please retry."), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     m.MainText1->setSelText(*text);
@@ -57,12 +57,14 @@ void InsertCommands::InsertTextFile()
 void InsertCommands::InsertPicture()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Insert Picture");
+    request.title = tr("Insert Picture");
+    //: A file type's name in the Insert Picture dialog; no | in it
     request.filter =
-        QStringLiteral("Pictures (*.png;*.jpg;*.jpeg;*.gif;*.bmp)|") + AnyCaseWildcard(QStringLiteral("*.png")) +
+        tr("Pictures (*.png;*.jpg;*.jpeg;*.gif;*.bmp)") + QLatin1Char('|') + AnyCaseWildcard(QStringLiteral("*.png")) +
         QLatin1Char(';') + AnyCaseWildcard(QStringLiteral("*.jpg")) + QLatin1Char(';') +
         AnyCaseWildcard(QStringLiteral("*.jpeg")) + QLatin1Char(';') + AnyCaseWildcard(QStringLiteral("*.gif")) +
-        QLatin1Char(';') + AnyCaseWildcard(QStringLiteral("*.bmp")) + QStringLiteral("|All File (*.*)|*");
+        QLatin1Char(';') + AnyCaseWildcard(QStringLiteral("*.bmp")) + QLatin1Char('|') + tr("All File (*.*)") +
+        QStringLiteral("|*");
     request.filterIndex = 1;
     request.fileMustExist = true;
     const std::optional<QString> chosen = g.ui.openFile(request);
@@ -75,7 +77,7 @@ void InsertCommands::InsertPicture()
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        g.msg(QStringLiteral("Error inserting file, please retry."), MsgButtons::Ok, MsgIcon::Exclamation);
+        g.msg(tr("Error inserting file, please retry."), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     const RichTextBox::PictureResult result = m.MainText1->insertPicture(file.readAll());
@@ -87,16 +89,16 @@ void InsertCommands::pictureRefused(int result)
 {
     switch (RichTextBox::PictureResult(result)) {
     case RichTextBox::PictureResult::TooLarge:
-        g.msg(QStringLiteral("This picture is too large for an entry: a picture can hold at most 20 MB."),
-              MsgButtons::Ok, MsgIcon::Exclamation);
+        g.msg(tr("This picture is too large for an entry: a picture can hold at most 20 MB."), MsgButtons::Ok,
+              MsgIcon::Exclamation);
         break;
     case RichTextBox::PictureResult::EntryFull:
-        g.msg(QStringLiteral("This entry has no room for another picture: the pictures of one entry can hold "
-                             "at most 60 MB together."),
+        g.msg(tr("This entry has no room for another picture: the pictures of one entry can hold "
+                 "at most 60 MB together."),
               MsgButtons::Ok, MsgIcon::Exclamation);
         break;
     case RichTextBox::PictureResult::NotAPicture:
-        g.msg(QStringLiteral("This file is not a picture that can be shown."), MsgButtons::Ok, MsgIcon::Exclamation);
+        g.msg(tr("This file is not a picture that can be shown."), MsgButtons::Ok, MsgIcon::Exclamation);
         break;
     case RichTextBox::PictureResult::Inserted: break;
     }

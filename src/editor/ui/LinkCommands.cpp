@@ -111,7 +111,7 @@ void LinkCommands::mnuInsertLink_Click()
         return;
     address = dialog.address();
     if (!address.isEmpty() && !rtf::IsSafeLinkTarget(address)) {
-        g.msg(QStringLiteral("A link must be a web address (http:// or https://) or a mail address (mailto:)"));
+        g.msg(tr("A link must be a web address (http:// or https://) or a mail address (mailto:)"));
         return;
     }
     text.setSelLink(address);

@@ -109,13 +109,16 @@ QMenu* SpellingCommands::popupSpellingMenu(const QPoint& position)
     }
     if (!suggestions.isEmpty())
         menu->addSeparator();
-    QAction* add = menu->addAction(QStringLiteral("Add to Dictionary"));
+    //: Spelling menu: adds the word to the user's own word list
+    QAction* add = menu->addAction(tr("Add to Dictionary"));
     add->setObjectName(QStringLiteral("mnuSpellAdd"));
     connect(add, &QAction::triggered, this, [this, word] {
+        //: %1 is the path of the file of the user's own words
         if (!g.Spelling.addToDictionary(word))
-            g.msg(QStringLiteral("The word could not be written to %1.").arg(personalDictionaryPath()));
+            g.msg(tr("The word could not be written to %1.").arg(personalDictionaryPath()));
     });
-    QAction* ignore = menu->addAction(QStringLiteral("Ignore All"));
+    //: Spelling menu: the word is accepted until the program ends
+    QAction* ignore = menu->addAction(tr("Ignore All"));
     ignore->setObjectName(QStringLiteral("mnuSpellIgnore"));
     connect(ignore, &QAction::triggered, this, [this, word] { g.Spelling.ignoreAll(word); });
     menu->addSeparator();

@@ -39,7 +39,8 @@ void TemplateCommands::InsertTemplate()
         return;
     const QString rtf = filledTemplate();
     if (rtf.isEmpty()) {
-        g.msg(QStringLiteral("There is no template yet. Write one in Options, on the Miscellaneous tab."));
+        //: Options and Miscellaneous are the names of the Options window and of its tab
+        g.msg(tr("There is no template yet. Write one in Options, on the Miscellaneous tab."));
         return;
     }
     m.MainText1->setSelRTF(rtf);

@@ -2,6 +2,7 @@
 // The Insert menu's "&Link..." dialog: the address the selected text links to, shown
 // filled with the link's present address when the caret is in one. An empty address
 // makes the text plain again.
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -11,6 +12,8 @@ class QPushButton;
 namespace velk {
 
 class frmLink : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(frmLink)
+
 public:
     frmLink(const QString& address, QWidget* parent = nullptr);
 

@@ -35,18 +35,24 @@ frmPara::frmPara(DiaryGlobals& globals, frmMain& window)
     : ParagraphDialogBase(globals, window, measure::ParagraphLimit, 4140, 2685)
 {
     setObjectName(QStringLiteral("frmPara"));
-    setWindowTitle(QStringLiteral("Paragraph"));
+    setWindowTitle(tr("Paragraph"));
 
-    Frame1 = new QGroupBox(QStringLiteral("Indentation"));
+    Frame1 = new QGroupBox(tr("Indentation"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Text1 = measurementBox("Text1");
     Text2 = measurementBox("Text2");
     Text3 = measurementBox("Text3");
     auto* grid = new QGridLayout(Frame1);
-    const std::pair<const char*, QLineEdit*> rows[] = {{"&Left:", Text1}, {"&Right:", Text2}, {"&Hanging:", Text3}};
+    const std::pair<const char*, QLineEdit*> rows[] = {
+        //: The left indent
+        {QT_TR_NOOP("&Left:"), Text1},
+        //: The right indent
+        {QT_TR_NOOP("&Right:"), Text2},
+        //: The hanging indent: how far the lines after the first stand out of it
+        {QT_TR_NOOP("&Hanging:"), Text3}};
     int row = 0;
     for (const auto& [caption, box] : rows) {
-        auto* label = new QLabel(QLatin1String(caption));
+        auto* label = new QLabel(tr(caption));
         label->setBuddy(box);
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
@@ -57,14 +63,19 @@ frmPara::frmPara(DiaryGlobals& globals, frmMain& window)
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->addItems({QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Center")});
-    auto* alignLabel = new QLabel(QStringLiteral("&Alignment"));
+    //: The paragraphs' alignment
+    Combo1->addItems({tr("Left"),
+                      //: The paragraphs' alignment
+                      tr("Right"),
+                      //: The paragraphs' alignment
+                      tr("Center")});
+    auto* alignLabel = new QLabel(tr("&Alignment"));
     alignLabel->setBuddy(Combo1);
 
-    Command1 = new QPushButton(QStringLiteral("OK"));
+    Command1 = new QPushButton(tr("OK"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Cancel"));
+    Command2 = new QPushButton(tr("Cancel"));
     Command2->setObjectName(QStringLiteral("Command2"));
 
     auto* right = new QVBoxLayout;

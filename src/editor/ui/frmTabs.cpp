@@ -18,9 +18,10 @@ namespace velk {
 
 namespace {
 
+// The caption is marked in the dialog's context where the button is made.
 QPushButton* button(const char* name, const char* caption, bool enabled = true)
 {
-    auto* b = new QPushButton(QLatin1String(caption));
+    auto* b = new QPushButton(frmTabs::tr(caption));
     b->setObjectName(QLatin1String(name));
     b->setEnabled(enabled);
     b->setAutoDefault(false);
@@ -40,18 +41,22 @@ frmTabs::frmTabs(DiaryGlobals& globals, frmMain& window)
     : ParagraphDialogBase(globals, window, measure::TabLimit, 4155, 2865)
 {
     setObjectName(QStringLiteral("frmTabs"));
-    setWindowTitle(QStringLiteral("Tabs"));
+    //: Title of the tab stops dialog
+    setWindowTitle(tr("Tabs"));
 
-    Frame1 = new QGroupBox(QStringLiteral("&Tab stop position"));
+    Frame1 = new QGroupBox(tr("&Tab stop position"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Text1 = new QLineEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
     List1 = new QListWidget;
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSortingEnabled(true);
-    Command3 = button("Command3", "&Set", false);
-    Command4 = button("Command4", "Cl&ear", false);
-    Command5 = button("Command5", "Clear A&ll", false);
+    //: Adds the typed position to the list of tab stops
+    Command3 = button("Command3", QT_TR_NOOP("&Set"), false);
+    //: Removes the selected tab stop
+    Command4 = button("Command4", QT_TR_NOOP("Cl&ear"), false);
+    //: Removes every tab stop
+    Command5 = button("Command5", QT_TR_NOOP("Clear A&ll"), false);
     auto* frameLayout = new QGridLayout(Frame1);
     frameLayout->addWidget(Text1, 0, 0);
     frameLayout->addWidget(Command3, 0, 1);
@@ -59,9 +64,9 @@ frmTabs::frmTabs(DiaryGlobals& globals, frmMain& window)
     frameLayout->addWidget(Command4, 1, 1);
     frameLayout->addWidget(Command5, 2, 1);
 
-    Command1 = button("Command1", "OK");
+    Command1 = button("Command1", QT_TR_NOOP("OK"));
     Command1->setDefault(true);
-    Command2 = button("Command2", "Cancel");
+    Command2 = button("Command2", QT_TR_NOOP("Cancel"));
     auto* right = new QVBoxLayout;
     right->addWidget(Command1);
     right->addWidget(Command2);
@@ -154,7 +159,7 @@ void frmTabs::Command1_Click()
         stops.append(twips);
     }
     if (stops.size() > rtf::MaxTabStops) {
-        g.msg(TooManyTabStopsMessage, MsgButtons::Ok, MsgIcon::None);
+        g.msg(tr(TooManyTabStopsMessage), MsgButtons::Ok, MsgIcon::None);
         return;
     }
     m.MainText1->setSelTabStops(stops);

@@ -12,7 +12,9 @@ class QPushButton;
 
 namespace velk {
 
-inline const QString TooManyTabStopsMessage = QStringLiteral("A paragraph can hold no more than 32 tab stops.");
+// Marked in the dialog's context and translated where it is shown.
+inline constexpr char TooManyTabStopsMessage[] =
+    QT_TRANSLATE_NOOP("velk::frmTabs", "A paragraph can hold no more than 32 tab stops.");
 
 class frmTabs : public ParagraphDialogBase {
     Q_OBJECT

@@ -23,17 +23,11 @@
 
 namespace velk {
 
-namespace {
-
-const QString ErrorExporting = QStringLiteral("Error Exporting Diary");
-
-}  // namespace
-
 frmExport::frmExport(DiaryGlobals& globals, RichTextBox& mainText, QWidget* parent)
     : QDialog(parent), g(globals), editor(mainText)
 {
     setObjectName(QStringLiteral("frmExport"));
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setModal(true);
     buildControls();
@@ -45,7 +39,7 @@ frmExport::~frmExport() = default;
 
 void frmExport::buildControls()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Format"), this);
+    Frame1 = new QGroupBox(tr("Format"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -54,11 +48,11 @@ void frmExport::buildControls()
     auto* formatLayout = new QVBoxLayout(Frame1);
     formatLayout->addWidget(Combo1);
 
-    Frame2 = new QGroupBox(QStringLiteral("Export range"), this);
+    Frame2 = new QGroupBox(tr("Export range"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    const char* const options[3] = {"&All Entries", "&Range", "&Current Entry"};
+    const char* const options[3] = {QT_TR_NOOP("&All Entries"), QT_TR_NOOP("&Range"), QT_TR_NOOP("&Current Entry")};
     for (int i = 0; i < 3; ++i) {
-        Option1[size_t(i)] = new QRadioButton(QLatin1String(options[i]), Frame2);
+        Option1[size_t(i)] = new QRadioButton(tr(options[i]), Frame2);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     }
@@ -72,7 +66,7 @@ void frmExport::buildControls()
     HScroll1 = rows.bars;
     range->addWidget(Option1[ExportRange::CurrentEntry], 3, 0, 1, 4);
 
-    Check1 = new QCheckBox(QStringLiteral("Include the &Notes Pages"), this);
+    Check1 = new QCheckBox(tr("Include the &Notes Pages"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -86,9 +80,9 @@ void frmExport::buildControls()
     ProgressBar1->setSizePolicy(keepRoom);
     ProgressBar1->hide();
 
-    Command1 = NamedButton(this, "Command1", QStringLiteral("OK"));
+    Command1 = NamedButton(this, "Command1", tr("OK"));
     Command1->setDefault(true);
-    Command2 = NamedButton(this, "Command2", QStringLiteral("Cancel"));
+    Command2 = NamedButton(this, "Command2", tr("Cancel"));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(Command1);
@@ -192,12 +186,12 @@ void frmExport::Command1_Click()
     if (range == ExportRange::Range &&
         print::rangeKind(Label3[0]->text(), Label3[1]->text()) == print::RangeKind::Invalid) {
         // The dialog stays open for the dates to be corrected.
-        g.msg(exporting::InvalidDateRange);
+        g.msg(QCoreApplication::translate("DiaryExport", exporting::InvalidDateRange));
         return;
     }
     const exporting::ExportFormat format = chosenFormat();
     FileDialogRequest file;
-    file.title = QStringLiteral("Export Diary");
+    file.title = tr("Export Diary");
     file.filter = exporting::formatFilter(format);
     file.defaultExt = exporting::formatExtension(format);
     file.fileName = QFileInfo(g.DiaryFileName).completeBaseName() + QLatin1Char('.') + file.defaultExt;
@@ -223,7 +217,8 @@ void frmExport::Command1_Click()
     case exporting::ExportOutcome::Written: done(QDialog::Accepted); break;
     case exporting::ExportOutcome::Cancelled: done(QDialog::Rejected); break;
     case exporting::ExportOutcome::Failed:
-        g.msg(ErrorExporting + QStringLiteral(": ") + m_result.error, MsgButtons::Ok, MsgIcon::Exclamation);
+        //: %1 says what went wrong
+        g.msg(tr("Error Exporting Diary: %1").arg(m_result.error), MsgButtons::Ok, MsgIcon::Exclamation);
         done(QDialog::Rejected);
         break;
     }

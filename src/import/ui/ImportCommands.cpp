@@ -33,8 +33,9 @@ void ImportCommands::ImportCommand()
         import::ReadImportSource(dialog.format(), dialog.source(), import::ImportLimits(), font);
     QApplication::restoreOverrideCursor();
     if (source.entries.isEmpty() && source.notes.isEmpty()) {
-        g.msg(QStringLiteral("Nothing was imported.\n\n") + import::SummaryText(import::NothingImported(source)),
-              MsgButtons::Ok, source.problems.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation);
+        g.msg(
+            tr("Nothing was imported.") + QStringLiteral("\n\n") + import::SummaryText(import::NothingImported(source)),
+            MsgButtons::Ok, source.problems.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation);
         return;
     }
 
@@ -52,14 +53,14 @@ void ImportCommands::ImportCommand()
             rule = question.rule();
         }
     } catch (const store::DbError& e) {
-        g.msg(QStringLiteral("The import failed: ") + e.description(), MsgButtons::Ok, MsgIcon::Critical);
+        //: %1 is the database's description of the error
+        g.msg(tr("The import failed: %1").arg(e.description()), MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
 
-    QProgressDialog progress(QStringLiteral("Importing entries..."), QStringLiteral("Cancel"), 0,
-                             int(source.entries.size()), &w);
+    QProgressDialog progress(tr("Importing entries..."), tr("Cancel"), 0, int(source.entries.size()), &w);
     progress.setObjectName(QStringLiteral("ImportProgress"));
-    progress.setWindowTitle(QStringLiteral("Import"));
+    progress.setWindowTitle(tr("Import"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const import::ImportSummary summary = import::ImportIntoDiary(
@@ -76,7 +77,7 @@ void ImportCommands::ImportCommand()
         g.RefreshCalendar();
         g.LoadEntry();
     }
-    g.msg((summary.failure.isEmpty() ? QStringLiteral("The import is complete.\n\n") : QString()) +
+    g.msg((summary.failure.isEmpty() ? tr("The import is complete.") + QStringLiteral("\n\n") : QString()) +
               import::SummaryText(summary),
           MsgButtons::Ok,
           !summary.failure.isEmpty()   ? MsgIcon::Critical

@@ -22,20 +22,26 @@ struct FormatChoice {
     const char* label;
     import::ImportFormat format;
     const char* hint;
-    const char* filter;
+    const char* files;     // the file dialog's name of the files to choose; "" for a folder
+    const char* patterns;  // the file dialog's patterns of those files
 };
 
 const FormatChoice Choices[] = {
-    {"RedNotebook journal", import::ImportFormat::RedNotebook,
-     "The journal folder, with one file per month (2024-05.txt).", ""},
-    {"Almanah diary", import::ImportFormat::Almanah, "Almanah's diary.db (not encrypted).",
-     "Almanah Diary (diary.db)|diary.db|All Files (*.*)|*.*"},
-    {"Lifeograph diary", import::ImportFormat::Lifeograph, "A .diary file saved without encryption.",
-     "Lifeograph Diary (*.diary)|*.diary|All Files (*.*)|*.*"},
-    {"jrnl JSON export", import::ImportFormat::Jrnl, "The file written by jrnl --export json.",
-     "JSON Files (*.json)|*.json|All Files (*.*)|*.*"},
-    {"Text or Markdown files", import::ImportFormat::Files,
-     "A folder of files named by date: 2024-05-17.txt or 2024-05-17.md.", ""},
+    {QT_TRANSLATE_NOOP("velk::frmImport", "RedNotebook journal"), import::ImportFormat::RedNotebook,
+     QT_TRANSLATE_NOOP("velk::frmImport", "The journal folder, with one file per month (2024-05.txt)."), "", ""},
+    {QT_TRANSLATE_NOOP("velk::frmImport", "Almanah diary"), import::ImportFormat::Almanah,
+     QT_TRANSLATE_NOOP("velk::frmImport", "Almanah's diary.db (not encrypted)."),
+     //: The file dialog's name of the files it shows: the file name in brackets stays as it is
+     QT_TRANSLATE_NOOP("velk::frmImport", "Almanah Diary (diary.db)"), "diary.db"},
+    {QT_TRANSLATE_NOOP("velk::frmImport", "Lifeograph diary"), import::ImportFormat::Lifeograph,
+     QT_TRANSLATE_NOOP("velk::frmImport", "A .diary file saved without encryption."),
+     QT_TRANSLATE_NOOP("velk::frmImport", "Lifeograph Diary (*.diary)"), "*.diary"},
+    {QT_TRANSLATE_NOOP("velk::frmImport", "jrnl JSON export"), import::ImportFormat::Jrnl,
+     //: "jrnl --export json" is a command and stays as it is
+     QT_TRANSLATE_NOOP("velk::frmImport", "The file written by jrnl --export json."),
+     QT_TRANSLATE_NOOP("velk::frmImport", "JSON Files (*.json)"), "*.json"},
+    {QT_TRANSLATE_NOOP("velk::frmImport", "Text or Markdown files"), import::ImportFormat::Files,
+     QT_TRANSLATE_NOOP("velk::frmImport", "A folder of files named by date: 2024-05-17.txt or 2024-05-17.md."), "", ""},
 };
 
 }  // namespace
@@ -43,29 +49,29 @@ const FormatChoice Choices[] = {
 frmImport::frmImport(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(globals)
 {
     setObjectName(QStringLiteral("frmImport"));
-    setWindowTitle(QStringLiteral("Import"));
+    setWindowTitle(tr("Import"));
     cboFormat = new QComboBox(this);
     cboFormat->setObjectName(QStringLiteral("cboFormat"));
     for (const FormatChoice& c : Choices)
-        cboFormat->addItem(QString::fromUtf8(c.label));
+        cboFormat->addItem(tr(c.label));
     txtSource = new QLineEdit(this);
     txtSource->setObjectName(QStringLiteral("txtSource"));
     txtSource->setMinimumWidth(320);
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+    cmdBrowse = new QPushButton(tr("&Browse..."), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     lblHint = new QLabel(this);
     lblHint->setObjectName(QStringLiteral("lblHint"));
     lblHint->setWordWrap(true);
-    cmdOK = new QPushButton(QStringLiteral("&Import"), this);
+    cmdOK = new QPushButton(tr("&Import"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* grid = new QGridLayout;
-    auto* formatLabel = new QLabel(QStringLiteral("&From:"), this);
+    auto* formatLabel = new QLabel(tr("&From:"), this);
     formatLabel->setBuddy(cboFormat);
-    auto* sourceLabel = new QLabel(QStringLiteral("&Source:"), this);
+    auto* sourceLabel = new QLabel(tr("&Source:"), this);
     sourceLabel->setBuddy(txtSource);
     grid->addWidget(formatLabel, 0, 0);
     grid->addWidget(cboFormat, 0, 1, 1, 2);
@@ -103,7 +109,7 @@ QString frmImport::source() const
 
 void frmImport::updateHint()
 {
-    lblHint->setText(QString::fromUtf8(Choices[qMax(0, cboFormat->currentIndex())].hint));
+    lblHint->setText(tr(Choices[qMax(0, cboFormat->currentIndex())].hint));
 }
 
 void frmImport::cmdBrowse_Click()
@@ -112,11 +118,13 @@ void frmImport::cmdBrowse_Click()
     const QString start = source().isEmpty() ? QDir::homePath() : QFileInfo(source()).absolutePath();
     std::optional<QString> chosen;
     if (import::SourceIsFolder(choice.format)) {
-        chosen = g.ui.chooseFolder(QStringLiteral("Import From"), start);
+        chosen = g.ui.chooseFolder(tr("Import From"), start);
     } else {
         FileDialogRequest request;
-        request.title = QStringLiteral("Import From");
-        request.filter = QString::fromUtf8(choice.filter);
+        request.title = tr("Import From");
+        request.filter = tr(choice.files) + QLatin1Char('|') + QLatin1String(choice.patterns) + QLatin1Char('|') +
+                         //: The file dialog's choice of every file: the pattern in brackets stays as it is
+                         tr("All Files (*.*)") + QStringLiteral("|*.*");
         request.initialDir = start;
         request.fileMustExist = true;
         chosen = g.ui.openFile(request);
@@ -128,25 +136,22 @@ void frmImport::cmdBrowse_Click()
 frmImportClash::frmImportClash(int clashes, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmImportClash"));
-    setWindowTitle(QStringLiteral("Import"));
+    setWindowTitle(tr("Import"));
     auto* question = new QLabel(
-        clashes == 1
-            ? QStringLiteral("1 imported date already has an entry in this diary. What should happen to it?")
-            : QStringLiteral("%1 imported dates already have an entry in this diary. What should happen to them?")
-                  .arg(clashes),
+        tr("%n imported dates already have an entry in this diary. What should happen to them?", nullptr, clashes),
         this);
     question->setWordWrap(true);
-    optAppend = new QRadioButton(QStringLiteral("&Append the imported text below the existing entry"), this);
+    optAppend = new QRadioButton(tr("&Append the imported text below the existing entry"), this);
     optAppend->setObjectName(QStringLiteral("optAppend"));
     optAppend->setChecked(true);
-    optSkip = new QRadioButton(QStringLiteral("&Skip: keep the existing entries as they are"), this);
+    optSkip = new QRadioButton(tr("&Skip: keep the existing entries as they are"), this);
     optSkip->setObjectName(QStringLiteral("optSkip"));
-    optReplace = new QRadioButton(QStringLiteral("&Replace the existing entries"), this);
+    optReplace = new QRadioButton(tr("&Replace the existing entries"), this);
     optReplace->setObjectName(QStringLiteral("optReplace"));
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -8,6 +8,8 @@
 #include "store/diary/DiaryEntries.h"
 #include "store/diary/DiaryFile.h"
 
+#include <QCoreApplication>
+
 namespace velk {
 
 namespace {
@@ -57,7 +59,8 @@ void DiaryGlobals::BuildEntryTree()
     }
     tree.setPendingFill([this, &tree, name = DiaryFileName, keys = std::move(keys)] {
         QTreeWidgetItem* root = tree.addNode(QString(), RootNodeKey, name);
-        tree.addNode(RootNodeKey, NotePadNodeKey, NotePadNodeKey);
+        //: The entry tree's node of the diary's page of common notes
+        tree.addNode(RootNodeKey, NotePadNodeKey, QCoreApplication::translate("velk::EntryTree", "NotePad"));
         DetachedRoot detached(tree, root);  // expands the root when it goes back
         for (const QString& key : keys)
             AddEntryNode(*this, key);

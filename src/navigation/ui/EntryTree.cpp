@@ -45,7 +45,7 @@ void EntryTree::Toolbar1_ButtonClick(QAction* button)
 void EntryTree::DeleteEntry()
 {
     if (g.AutoDelete == 0 &&
-        g.msg(QStringLiteral("Delete Existing Diary Entry"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+        g.msg(tr("Delete Existing Diary Entry"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return;
     if (!g.DiaryRecordset)
         return;
@@ -54,7 +54,7 @@ void EntryTree::DeleteEntry()
     try {
         deleted = store::DeleteEntry(*g.DiaryRecordset, g.CurrentDateKey);
         if (!deleted)
-            g.msg(QStringLiteral("Nothing to Delete"));
+            g.msg(tr("Nothing to Delete"));
     } catch (const std::exception&) {
         // Nothing was removed; the refresh below shows the entry as it is stored.
     }
@@ -139,7 +139,7 @@ void EntryTree::mnuNavTreeItem_Click(int Index)
         }
         if (!found) {
             if (Index == 1 || Index == 2)
-                g.msg(Index == 1 ? NoEntriesBefore : NoEntriesAfter);
+                g.msg(tr(Index == 1 ? NoEntriesBefore : NoEntriesAfter));
             return;
         }
         g.RefreshCalendar();

@@ -16,8 +16,9 @@ namespace velk {
 class DiaryGlobals;
 class frmMain;
 
-inline const QString NoEntriesBefore = QStringLiteral("No Entries Before this date");
-inline const QString NoEntriesAfter = QStringLiteral("No Entries After this date");
+// Marked for translation in the EntryTree context; translated where they are shown.
+inline constexpr const char* NoEntriesBefore = QT_TRANSLATE_NOOP("velk::EntryTree", "No Entries Before this date");
+inline constexpr const char* NoEntriesAfter = QT_TRANSLATE_NOOP("velk::EntryTree", "No Entries After this date");
 
 class EntryTree : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "window/frmMain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <utility>
 
 namespace velk {
@@ -16,10 +17,30 @@ using store::DiaryTable;
 using store::NotesTable;
 const QString& TextField = store::DiaryField::Text;  // the Notes table's one field has the same name
 
-void setTip(frmMain& f, const QString& text)
+// A text for the body of an RTF document: the characters RTF gives a meaning escaped, and
+// everything beyond ASCII written as \uN? (a translation may hold any letter).
+QString rtfText(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (u >= 0x20 && u < 0x7F) {
+            out += c;
+        } else {
+            out += QStringLiteral("\\u%1?").arg(u > 0x7FFF ? int(u) - 0x10000 : int(u));
+        }
+    }
+    return out;
+}
+
+// text: one of the mode tips, translated here.
+void setTip(frmMain& f, const char* text)
 {
     if (StatusPanel* tip = f.StatusBar1->panel(QStringLiteral("VelkTip")))
-        tip->setText(text);
+        tip->setText(QCoreApplication::translate("NotepadMode", text));
 }
 
 // The marks every switch sets in both directions.
@@ -55,7 +76,7 @@ void enter(DiaryGlobals& g, frmMain& f)
     std::unique_ptr<store::Recordset> notes = g.DiaryDatabase->OpenRecordset(NotesTable);
     if (!notes->HasRecords()) {
         notes->AddNew();
-        notes->SetField(TextField, CommonNotesPageRtf);
+        notes->SetField(TextField, CommonNotesPageRtf());
         notes->Update();
     }
     notes->MoveFirst();
@@ -76,6 +97,17 @@ void enter(DiaryGlobals& g, frmMain& f)
 }
 
 }  // namespace
+
+QString CommonNotesPageRtf()
+{
+    //: The text of the page of common notes a diary gets when notepad mode is first used
+    const QString note =
+        QCoreApplication::translate("NotepadMode", "This page is for Common Notes (not specific to any date)");
+    return QStringLiteral(R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f0\fswiss Arial;}{\f1\froman\fcharset2 Symbol;})"
+                          R"({\f2\froman Times New Roman;}{\f3\froman Times New Roman;}}{\colortbl\red0\green0\blue0;})"
+                          R"(\deflang1033\pard\plain\f3\fs22 )") +
+           rtfText(note) + QStringLiteral(R"(\plain\f3\fs20\par })");
+}
 
 bool NotesButtonPressed(const DiaryGlobals& g)
 {

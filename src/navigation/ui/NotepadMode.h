@@ -9,15 +9,15 @@ namespace velk {
 
 class DiaryGlobals;
 
-// The page a diary's first use of notepad mode creates.
-inline const QString CommonNotesPageRtf = QStringLiteral(
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman\\fcharset2 Symbol;}"
-    "{\\f2\\froman Times New Roman;}{\\f3\\froman Times New Roman;}}{\\colortbl\\red0\\green0\\blue0;}"
-    "\\deflang1033\\pard\\plain\\f3\\fs22 This page is for Common Notes (not specific to any date)"
-    "\\plain\\f3\\fs20\\par }");
+// The page a diary's first use of notepad mode creates, its sentence in the user's
+// language.
+QString CommonNotesPageRtf();
 
-inline const QString NotepadModeTip = QStringLiteral("NotePad Mode (Click on Notepad Icon to Return to Diary Mode)");
-inline const QString DiaryModeTip = QStringLiteral("For Help, press F1");
+// The tips of the two modes, marked for translation in the NotepadMode context and
+// translated where they are shown.
+inline constexpr const char* NotepadModeTip =
+    QT_TRANSLATE_NOOP("NotepadMode", "NotePad Mode (Click on Notepad Icon to Return to Diary Mode)");
+inline constexpr const char* DiaryModeTip = QT_TRANSLATE_NOOP("NotepadMode", "For Help, press F1");
 
 // The navigation bar's "notes" button is pressed: the mark the date and entry steps and
 // the tree test.

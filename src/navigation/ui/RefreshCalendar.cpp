@@ -10,6 +10,8 @@
 #include "window/frmMain.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLocale>
 
 namespace velk {
 
@@ -47,10 +49,11 @@ void DiaryGlobals::InitTables()
     MarginRight = 1000;
     MarginTop = 1000;
     MarginBottom = 1000;
-    static const char* const names[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
-                                          "July", "August",  "September", "October", "November", "December"};
+    // The months as the user's language names them on their own (the navigation bar, the
+    // calendar, the entry tree); January ... December in English.
+    const QLocale locale;
     for (int m = 1; m <= 12; ++m) {
-        MonthNames[size_t(m)] = QLatin1String(names[m]);
+        MonthNames[size_t(m)] = locale.standaloneMonthName(m, QLocale::LongFormat);
         MonthLengths[size_t(m)] = qint16(MonthLength(CurrentYear, m));
     }
     InitTipTexts();
@@ -81,8 +84,10 @@ void DiaryGlobals::RefreshCalendar()
         }
         return entry;
     });
+    //: The calendar's caption: %1 is the month's name, %2 the year ("March 2026")
     calendar.showMonth(grid, CurrentDay,
-                       MonthNames[size_t(CurrentMonth)] + QLatin1Char(' ') + QString::number(CurrentYear));
+                       QCoreApplication::translate("velk::frmCal", "%1 %2")
+                           .arg(MonthNames[size_t(CurrentMonth)], QString::number(CurrentYear)));
 
     RefreshNavigationLists(*this);
 }

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,15 +29,26 @@ constexpr int CaptionHeight = 300;
 constexpr int ClientWidth = 2790;
 constexpr int ClientHeight = 2565 + CaptionHeight;
 
-const char* const WeekdayCaptions[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+// The weekday header of column c (0 Sunday .. 6 Saturday): the first two letters of the
+// day's short name in the user's language, "Su" to "Sa" in English.
+QString weekdayCaption(int c)
+{
+    QString name = QLocale().standaloneDayName(c == 0 ? 7 : c, QLocale::ShortFormat).left(2);
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
 
 struct ButtonPlace {
     const char* caption;
     int left, top, width, height;
 };
 constexpr ButtonPlace ButtonPlaces[5] = {
-    {"<<", 0, 2160, 492, 372},   {"<", 480, 2160, 492, 372},   {"Today", 960, 2160, 855, 375},
-    {">", 1800, 2160, 492, 372}, {">>", 2280, 2160, 492, 372},
+    {"<<", 0, 2160, 492, 372},
+    {"<", 480, 2160, 492, 372},
+    {QT_TRANSLATE_NOOP("velk::frmCal", "Today"), 960, 2160, 855, 375},
+    {">", 1800, 2160, 492, 372},
+    {">>", 2280, 2160, 492, 372},
 };
 
 constexpr Qt::WindowFlags CalendarFlags =
@@ -142,7 +154,7 @@ void frmCal::buildControls()
         Label2[size_t(index)] = label;
     };
     for (int c = 0; c < 7; ++c)
-        makeLabel(Picture2, HeaderIndices[size_t(c)], QLatin1String(WeekdayCaptions[c]), 120 + 360 * c, 60);
+        makeLabel(Picture2, HeaderIndices[size_t(c)], weekdayCaption(c), 120 + 360 * c, 60);
     for (int n = 1; n <= CalendarCellCount; ++n) {
         const int c = (n - 1) % 7;
         const int r = (n - 1) / 7;
@@ -151,7 +163,8 @@ void frmCal::buildControls()
 
     for (int i = 0; i < 5; ++i) {
         const ButtonPlace& b = ButtonPlaces[i];
-        auto* button = new QPushButton(QLatin1String(b.caption), this);
+        // Only "Today" is a word; the arrows come back as they are.
+        auto* button = new QPushButton(tr(b.caption), this);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         place(button, b.left, CaptionHeight + b.top, b.width, b.height);
         button->installEventFilter(this);

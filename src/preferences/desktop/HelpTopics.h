@@ -8,8 +8,8 @@ namespace velk {
 
 struct HelpTopic {
     int id;
-    QString page;  // file name under the help folder of the resources
-    QString title;
+    QString page;       // file name under the help folder of the resources
+    const char* title;  // marked for translation: helpTopicTitle() gives it in the user's language
 };
 
 inline constexpr int ContentsTopic = 1;
@@ -19,7 +19,10 @@ inline constexpr int AboutTopic = 224;  // the about box's picture opens this on
 const QList<HelpTopic>& helpTopics();
 // The topic with this number, or nullptr.
 const HelpTopic* findHelpTopic(int id);
-// The resource path of a topic's page (":/velk/help/name.html"); empty for no such topic.
+// A topic's title as the user reads it.
+QString helpTopicTitle(const HelpTopic& topic);
+// The resource path of a topic's page (":/velk/help/name.html", or its translation in the
+// language on show, ":/velk/help/de/name.html"); empty for no such topic.
 QString helpPagePath(int id);
 // "topic:224", the link a What's This text carries to its topic; and back (0 if none).
 QString helpTopicLink(int id);

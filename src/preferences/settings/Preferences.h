@@ -63,6 +63,10 @@ struct Preferences {
     qint16 FontItalic{};
     qint16 FontUnderline{};
 
+    // The language of the program's texts, read again at the next start: empty follows
+    // the desktop's language, else a translation's code ("en", "de", "fr")
+    QString Language;
+
     // Spelling
     QString SpellLanguage;  // a dictionary's code, "None", or empty for the system's language
     qint16 SpellAsYouType{};

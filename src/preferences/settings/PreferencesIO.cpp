@@ -87,7 +87,7 @@ bool savePreferences(SettingsStore& store, const Preferences& prefs, const Windo
 
     for (const char* option : {"Password", "Calendar", "ViewTree", "TreeLeft", "NoSplashScreen", "NoTip", "AutoSave",
                                "AutoDelete", "Encrypt", "LockMin", "LockIdle", "LoadAuto", "Backup", "MinTray",
-                               "CalOnTop", "CursorPos", "BackColor", "FileKey"})
+                               "CalOnTop", "CursorPos", "BackColor", "FileKey", "Language"})
         w.pref("Options", option);
 
     for (const char* font : {"FontName", "FontSize", "FontBold", "FontColor", "FontItalic", "FontUnderline"})

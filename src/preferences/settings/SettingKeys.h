@@ -99,6 +99,8 @@ inline constexpr std::array SettingKeys{
     // Spelling: the dictionary ("" follows the system's language, "None" checks nothing)
     SettingKey{"Spelling", "SpellLanguage", "SpellLanguage",  SettingType::Text,  "", &Preferences::SpellLanguage},
     SettingKey{"Spelling", "SpellAsYouType", "SpellAsYouType", SettingType::Int16, "1", &Preferences::SpellAsYouType},
+    // The language of the program's texts: "" follows the desktop's, else "en", "de", "fr"
+    SettingKey{"Options", "Language",       "Language",       SettingType::Text,  "", &Preferences::Language},
     // Template: whether a new date starts with the template
     SettingKey{"Template", "StartWithTemplate", "StartWithTemplate", SettingType::Int16, "0", &Preferences::StartWithTemplate},
 };

@@ -42,23 +42,24 @@ QString plainTextOf(const QString& path)
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(AppTitle + QStringLiteral(" Help"));
+    //: %1 is the program's name
+    setWindowTitle(tr("%1 Help").arg(AppTitle));
     if (owner)
         setAttribute(Qt::WA_DeleteOnClose);
 
-    backButton = toolButton("backButton", QStringLiteral("< &Back"), this);
-    forwardButton = toolButton("forwardButton", QStringLiteral("&Forward >"), this);
-    contentsButton = toolButton("contentsButton", QStringLiteral("&Contents"), this);
+    backButton = toolButton("backButton", tr("< &Back"), this);
+    forwardButton = toolButton("forwardButton", tr("&Forward >"), this);
+    contentsButton = toolButton("contentsButton", tr("&Contents"), this);
     searchBox = new QLineEdit(this);
     searchBox->setObjectName(QStringLiteral("searchBox"));
-    searchBox->setPlaceholderText(QStringLiteral("Search the help"));
+    searchBox->setPlaceholderText(tr("Search the help"));
     searchBox->setClearButtonEnabled(true);
     searchResult = new QLabel(this);
     searchResult->setObjectName(QStringLiteral("searchResult"));
 
     browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("browser"));
-    browser->setAccessibleName(QStringLiteral("Help page"));  // no caption of its own names it
+    browser->setAccessibleName(tr("Help page"));  // no caption of its own names it
     browser->setSearchPaths({QStringLiteral(":/velk/help")});
     browser->setOpenExternalLinks(true);
 
@@ -83,7 +84,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(searchBox, &QLineEdit::returnPressed, this, [this] {
         const QString words = searchBox->text().trimmed();
         const bool found = search(words);
-        searchResult->setText(found || words.isEmpty() ? QString() : QStringLiteral("Not found: \"%1\"").arg(words));
+        //: %1 is the words searched for
+        searchResult->setText(found || words.isEmpty() ? QString() : tr("Not found: \"%1\"").arg(words));
     });
     connect(searchBox, &QLineEdit::textEdited, searchResult, &QLabel::clear);
     connect(browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {

@@ -14,13 +14,12 @@ namespace velk {
 
 using spelling::SpellChecker;
 
-SpellingOptions::SpellingOptions(DiaryGlobals& globals, QWidget* parent)
-    : QGroupBox(QStringLiteral("Spelling"), parent), g(globals)
+SpellingOptions::SpellingOptions(DiaryGlobals& globals, QWidget* parent) : QGroupBox(tr("Spelling"), parent), g(globals)
 {
     setObjectName(QStringLiteral("FrameSpelling"));
     ComboSpellLanguage = new QComboBox;
     ComboSpellLanguage->setObjectName(QStringLiteral("ComboSpellLanguage"));
-    CheckSpellAsYouType = new QCheckBox(QStringLiteral("Check spelling as you type"));
+    CheckSpellAsYouType = new QCheckBox(tr("Check spelling as you type"));
     CheckSpellAsYouType->setObjectName(QStringLiteral("CheckSpellAsYouType"));
     LabelSpelling = new QLabel;
     LabelSpelling->setObjectName(QStringLiteral("LabelSpelling"));
@@ -28,14 +27,15 @@ SpellingOptions::SpellingOptions(DiaryGlobals& globals, QWidget* parent)
     LabelSpelling->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* language = new QFormLayout;
-    language->addRow(QStringLiteral("Lan&guage:"), ComboSpellLanguage);
+    language->addRow(tr("Lan&guage:"), ComboSpellLanguage);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(language);
     layout->addWidget(LabelSpelling);
     layout->addWidget(CheckSpellAsYouType);
 
     const QList<spelling::DictionaryInfo> installed = g.Spelling.installed();
-    ComboSpellLanguage->addItem(QStringLiteral("None"), QString::fromUtf16(spelling::NoLanguage));
+    //: The spelling language that checks nothing
+    ComboSpellLanguage->addItem(tr("None"), QString::fromUtf16(spelling::NoLanguage));
     for (const spelling::DictionaryInfo& d : installed)
         ComboSpellLanguage->addItem(d.name, d.code);
     const QString code =

@@ -11,13 +11,13 @@
 namespace velk {
 
 TemplateOptions::TemplateOptions(DiaryGlobals& globals, const QString& templatePath, QWidget* parent)
-    : QGroupBox(QStringLiteral("Template"), parent), g(globals), m_path(templatePath)
+    : QGroupBox(tr("Template"), parent), g(globals), m_path(templatePath)
 {
     setObjectName(QStringLiteral("FrameTemplate"));
-    CheckTemplate = new QCheckBox(QStringLiteral("Start &new entries with the template"));
+    CheckTemplate = new QCheckBox(tr("Start &new entries with the template"));
     CheckTemplate->setObjectName(QStringLiteral("CheckTemplate"));
     CheckTemplate->setChecked(g.StartWithTemplate != 0);
-    CommandTemplate = new QPushButton(QStringLiteral("&Edit Template..."));
+    CommandTemplate = new QPushButton(tr("&Edit Template..."));
     CommandTemplate->setObjectName(QStringLiteral("CommandTemplate"));
 
     auto* layout = new QHBoxLayout(this);
@@ -34,8 +34,9 @@ void TemplateOptions::editTemplate()
     if (g.ui.exec(editor) != QDialog::Accepted)
         return;
     if (!WriteTemplate(editor.templateRtf(), m_path))
-        g.msg(QStringLiteral("The template could not be saved to %1.").arg(QDir::toNativeSeparators(m_path)),
-              MsgButtons::Ok, MsgIcon::Exclamation);
+        //: %1 is the template file's path
+        g.msg(tr("The template could not be saved to %1.").arg(QDir::toNativeSeparators(m_path)), MsgButtons::Ok,
+              MsgIcon::Exclamation);
 }
 
 bool TemplateOptions::apply()

@@ -32,7 +32,7 @@ TrayAndLock::~TrayAndLock()
 
 QString TrayAndLock::noTrayNote()
 {
-    return QStringLiteral("No system tray here: minimized to the task bar");
+    return tr("No system tray here: minimized to the task bar");
 }
 
 void TrayAndLock::Minimized()

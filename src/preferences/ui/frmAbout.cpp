@@ -51,7 +51,8 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent)
 frmAbout::frmAbout(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(globals)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About ") + AppTitle);
+    //: %1 is the program's name
+    setWindowTitle(tr("About %1").arg(AppTitle));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
@@ -62,30 +63,31 @@ frmAbout::frmAbout(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new QLabel(AppProductName + QStringLiteral("  Version ") + appVersion(), frame);
+    //: %1 is the product's name, %2 its version number (two spaces before "Version")
+    Label1 = new QLabel(tr("%1  Version %2").arg(AppProductName, appVersion()), frame);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label2 = new QLabel(QStringLiteral("A Diary / Journal with Calendar"), frame);
+    Label2 = new QLabel(tr("A Diary / Journal with Calendar"), frame);
     Label2->setObjectName(QStringLiteral("Label2"));
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(Label1);
     frameLayout->addWidget(Label2);
 
-    auto* homeText = new QLabel(QStringLiteral("For the latest version, fixes, links and the frequently asked "
-                                               "questions, visit the home page:"),
+    auto* homeText = new QLabel(tr("For the latest version, fixes, links and the frequently asked "
+                                   "questions, visit the home page:"),
                                 this);
     homeText->setObjectName(QStringLiteral("Label3"));
     homeText->setWordWrap(true);
     Text1 = addressBox("Text1", HomePageAddress, this);
-    Command1 = button("Command1", QStringLiteral("&View"), this);
-    auto* supportText = new QLabel(QStringLiteral("Technical support is freely available by e-mail:"), this);
+    Command1 = button("Command1", tr("&View"), this);
+    auto* supportText = new QLabel(tr("Technical support is freely available by e-mail:"), this);
     supportText->setObjectName(QStringLiteral("Label4"));
     supportText->setWordWrap(true);
     Text2 = addressBox("Text2", SupportAddress, this);
-    Command2 = button("Command2", QStringLiteral("&Email"), this);
-    Command3 = button("Command3", QStringLiteral("OK"), this);
+    Command2 = button("Command2", tr("&Email"), this);
+    Command3 = button("Command3", tr("OK"), this);
     Command3->setDefault(true);
 
     auto* grid = new QGridLayout;

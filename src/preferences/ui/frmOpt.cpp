@@ -4,6 +4,7 @@
 #include "editor/logic/TipRotation.h"
 #include "editor/richtext/OleColor.h"
 #include "navigation/ui/frmCal.h"
+#include "preferences/ui/LanguageOptions.h"
 #include "preferences/ui/SpellingOptions.h"
 #include "preferences/ui/TemplateOptions.h"
 #include "store/engine/DbError.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,14 +39,15 @@ T* named(T* widget, const char* name)
     return widget;
 }
 
+// The captions are marked at the call sites in the dialog's context.
 QCheckBox* checkBox(const char* name, const char* caption)
 {
-    return named(new QCheckBox(QString::fromUtf8(caption)), name);
+    return named(new QCheckBox(QCoreApplication::translate("frmOpt", caption)), name);
 }
 
 QPushButton* button(const char* name, const char* caption)
 {
-    return named(new QPushButton(QString::fromUtf8(caption)), name);
+    return named(new QPushButton(QCoreApplication::translate("frmOpt", caption)), name);
 }
 
 ChosenFont defaultFont(const Preferences& p)
@@ -64,17 +67,17 @@ ChosenFont defaultFont(const Preferences& p)
 frmOpt::frmOpt(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(globals)
 {
     setObjectName(QStringLiteral("frmOpt"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
     TabStrip1 = named(new QTabBar(this), "TabStrip1");
-    TabStrip1->addTab(QStringLiteral("Display"));
-    TabStrip1->setTabToolTip(0, QStringLiteral("Display Options"));
-    TabStrip1->addTab(QStringLiteral("Security"));
-    TabStrip1->setTabToolTip(1, QStringLiteral("Security Options"));
-    TabStrip1->addTab(QStringLiteral("Miscellaneous"));
-    TabStrip1->setTabToolTip(2, QStringLiteral("Miscelaneous Options"));
+    TabStrip1->addTab(tr("Display"));
+    TabStrip1->setTabToolTip(0, tr("Display Options"));
+    TabStrip1->addTab(tr("Security"));
+    TabStrip1->setTabToolTip(1, tr("Security Options"));
+    TabStrip1->addTab(tr("Miscellaneous"));
+    TabStrip1->setTabToolTip(2, tr("Miscelaneous Options"));
     TabStrip1->setExpanding(false);
 
     panels = named(new QStackedWidget(this), "Picture1");
@@ -89,10 +92,10 @@ frmOpt::frmOpt(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(glob
     buildSecurityTab(panel[1]);
     buildMiscTab(panel[2]);
 
-    Command1 = button("Command1", "OK");
+    Command1 = button("Command1", QT_TR_NOOP("OK"));
     Command1->setDefault(true);
-    Command2 = button("Command2", "Cancel");
-    Command3 = button("Command3", "&Apply");
+    Command2 = button("Command2", QT_TR_NOOP("Cancel"));
+    Command3 = button("Command3", QT_TR_NOOP("&Apply"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -130,28 +133,30 @@ frmOpt::frmOpt(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(glob
 
 void frmOpt::buildDisplayTab(QWidget* panel)
 {
-    FrameWindows = named(new QGroupBox(QStringLiteral("Windows")), "Frame2");
-    CheckSavePositions = checkBox("CheckSavePositions", "&Save Window Positions");
-    CheckCalOnTop = checkBox("CheckCalOnTop", "&Calendar always on top");
+    //: The group of the program's windows (main window and calendar)
+    FrameWindows = named(new QGroupBox(tr("Windows")), "Frame2");
+    CheckSavePositions = checkBox("CheckSavePositions", QT_TR_NOOP("&Save Window Positions"));
+    CheckCalOnTop = checkBox("CheckCalOnTop", QT_TR_NOOP("&Calendar always on top"));
     auto* windows = new QVBoxLayout(FrameWindows);
     windows->addWidget(CheckSavePositions);
     windows->addWidget(CheckCalOnTop);
 
-    auto* cursor = named(new QGroupBox(QStringLiteral("Cursor")), "Frame3");
-    Option1 = named(new QRadioButton(QStringLiteral("Default to &Top of Entry")), "Option1");
-    Option2 = named(new QRadioButton(QStringLiteral("Default to &Bottom of Entry")), "Option2");
+    //: The group that says where the text cursor goes in an entry that is shown
+    auto* cursor = named(new QGroupBox(tr("Cursor")), "Frame3");
+    Option1 = named(new QRadioButton(tr("Default to &Top of Entry")), "Option1");
+    Option2 = named(new QRadioButton(tr("Default to &Bottom of Entry")), "Option2");
     auto* cursorLayout = new QVBoxLayout(cursor);
     cursorLayout->addWidget(Option1);
     cursorLayout->addWidget(Option2);
 
-    auto* font = named(new QGroupBox(QStringLiteral("Default Font")), "Frame4");
+    auto* font = named(new QGroupBox(tr("Default Font")), "Frame4");
     Text1 = named(new QTextEdit, "Text1");
     Text1->setReadOnly(true);
     Text1->setFixedHeight(60);
     Text1->setAutoFillBackground(true);
-    Command5 = button("Command5", "Change &Font");
-    Command6 = button("Command6", "Bac&kground");
-    Command7 = button("Command7", "Defa&ults");
+    Command5 = button("Command5", QT_TR_NOOP("Change &Font"));
+    Command6 = button("Command6", QT_TR_NOOP("Bac&kground"));
+    Command7 = button("Command7", QT_TR_NOOP("Defa&ults"));
     auto* fontButtons = new QVBoxLayout;
     fontButtons->addWidget(Command5);
     fontButtons->addWidget(Command6);
@@ -163,24 +168,27 @@ void frmOpt::buildDisplayTab(QWidget* panel)
     auto* top = new QHBoxLayout;
     top->addWidget(FrameWindows);
     top->addWidget(cursor);
+    FrameLanguage = new LanguageOptions(g);
+    connect(FrameLanguage, &LanguageOptions::changed, this, &frmOpt::enableApply);
+
     auto* layout = new QVBoxLayout(panel);
     layout->addLayout(top);
     layout->addWidget(font);
+    layout->addWidget(FrameLanguage);
     layout->addStretch();
 }
 
 void frmOpt::buildSecurityTab(QWidget* panel)
 {
-    auto* global = named(new QGroupBox(QStringLiteral("Global Security")), "Frame5");
-    CheckBackups = checkBox("CheckBackups", "&Create Backup Files");
-    CheckEncrypt = checkBox("CheckEncrypt", "&Encrypt Diary   (when creating or compacting)");
+    auto* global = named(new QGroupBox(tr("Global Security")), "Frame5");
+    CheckBackups = checkBox("CheckBackups", QT_TR_NOOP("&Create Backup Files"));
+    CheckEncrypt = checkBox("CheckEncrypt", QT_TR_NOOP("&Encrypt Diary   (when creating or compacting)"));
     // Said plainly: the file key is written in the settings and in the README, so it
     // only keeps other programs from reading the file casually.
-    LabelFileKey =
-        named(new QLabel(QStringLiteral("Without a password the diary is encrypted with the file key, which is no "
-                                        "secret: it keeps other programs from reading the file casually. "
-                                        "Only a password protects the diary.")),
-              "LabelFileKey");
+    LabelFileKey = named(new QLabel(tr("Without a password the diary is encrypted with the file key, which is no "
+                                       "secret: it keeps other programs from reading the file casually. "
+                                       "Only a password protects the diary.")),
+                         "LabelFileKey");
     LabelFileKey->setWordWrap(true);
     LabelFileKey->setIndent(20);
     auto* globalLayout = new QVBoxLayout(global);
@@ -188,15 +196,17 @@ void frmOpt::buildSecurityTab(QWidget* panel)
     globalLayout->addWidget(CheckEncrypt);
     globalLayout->addWidget(LabelFileKey);
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Diary Security")), "Frame1");
-    CheckPassword = checkBox("CheckPassword", "&Password");
-    CheckLock = checkBox("CheckLock", "&Lock on Minimize");
-    Command4 = button("Command4", "C&hange Password");
+    Frame1 = named(new QGroupBox(tr("Diary Security")), "Frame1");
+    CheckPassword = checkBox("CheckPassword", QT_TR_NOOP("&Password"));
+    CheckLock = checkBox("CheckLock", QT_TR_NOOP("&Lock on Minimize"));
+    Command4 = button("Command4", QT_TR_NOOP("C&hange Password"));
     SpinLockIdle = named(new QSpinBox, "SpinLockIdle");
     SpinLockIdle->setRange(0, MaxLockIdleMinutes);
-    SpinLockIdle->setSuffix(QStringLiteral(" min"));
-    SpinLockIdle->setSpecialValueText(QStringLiteral("Never"));
-    LabelLockIdle = named(new QLabel(QStringLiteral("Lock when &idle for:")), "LabelLockIdle");
+    //: After the number of idle minutes, with its leading space
+    SpinLockIdle->setSuffix(tr(" min"));
+    //: An idle time of 0 minutes: the diary never locks when idle
+    SpinLockIdle->setSpecialValueText(tr("Never"));
+    LabelLockIdle = named(new QLabel(tr("Lock when &idle for:")), "LabelLockIdle");
     LabelLockIdle->setBuddy(SpinLockIdle);
     auto* diaryLayout = new QGridLayout(Frame1);
     diaryLayout->addWidget(CheckPassword, 0, 0);
@@ -213,12 +223,12 @@ void frmOpt::buildSecurityTab(QWidget* panel)
 
 void frmOpt::buildMiscTab(QWidget* panel)
 {
-    CheckAutoSave = checkBox("CheckAutoSave", "Automatically Save &Diary Entries");
-    CheckAutoDelete = checkBox("CheckAutoDelete", "&Confirm to Delete Diary Enrty");
-    CheckLoad = checkBox("CheckLoad", "Automatically &Load Previous Diary");
-    CheckTray = checkBox("CheckTray", "&Minimize to System Tray");
-    CheckTip = checkBox("CheckTip", "Show &Tips on Status Bar");
-    CheckSplash = checkBox("CheckSplash", "&Show Splashscreen at Startup");
+    CheckAutoSave = checkBox("CheckAutoSave", QT_TR_NOOP("Automatically Save &Diary Entries"));
+    CheckAutoDelete = checkBox("CheckAutoDelete", QT_TR_NOOP("&Confirm to Delete Diary Enrty"));
+    CheckLoad = checkBox("CheckLoad", QT_TR_NOOP("Automatically &Load Previous Diary"));
+    CheckTray = checkBox("CheckTray", QT_TR_NOOP("&Minimize to System Tray"));
+    CheckTip = checkBox("CheckTip", QT_TR_NOOP("Show &Tips on Status Bar"));
+    CheckSplash = checkBox("CheckSplash", QT_TR_NOOP("&Show Splashscreen at Startup"));
     auto* frame = named(new QGroupBox, "Frame6");
     auto* inner = new QVBoxLayout(frame);
     for (QCheckBox* box : {CheckAutoSave, CheckAutoDelete, CheckLoad, CheckTray, CheckTip, CheckSplash})
@@ -260,7 +270,8 @@ void frmOpt::Form_Load()
 
     m_optionsLoading = true;
     if (!g.DiaryPath.isEmpty())
-        Frame1->setTitle(g.DiaryFileName + QStringLiteral(" Security"));
+        //: %1 is the open diary's file name
+        Frame1->setTitle(tr("%1 Security").arg(g.DiaryFileName));
     else
         CheckPassword->setEnabled(false);
     showPasswordState();
@@ -383,6 +394,7 @@ void frmOpt::Apply()
     if (FrameSpelling->apply())
         emit g.SpellingPreferencesChanged();
     FrameTemplate->apply();
+    FrameLanguage->apply();
     Command3->setEnabled(false);
 
     const qint16 calOnTop = b.calOnTop ? 1 : 0;
@@ -424,7 +436,7 @@ void frmOpt::CheckPassword_Click()
                 g.DiaryPassword = g.DiaryDatabase->Key();
             } catch (const store::DbError&) {
                 // The diary keeps its password; the box below says so.
-                g.msg(QStringLiteral("Error Changing Password"));
+                g.msg(tr("Error Changing Password"));
             }
         }
     } else if (CheckPassword->isChecked()) {

@@ -20,6 +20,7 @@ class QTextEdit;
 namespace velk {
 
 class DiaryGlobals;
+class LanguageOptions;
 class SpellingOptions;
 class TemplateOptions;
 
@@ -35,12 +36,13 @@ public:
     QGroupBox* FrameWindows = nullptr;
     QCheckBox* CheckSavePositions = nullptr;
     QCheckBox* CheckCalOnTop = nullptr;
-    QRadioButton* Option1 = nullptr;  // "Default to &Top of Entry"
-    QRadioButton* Option2 = nullptr;  // "Default to &Bottom of Entry"
-    QTextEdit* Text1 = nullptr;       // the default font's sample
-    QPushButton* Command5 = nullptr;  // "Change &Font"
-    QPushButton* Command6 = nullptr;  // "Bac&kground"
-    QPushButton* Command7 = nullptr;  // "Defa&ults"
+    QRadioButton* Option1 = nullptr;           // "Default to &Top of Entry"
+    QRadioButton* Option2 = nullptr;           // "Default to &Bottom of Entry"
+    QTextEdit* Text1 = nullptr;                // the default font's sample
+    QPushButton* Command5 = nullptr;           // "Change &Font"
+    QPushButton* Command6 = nullptr;           // "Bac&kground"
+    QPushButton* Command7 = nullptr;           // "Defa&ults"
+    LanguageOptions* FrameLanguage = nullptr;  // the program's language, from the next start
     // Security
     QCheckBox* CheckBackups = nullptr;
     QCheckBox* CheckEncrypt = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/Version.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -44,11 +45,13 @@ QPixmap SplashPicture()
     line.setPixelSize(16);
     p.setFont(line);
     p.drawText(QRect(140, 112, 320, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("A Diary / Journal with Calendar"));
+               QCoreApplication::translate("frmSplash", "A Diary / Journal with Calendar"));
     line.setPixelSize(12);
     p.setFont(line);
     p.setPen(QColor(210, 222, 240));
-    p.drawText(QRect(140, 140, 320, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version ") + appVersion());
+    //: %1 is the program's version number
+    p.drawText(QRect(140, 140, 320, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("frmSplash", "Version %1").arg(appVersion()));
 
     p.setPen(QPen(QColor(255, 255, 255, 120), 1));
     p.drawRect(picture.rect().adjusted(0, 0, -1, -1));

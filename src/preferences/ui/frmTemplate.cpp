@@ -31,12 +31,14 @@ QToolButton* formatButton(const char* name, const QString& text, const QString& 
 frmTemplate::frmTemplate(const QString& rtf, const Preferences& prefs, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTemplate"));
-    setWindowTitle(QStringLiteral("Entry Template"));
+    setWindowTitle(tr("Entry Template"));
 
-    CommandBold = formatButton("CommandBold", QStringLiteral("B"), QStringLiteral("Bold"), QKeySequence::Bold);
-    CommandItalic = formatButton("CommandItalic", QStringLiteral("I"), QStringLiteral("Italic"), QKeySequence::Italic);
-    CommandUnderline =
-        formatButton("CommandUnderline", QStringLiteral("U"), QStringLiteral("Underline"), QKeySequence::Underline);
+    //: The face of the Bold button: one letter, drawn in bold
+    CommandBold = formatButton("CommandBold", tr("B"), tr("Bold"), QKeySequence::Bold);
+    //: The face of the Italic button: one letter, drawn in italics
+    CommandItalic = formatButton("CommandItalic", tr("I"), tr("Italic"), QKeySequence::Italic);
+    //: The face of the Underline button: one letter, drawn underlined
+    CommandUnderline = formatButton("CommandUnderline", tr("U"), tr("Underline"), QKeySequence::Underline);
     QFont bold = CommandBold->font();
     bold.setBold(true);
     CommandBold->setFont(bold);
@@ -49,7 +51,7 @@ frmTemplate::frmTemplate(const QString& rtf, const Preferences& prefs, QWidget* 
 
     TextTemplate = new RichTextBox;
     TextTemplate->setObjectName(QStringLiteral("TextTemplate"));
-    TextTemplate->setAccessibleName(QStringLiteral("Template"));
+    TextTemplate->setAccessibleName(tr("Template"));
     QFont base(prefs.FontName);
     base.setPointSize(qMax(1, int(prefs.FontSize)));
     TextTemplate->setBaseFont(base);
@@ -64,7 +66,8 @@ frmTemplate::frmTemplate(const QString& rtf, const Preferences& prefs, QWidget* 
     }
     TextTemplate->setMinimumSize(360, 160);
 
-    LabelFields = new QLabel(QStringLiteral("{date} becomes the entry's date."));
+    //: Keep "{date}" as it is: the program puts the entry's date in its place
+    LabelFields = new QLabel(tr("{date} becomes the entry's date."));
     LabelFields->setObjectName(QStringLiteral("LabelFields"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

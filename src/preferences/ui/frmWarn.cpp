@@ -1,6 +1,7 @@
 #include "preferences/ui/frmWarn.h"
 
 #include "controls/CentreOnScreen.h"
+#include "platform/Translations.h"
 #include "window/DiaryGlobals.h"
 
 #include <QCheckBox>
@@ -15,7 +16,7 @@ namespace velk {
 
 QString frmWarn::releaseNotesHtml()
 {
-    QFile file(QStringLiteral(":/velk/notes/release-notes.html"));
+    QFile file(TranslatedResource(QStringLiteral(":/velk/notes"), QStringLiteral("release-notes.html")));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
@@ -24,11 +25,11 @@ QString frmWarn::releaseNotesHtml()
 frmWarn::frmWarn(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(globals)
 {
     setObjectName(QStringLiteral("frmWarn"));
-    setWindowTitle(QStringLiteral("Velk Diary Release Notes"));
+    setWindowTitle(tr("Velk Diary Release Notes"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Important"), this);
+    Label1 = new QLabel(tr("Important"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     QFont heading(QStringLiteral("MS Sans Serif"));
@@ -41,9 +42,9 @@ frmWarn::frmWarn(DiaryGlobals& globals, QWidget* parent) : QDialog(parent), g(gl
     RichTextBox1->setOpenLinks(false);
     RichTextBox1->setHtml(releaseNotesHtml());
 
-    Check1 = new QCheckBox(QStringLiteral("&Don't show this warning again"), this);
+    Check1 = new QCheckBox(tr("&Don't show this warning again"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmWarn::Command1_Click);

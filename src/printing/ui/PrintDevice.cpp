@@ -46,12 +46,12 @@ bool PrintDevice::startPage()
         return true;
     if (!m_painter.isActive()) {
         if (m_pages > 0 || m_printer.outputFileName().isEmpty() || !m_painter.begin(&m_printer)) {
-            m_failure = QStringLiteral("The file %1 cannot be written.")
-                            .arg(QDir::toNativeSeparators(m_printer.outputFileName()));
+            //: %1 is the path of the file being printed into
+            m_failure = tr("The file %1 cannot be written.").arg(QDir::toNativeSeparators(m_printer.outputFileName()));
             return false;
         }
     } else if (!m_printer.newPage()) {
-        m_failure = QStringLiteral("A new page cannot be started.");
+        m_failure = tr("A new page cannot be started.");
         return false;
     }
     m_pageOpen = true;
@@ -77,8 +77,8 @@ bool PrintDevice::endDoc()
     if (!m_painter.isActive())
         return m_pages == 0;
     if (!m_painter.end() || m_printer.printerState() == QPrinter::Error) {
-        m_failure =
-            QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(m_printer.outputFileName()));
+        //: %1 is the path of the file being printed into
+        m_failure = tr("The file %1 cannot be written.").arg(QDir::toNativeSeparators(m_printer.outputFileName()));
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 // with its first page, each further page is asked for, and the job ends once.
 #include "printing/PageLayout.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -14,6 +15,8 @@
 namespace velk {
 
 class PrintDevice {
+    Q_DECLARE_TR_FUNCTIONS(PrintDevice)
+
 public:
     // pdfPath names the file of the PDF target; empty, the pages go to a spool file.
     PrintDevice(const QString& pdfPath, const QPageSize& paper, QPageLayout::Orientation orientation);

@@ -3,6 +3,7 @@
 #include "platform/Interaction.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -53,12 +54,13 @@ std::optional<JobSettings> ShowPrinterProperties(Interaction& ui, QWidget* paren
     dialog.setObjectName(QStringLiteral("PrinterProperties"));
     // What to print is chosen in the print dialog itself.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
-    dialog.setWindowTitle(QStringLiteral("Properties"));
+    //: The title of the printer's properties dialog
+    dialog.setWindowTitle(QCoreApplication::translate("PrinterProperties", "Properties"));
     if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
         printers->setEnabled(false);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("PrinterProperties", "OK"));
     if (ui.exec(dialog) != QDialog::Accepted)
         return std::nullopt;
 

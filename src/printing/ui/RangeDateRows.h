@@ -3,6 +3,7 @@
 // the sunken box showing the date, and a scroll bar stepping through the entries.
 #include "controls/NamedControls.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -43,8 +44,10 @@ inline RangeDateRows AddRangeDateRows(QWidget* frame, QGridLayout& grid, int fir
                                       const std::function<void(int)>& moved)
 {
     RangeDateRows rows;
-    rows.from = NamedLabel(frame, "Label5", QStringLiteral("&from:"));
-    rows.to = NamedLabel(frame, "Label4", QStringLiteral("&to:"));
+    //: The first date of a range of dates to print or export
+    rows.from = NamedLabel(frame, "Label5", QCoreApplication::translate("RangeDateRows", "&from:"));
+    //: The last date of a range of dates to print or export
+    rows.to = NamedLabel(frame, "Label4", QCoreApplication::translate("RangeDateRows", "&to:"));
     for (int i = 0; i < 2; ++i) {
         rows.dates[size_t(i)] = RangeDateBox(frame, i);
         auto* bar = new QScrollBar(Qt::Horizontal, frame);

@@ -30,7 +30,8 @@ frmPrint::frmPrint(DiaryGlobals& globals, RichTextBox& mainText, QWidget* parent
     : QDialog(parent), g(globals), editor(mainText)
 {
     setObjectName(QStringLiteral("frmPrint"));
-    setWindowTitle(QStringLiteral("Print"));
+    //: The print dialog's title
+    setWindowTitle(tr("Print"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setModal(true);
     buildControls();
@@ -62,24 +63,26 @@ frmPrint::~frmPrint() = default;
 
 void frmPrint::buildControls()
 {
-    Frame2 = new QGroupBox(QStringLiteral("Printer"), this);
+    Frame2 = new QGroupBox(tr("Printer"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Label1 = NamedLabel(Frame2, "Label1", QStringLiteral("&Name:"));
+    Label1 = NamedLabel(Frame2, "Label1", tr("&Name:"));
     Combo1 = new QComboBox(Frame2);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
     Combo1->setMinimumWidth(260);
     Label1->setBuddy(Combo1);
-    Label6 = NamedLabel(Frame2, "Label6", QStringLiteral("Status:"));
-    Label7 = NamedLabel(Frame2, "Label7", QStringLiteral("Velk Diary Mode"));
-    Label8 = NamedLabel(Frame2, "Label8", QStringLiteral("Type:"));
+    Label6 = NamedLabel(Frame2, "Label6", tr("Status:"));
+    //: The printer's status as the dialog shows it
+    Label7 = NamedLabel(Frame2, "Label7", tr("Velk Diary Mode"));
+    Label8 = NamedLabel(Frame2, "Label8", tr("Type:"));
     Label9 = NamedLabel(Frame2, "Label9", QString());
-    Label10 = NamedLabel(Frame2, "Label10", QStringLiteral("Where:"));
+    //: The printer's port or address
+    Label10 = NamedLabel(Frame2, "Label10", tr("Where:"));
     Label11 = NamedLabel(Frame2, "Label11", QString());
-    Label12 = NamedLabel(Frame2, "Label12", QStringLiteral("Comment:"));
+    Label12 = NamedLabel(Frame2, "Label12", tr("Comment:"));
     Label13 = NamedLabel(Frame2, "Label13", QString());
-    Command3 = NamedButton(Frame2, "Command3", QStringLiteral("&Properties"));
-    Command4 = NamedButton(Frame2, "Command4", QStringLiteral("Page Set&up"));
+    Command3 = NamedButton(Frame2, "Command3", tr("&Properties"));
+    Command4 = NamedButton(Frame2, "Command4", tr("Page Set&up"));
     auto* printer = new QGridLayout(Frame2);
     printer->addWidget(Label1, 0, 0);
     printer->addWidget(Combo1, 0, 1);
@@ -95,11 +98,12 @@ void frmPrint::buildControls()
     printer->addWidget(Label13, 4, 1, 1, 2);
     printer->setColumnStretch(1, 1);
 
-    Frame1 = new QGroupBox(QStringLiteral("Print range"), this);
+    Frame1 = new QGroupBox(tr("Print range"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    const char* const options[4] = {"&Selection", "&Current Entry", "&All", "&Range"};
+    const char* const options[4] = {QT_TR_NOOP("&Selection"), QT_TR_NOOP("&Current Entry"), QT_TR_NOOP("&All"),
+                                    QT_TR_NOOP("&Range")};
     for (int i = 0; i < 4; ++i) {
-        Option1[size_t(i)] = new QRadioButton(QLatin1String(options[i]), Frame1);
+        Option1[size_t(i)] = new QRadioButton(tr(options[i]), Frame1);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     }
@@ -112,13 +116,13 @@ void frmPrint::buildControls()
     Label3 = rows.dates;
     HScroll1 = rows.bars;
 
-    Check1 = new QCheckBox(QStringLiteral("Seperate Page for &Each Entry"), this);
+    Check1 = new QCheckBox(tr("Seperate Page for &Each Entry"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setEnabled(false);
 
-    Command1 = NamedButton(this, "Command1", QStringLiteral("OK"));
+    Command1 = NamedButton(this, "Command1", tr("OK"));
     Command1->setDefault(true);
-    Command2 = NamedButton(this, "Command2", QStringLiteral("Cancel"));
+    Command2 = NamedButton(this, "Command2", tr("Cancel"));
 
     // Outside the visible area: the job builds its documents here.
     RichTextBox1 = new RichTextBox(this);

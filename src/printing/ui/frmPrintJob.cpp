@@ -24,8 +24,9 @@ namespace velk {
 
 namespace {
 
-const QString InvalidDateRange = QStringLiteral("Invalid Date Range");
-const QString ErrorPrinting = QStringLiteral("Error Printing Diary");
+// Marked in the dialog's context and translated where they are shown.
+const char* const InvalidDateRange = QT_TRANSLATE_NOOP("velk::frmPrint", "Invalid Date Range");
+const char* const ErrorPrinting = QT_TRANSLATE_NOOP("velk::frmPrint", "Error Printing Diary");
 
 // A step of the job failed: the file could not be written, or the margins leave no room
 // on the paper. The job ends in order and tells the user why.
@@ -37,15 +38,16 @@ struct PrintFailure : std::runtime_error {
 // Asked when Cancel stops a job that has made pages already; No is the safe answer.
 QString pagesMadeQuestion(int pages)
 {
-    return pages == 1 ? QStringLiteral("Print the 1 page made so far?")
-                      : QStringLiteral("Print the %1 pages made so far?").arg(pages);
+    return QCoreApplication::translate("velk::frmPrint", "Print the %n pages made so far?", nullptr, pages);
 }
 
 FileDialogRequest pdfFileDialog()
 {
     FileDialogRequest request;
     request.title = PdfTargetName;
-    request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");
+    //: A file dialog's filter: pairs of a name and its patterns, all parted by "|". Translate
+    //: only the names "PDF Files" and "All Files"; keep the patterns and the "|" as they are.
+    request.filter = QCoreApplication::translate("velk::frmPrint", "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");
     request.defaultExt = QStringLiteral("pdf");
     request.overwritePrompt = true;
     return request;
@@ -61,7 +63,7 @@ void frmPrint::Command1_Click()
     if (range == PrintRange::Range &&
         print::rangeKind(Label3[0]->text(), Label3[1]->text()) == print::RangeKind::Invalid) {
         // The dialog stays open for the dates to be corrected.
-        g.msg(InvalidDateRange);
+        g.msg(tr(InvalidDateRange));
         return;
     }
 
@@ -69,8 +71,8 @@ void frmPrint::Command1_Click()
     // what there is.
     const QString chosenPrinter = g.printers.current();
     if (!refreshPrinters(true)) {
-        g.msg(ErrorPrinting + QLatin1Char('\n') +
-              QStringLiteral("The printer %1 is no longer installed.").arg(chosenPrinter));
+        //: %1 is the printer's name
+        g.msg(tr(ErrorPrinting) + QLatin1Char('\n') + tr("The printer %1 is no longer installed.").arg(chosenPrinter));
         return;
     }
 
@@ -110,9 +112,10 @@ void frmPrint::Command1_Click()
         failure = finishJob(printerName, settings);
     m_device.reset();
     if (failure)
-        g.msg(failure->isEmpty() ? ErrorPrinting : ErrorPrinting + QLatin1Char('\n') + *failure);
+        g.msg(failure->isEmpty() ? tr(ErrorPrinting) : tr(ErrorPrinting) + QLatin1Char('\n') + *failure);
     else if (toPdf && !PrintCancelled && g.main)
-        g.main->showDone(QStringLiteral("Printed to ") + QFileInfo(pdfPath).fileName());
+        //: %1 is the name of the PDF file written
+        g.main->showDone(tr("Printed to %1").arg(QFileInfo(pdfPath).fileName()));
     done(PrintCancelled ? QDialog::Rejected : QDialog::Accepted);
 }
 
@@ -232,7 +235,8 @@ void frmPrint::insertEntryText(const QString& dateKey, const QString& storedRtf)
 
 void frmPrint::TopOfPage(const QString& DateInfo)
 {
-    setWindowTitle(QStringLiteral("Spooling... ") + DateInfo);
+    //: The print dialog's title while a job runs: %1 is the date key of the entry (1997/01/05)
+    setWindowTitle(tr("Spooling... %1").arg(DateInfo));
     RichTextBox& doc = *RichTextBox1;
     doc.setSelAlignment(0);
     doc.setSelBullet(0);
@@ -253,7 +257,7 @@ void frmPrint::PrintRTF(RichTextBox& RTF)
     const print::Margins margins{g.MarginLeft, g.MarginRight, g.MarginTop, g.MarginBottom};
     const print::EdgeRect layout = print::layoutRectangle(margins, m_device->metrics());
     if (!layout.hasRoom())
-        throw PrintFailure(QStringLiteral("The page margins leave no room on the paper."));
+        throw PrintFailure(tr("The page margins leave no room on the paper."));
 
     const int n = int(RTF.Text().size());
     int start = 0;
@@ -263,7 +267,7 @@ void frmPrint::PrintRTF(RichTextBox& RTF)
             break;
         // Every page takes at least one line; a page that takes none would never end.
         if (next <= start)
-            throw PrintFailure(QStringLiteral("A line does not fit between the page margins."));
+            throw PrintFailure(tr("A line does not fit between the page margins."));
         start = next;
         m_device->endPage();
         if (!m_device->startPage())

@@ -3,6 +3,8 @@
 #include "controls/RichTextBox.h"
 #include "window/DiaryGlobals.h"
 
+#include <QCoreApplication>
+
 namespace velk {
 
 int searchOptions(const DiaryGlobals& g)
@@ -17,12 +19,14 @@ int findAfterSelection(RichTextBox& text, const QString& what, int options)
 
 QString finishedEntryMessage()
 {
-    return AppTitle + QStringLiteral(" has finished searching this entry");
+    //: %1 is the program's name
+    return QCoreApplication::translate("velk::SearchDialog", "%1 has finished searching this entry").arg(AppTitle);
 }
 
 QString finishedDiaryMessage()
 {
-    return AppTitle + QStringLiteral(" has finished searching this diary");
+    //: %1 is the program's name
+    return QCoreApplication::translate("velk::SearchDialog", "%1 has finished searching this diary").arg(AppTitle);
 }
 
 }  // namespace velk

@@ -44,14 +44,14 @@ EntryListWindow::EntryListWindow(DiaryGlobals& globals, frmMain& window, const Q
     Label1->setObjectName(QStringLiteral("Label1"));
     List1 = new QTreeWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Text")});
+    List1->setHeaderLabels({tr("Date"), tr("Text")});
     List1->setRootIsDecorated(false);
     List1->setUniformRowHeights(true);
     List1->setAllColumnsShowFocus(true);
     List1->header()->setStretchLastSection(true);
     List1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Label1->setBuddy(List1);
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1 = new QPushButton(tr("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
 
     auto* column = new QVBoxLayout(this);
@@ -84,7 +84,8 @@ void EntryListWindow::addRow(const QString& key, const QString& text, int positi
 {
     auto* row = new QTreeWidgetItem(List1);
     if (key == store::NotesPage) {
-        row->setText(0, QStringLiteral("NotePad"));
+        //: The row of the notes page: the notes page's name
+        row->setText(0, tr("NotePad"));
     } else {
         const DateKeyParts d = ParseDateKey(key);
         row->setText(0, g.clock.shortDate(QDate(d.year, d.month, d.day)));

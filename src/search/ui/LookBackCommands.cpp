@@ -50,9 +50,8 @@ void LookBackCommands::announceOnThisDay()
     StatusPanel* tip = m.StatusBar1->panel(QStringLiteral("VelkTip"));
     if (count == 0 || !tip)
         return;
-    tip->setText(count == 1
-                     ? QStringLiteral("On this day: 1 entry from an earlier year (View, On This Day)")
-                     : QStringLiteral("On this day: %1 entries from earlier years (View, On This Day)").arg(count));
+    //: "View, On This Day" names the menu and the item that list these entries
+    tip->setText(tr("On this day: %n entries from earlier years (View, On This Day)", nullptr, int(count)));
 }
 
 frmOnThisDay& LookBackCommands::onThisDayWindow()

@@ -26,20 +26,20 @@ SearchDialog::SearchDialog(DiaryGlobals& globals, frmMain& window, const QString
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Label1 = new QLabel(QStringLiteral("Fi&nd What:"), this);
+    Label1 = new QLabel(tr("Fi&nd What:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Label1->setBuddy(Text1);
-    Check1 = new QCheckBox(QStringLiteral(" Match &case"), this);
+    Check1 = new QCheckBox(tr(" Match &case"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check2 = new QCheckBox(QStringLiteral(" Match &whole word only"), this);
+    Check2 = new QCheckBox(tr(" Match &whole word only"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
-    Command1 = new QPushButton(QStringLiteral("&Find Next"), this);
+    Command1 = new QPushButton(tr("&Find Next"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     Command1->setEnabled(false);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
 

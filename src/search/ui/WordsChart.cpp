@@ -43,7 +43,7 @@ void WordsChart::paintEvent(QPaintEvent*)
     const QRect area = rect().adjusted(line / 2, line + line / 2, -line / 2, -line - line / 2);
     p.setPen(pal.color(QPalette::Text));
     if (m_words.empty()) {
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No words yet"));
+        p.drawText(rect(), Qt::AlignCenter, tr("No words yet"));
         return;
     }
     const int first = monthIndex(m_words.begin()->first) / 12 * 12;  // from January of the first year
@@ -75,7 +75,8 @@ void WordsChart::paintEvent(QPaintEvent*)
                        QString::number((first + y * 12) / 12));
     }
     p.drawText(QRect(area.left(), line / 4, area.width(), line), Qt::AlignRight,
-               QStringLiteral("most in a month: %1").arg(QLocale::system().toString(most)));
+               //: Above the chart: %1 is the most words written in one month
+               tr("most in a month: %1").arg(QLocale().toString(most)));
 }
 
 }  // namespace velk

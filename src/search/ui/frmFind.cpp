@@ -23,23 +23,27 @@ namespace {
 constexpr int WidthTwips = 5280;
 constexpr int BasicHeight = 1900;
 constexpr int AdvancedHeight = 2800;
-const QString Caption = QStringLiteral("Find");
-const QString AdvancedCaption = QStringLiteral("&Advanced >");
-const QString BasicCaption = QStringLiteral("&Basic <");
+// Translated where they are shown (frmFind's tr()).
+const char* const Caption = QT_TRANSLATE_NOOP("velk::frmFind", "Find");
+//: The button that shows the advanced options
+const char* const AdvancedCaption = QT_TRANSLATE_NOOP("velk::frmFind", "&Advanced >");
+//: The button that hides the advanced options again
+const char* const BasicCaption = QT_TRANSLATE_NOOP("velk::frmFind", "&Basic <");
 
 }  // namespace
 
 frmFind::frmFind(DiaryGlobals& globals, frmMain& window)
-    : SearchDialog(globals, window, QStringLiteral("frmFind"), Caption, WidthTwips, BasicHeight)
+    : SearchDialog(globals, window, QStringLiteral("frmFind"), tr(Caption), WidthTwips, BasicHeight)
 {
-    Command3 = new QPushButton(AdvancedCaption, this);
+    Command3 = new QPushButton(tr(AdvancedCaption), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setAutoDefault(false);
-    Frame1 = new QGroupBox(QStringLiteral("Advanced Options"), this);
+    Frame1 = new QGroupBox(tr("Advanced Options"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Check3 = new QCheckBox(QStringLiteral("Searh Entire Diary"), Frame1);
+    //: "Searh" is the program's own spelling of "Search"
+    Check3 = new QCheckBox(tr("Searh Entire Diary"), Frame1);
     Check3->setObjectName(QStringLiteral("Check3"));
-    Check4 = new QCheckBox(QStringLiteral("Begin at First Entry"), Frame1);
+    Check4 = new QCheckBox(tr("Begin at First Entry"), Frame1);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setEnabled(false);
 
@@ -52,7 +56,7 @@ frmFind::frmFind(DiaryGlobals& globals, frmMain& window)
     place(Check3, 240, 240, 1695, 375);
     place(Check4, 2520, 240, 1815, 375);
     // Find All: beside "&Advanced >", in the room the basic view leaves right of the options.
-    Command4 = new QPushButton(QStringLiteral("Find A&ll"), this);
+    Command4 = new QPushButton(tr("Find A&ll"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setAutoDefault(false);
     Command4->setEnabled(false);
@@ -76,16 +80,16 @@ void frmFind::Command4_Click()
 
 bool frmFind::advanced() const
 {
-    return Command3->text() == BasicCaption;
+    return Command3->text() == tr(BasicCaption);
 }
 
 void frmFind::Command3_Click()
 {
     if (!advanced()) {
-        Command3->setText(BasicCaption);
+        Command3->setText(tr(BasicCaption));
         setOuterHeight(AdvancedHeight);
     } else {
-        Command3->setText(AdvancedCaption);
+        Command3->setText(tr(AdvancedCaption));
         setOuterHeight(BasicHeight);
     }
     Text1->setFocus();
@@ -111,13 +115,13 @@ void frmFind::Command1_Click()
             found = searchDiary(options);
         } catch (const store::DbError& e) {
             // A scan that failed has not searched the diary: no "finished" message.
-            setWindowTitle(Caption);
+            setWindowTitle(tr(Caption));
             g.msg(e.description());
             return;
         }
         if (!found)
             g.msg(finishedDiaryMessage());
-        setWindowTitle(Caption);
+        setWindowTitle(tr(Caption));
     } else {
         searchEntry(options);
     }
@@ -133,7 +137,8 @@ void frmFind::searchEntry(int options)
     if (found != -1)
         return;
     if (Check3->isChecked() && g.inNotepadMode())
-        g.msg(AppTitle + QStringLiteral(" can not search entire Diary while in NotePad mode"));
+        //: %1 is the program's name; NotePad is the notes page
+        g.msg(tr("%1 can not search entire Diary while in NotePad mode").arg(AppTitle));
     else
         g.msg(finishedEntryMessage());
 }
@@ -147,7 +152,8 @@ bool frmFind::searchDiary(int options)
     // The caption is the progress: it is repainted, but no input is taken while the
     // diary is being read, so nothing can close or change it under the scan.
     const search::ScanProgress progress = [this](const QString& key) {
-        setWindowTitle(QStringLiteral("Scanning... ") + key);
+        //: The window's title while the diary is read; %1 is the date key of the entry being read
+        setWindowTitle(tr("Scanning... %1").arg(key));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
 

@@ -27,7 +27,7 @@ void paintRows()
 }  // namespace
 
 frmFindAll::frmFindAll(DiaryGlobals& globals, frmMain& window)
-    : EntryListWindow(globals, window, WindowName, QStringLiteral("Find All"))
+    : EntryListWindow(globals, window, WindowName, tr("Find All"))
 {
 }
 
@@ -43,7 +43,8 @@ void frmFindAll::FindAll(const search::Query& query)
     clearRows();
     if (!g.DiaryDatabase || query.text.isEmpty())
         return;
-    Label1->setText(QStringLiteral("Searching for \"%1\"...").arg(query.text));
+    //: %1 is the text searched for
+    Label1->setText(tr("Searching for \"%1\"...").arg(query.text));
     bringUp();
 
     const search::StoredTextSearch matcher(query);
@@ -83,9 +84,11 @@ void frmFindAll::FindAll(const search::Query& query)
         Label1->setText(e.description());
         return;
     }
-    Label1->setText(rowCount() == 0   ? QStringLiteral("\"%1\" was not found.").arg(query.text)
-                    : rowCount() == 1 ? QStringLiteral("1 page holds \"%1\":").arg(query.text)
-                                      : QStringLiteral("%1 pages hold \"%2\":").arg(rowCount()).arg(query.text));
+    if (rowCount() == 0)
+        Label1->setText(tr("\"%1\" was not found.").arg(query.text));
+    else
+        //: %n is how many pages (entries and the notes page) hold the text %1
+        Label1->setText(tr("%n pages hold \"%1\":", nullptr, rowCount()).arg(query.text));
 }
 
 }  // namespace velk

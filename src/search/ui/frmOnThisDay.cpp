@@ -12,7 +12,7 @@
 namespace velk {
 
 frmOnThisDay::frmOnThisDay(DiaryGlobals& globals, frmMain& window)
-    : EntryListWindow(globals, window, QStringLiteral("frmOnThisDay"), QStringLiteral("On This Day"))
+    : EntryListWindow(globals, window, QStringLiteral("frmOnThisDay"), tr("On This Day"))
 {
 }
 
@@ -22,12 +22,16 @@ void frmOnThisDay::showDay()
     if (!g.DiaryDatabase)
         return;
     const QDate today = g.clock.today();
-    const QString day = QStringLiteral("%1 %2").arg(today.day()).arg(g.MonthNames[size_t(today.month())]);
     try {
         for (const QString& key : OnThisDayKeys(store::DiaryDateKeys(*g.DiaryDatabase), today))
             addRow(key, search::firstLine(search::EntryPlainText(*g.DiaryDatabase, key)));
-        Label1->setText(rowCount() ? QStringLiteral("Written on %1 in earlier years:").arg(day)
-                                   : QStringLiteral("Nothing was written on %1 in earlier years.").arg(day));
+        const QString month = g.MonthNames[size_t(today.month())];
+        if (rowCount())
+            //: %1 is the day of the month, %2 the month's name ("17 May")
+            Label1->setText(tr("Written on %1 %2 in earlier years:").arg(today.day()).arg(month));
+        else
+            //: %1 is the day of the month, %2 the month's name ("17 May")
+            Label1->setText(tr("Nothing was written on %1 %2 in earlier years.").arg(today.day()).arg(month));
     } catch (const store::DbError& e) {
         Label1->setText(e.description());
     }

@@ -64,18 +64,17 @@ int findOutside(const QString& text, const QString& what, int from, int to, int 
 }  // namespace
 
 frmRep::frmRep(DiaryGlobals& globals, frmMain& window)
-    : SearchDialog(globals, window, QStringLiteral("frmRep"), QStringLiteral("Replace"), WidthTwips,
-                   ClientHeight + FrameTwips)
+    : SearchDialog(globals, window, QStringLiteral("frmRep"), tr("Replace"), WidthTwips, ClientHeight + FrameTwips)
 {
-    Label2 = new QLabel(QStringLiteral("Re&place With:"), this);
+    Label2 = new QLabel(tr("Re&place With:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Label2->setBuddy(Text2);
-    Command3 = new QPushButton(QStringLiteral("&Replace"), this);
+    Command3 = new QPushButton(tr("&Replace"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setAutoDefault(false);
-    Command4 = new QPushButton(QStringLiteral("Replace &All"), this);
+    Command4 = new QPushButton(tr("Replace &All"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setAutoDefault(false);
 

@@ -20,16 +20,16 @@ namespace velk {
 frmStats::frmStats(DiaryGlobals& globals, frmMain& window) : QWidget(&window, Qt::Tool), g(globals), m(window)
 {
     setObjectName(QStringLiteral("frmStats"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 8 + 2 * Text1->frameWidth() + 8);
     Picture1 = new WordsChart(this);
-    Command1 = new QPushButton(QStringLiteral("&Copy"), this);
+    Command1 = new QPushButton(tr("&Copy"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Close"), this);
+    Command2 = new QPushButton(tr("Close"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
     auto* column = new QVBoxLayout(this);

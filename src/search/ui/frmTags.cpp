@@ -20,7 +20,7 @@ constexpr int TagRole = Qt::UserRole;
 }  // namespace
 
 frmTags::frmTags(DiaryGlobals& globals, frmMain& window, DiaryTextIndex& tagIndex)
-    : EntryListWindow(globals, window, QStringLiteral("frmTags"), QStringLiteral("Tags")), index(tagIndex)
+    : EntryListWindow(globals, window, QStringLiteral("frmTags"), tr("Tags")), index(tagIndex)
 {
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
@@ -63,8 +63,11 @@ void frmTags::fillTags()
     List2->setCurrentItem(nullptr);
     m_tag.clear();
     clearRows();
-    Label1->setText(List2->count() ? QStringLiteral("Choose a tag to list its entries.")
-                                   : QStringLiteral("No entry holds a tag yet: write #word in an entry to tag it."));
+    if (List2->count())
+        Label1->setText(tr("Choose a tag to list its entries."));
+    else
+        //: "#word" shows how a tag is written: a word after "#"
+        Label1->setText(tr("No entry holds a tag yet: write #word in an entry to tag it."));
 }
 
 void frmTags::chooseTag(const QString& tag)
@@ -72,7 +75,8 @@ void frmTags::chooseTag(const QString& tag)
     m_tag = tag;
     clearRows();
     const QStringList keys = index.tags().entriesOf(tag);
-    Label1->setText(QStringLiteral("Entries tagged #%1:").arg(tag));
+    //: %1 is the tag's name (written after "#")
+    Label1->setText(tr("Entries tagged #%1:").arg(tag));
     if (!g.DiaryDatabase)
         return;
     const QString wanted = search::tagKey(tag);

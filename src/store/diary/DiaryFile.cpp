@@ -2,6 +2,7 @@
 
 #include "store/engine/SqliteHandle.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace velk::store {
@@ -49,7 +50,9 @@ OpenedDiary OpenDiaryTable(Database& database)
     const QStringList names = opened.recordset->FieldNames();
     for (const QString& needed : {DiaryField::Text, DiaryField::Date}) {
         if (!names.contains(needed, Qt::CaseInsensitive))
-            throw DbError(DbErr::NoSuchField, QStringLiteral("The Diary table has no %1 column").arg(needed));
+            //: Diary is the table's name and %1 the column's (Text or Date); both stay as they are.
+            throw DbError(DbErr::NoSuchField,
+                          QCoreApplication::translate("DiaryFile", "The Diary table has no %1 column").arg(needed));
     }
 
     if (opened.recordset->FieldCount() == 2) {

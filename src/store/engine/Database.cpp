@@ -30,7 +30,7 @@ namespace {
 
 DbError closedError()
 {
-    return DbError(DbErr::Closed, QStringLiteral("The database is closed"));
+    return DbError(DbErr::Closed, QCoreApplication::translate("Database", "The database is closed"));
 }
 
 void removeWithJournal(const QString& path)
@@ -72,16 +72,16 @@ std::unique_ptr<Database> Database::CreateDatabase(const QString& path, const QS
     // The locale names Jet's sort order; SQLite keeps UTF-8 text and the keys are ASCII.
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
-        throw DbError(DbErr::FileExists, QStringLiteral("The file already exists: %1").arg(path));
+        throw DbError(DbErr::FileExists, tr("The file already exists: %1").arg(path));
     // Readable by the user only, whatever the umask: a diary is nobody else's.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd == -1) {
         const int error = errno;
         if (error == EEXIST)
-            throw DbError(DbErr::FileExists, QStringLiteral("The file already exists: %1").arg(path));
+            throw DbError(DbErr::FileExists, tr("The file already exists: %1").arg(path));
         throw DbError(DbErr::CannotOpen,
-                      QStringLiteral("Cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+                      tr("Cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
     }
     ::close(fd);
     // From here on the file is ours: a failure removes it again.
@@ -110,10 +110,10 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
 {
     const detail::FileLook look = detail::lookAtFile(path);
     if (!look.isFile)
-        throw DbError(DbErr::CannotOpen, QStringLiteral("No such file: %1").arg(path));
+        throw DbError(DbErr::CannotOpen, tr("No such file: %1").arg(path));
     // SQLite takes an empty file for a new database and would write to it.
     if (look.size == 0)
-        throw DbError(DbErr::NotADatabase, QStringLiteral("The file is empty: %1").arg(path));
+        throw DbError(DbErr::NotADatabase, tr("The file is empty: %1").arg(path));
 
     const OpenMode mode{exclusive, readOnly, check == FullCheck::Deferred};
     const QString password = detail::passwordFromConnect(connect);
@@ -133,11 +133,11 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
         Connection c = detail::openKeyed(path, CipherKey::plain(), mode);
         // The diary has no password, so any password given is not its password.
         if (!password.isEmpty())
-            throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
+            throw DbError(DbErr::NotValidPassword, tr("Not a valid password"));
         return opened(std::move(c), CipherKey::plain());
     }
     if (!look.couldBeEncrypted)
-        throw DbError(DbErr::NotADatabase, QStringLiteral("Not a diary database: %1").arg(path));
+        throw DbError(DbErr::NotADatabase, tr("Not a diary database: %1").arg(path));
 
     if (password.isEmpty()) {
         std::vector<CipherKey> keys;
@@ -153,7 +153,7 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
                     throw;  // the key read the file, which is damaged; or the file is locked
             }
         }
-        throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
+        throw DbError(DbErr::NotValidPassword, tr("Not a valid password"));
     }
 
     // Argon2id first, the form every diary is written in now; then PBKDF2, the form of
@@ -179,7 +179,7 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
             held->upgraded = CipherKey::fromPassword(secret, detail::PasswordKdf::Argon2id, detail::newFileSalt());
         return opened(std::move(c), std::move(key), std::move(held));
     }
-    throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
+    throw DbError(DbErr::NotValidPassword, tr("Not a valid password"));
 }
 
 std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclusive, bool readOnly,
@@ -188,7 +188,7 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& path, bool exclu
     if (key.isEmpty())
         return OpenDatabase(path, exclusive, readOnly, QString(), fileKey, check);
     if (!QFileInfo(path).isFile())
-        throw DbError(DbErr::CannotOpen, QStringLiteral("No such file: %1").arg(path));
+        throw DbError(DbErr::CannotOpen, tr("No such file: %1").arg(path));
     const OpenMode mode{exclusive, readOnly, check == FullCheck::Deferred};
     auto opened = [&](Connection c, std::shared_ptr<const detail::HeldKey> held) {
         auto impl = std::make_unique<Impl>();
@@ -219,9 +219,11 @@ void Database::CompactDatabase(const QString& source, const QString& destination
                                int options, const QString& connect, const QString& fileKey)
 {
     if (QFileInfo(destination).exists() || QFileInfo(destination).isSymLink())
-        throw DbError(DbErr::FileExists, QStringLiteral("The file already exists: %1").arg(destination));
+        throw DbError(DbErr::FileExists, tr("The file already exists: %1").arg(destination));
     if ((options & DbOption::Encrypt) && (options & DbOption::Decrypt))
-        throw DbError(DbErr::SqlError, QStringLiteral("Encrypt and Decrypt together"));
+        throw DbError(DbErr::SqlError,
+                      //: A program error: a copy cannot be both encrypted and decrypted.
+                      tr("Encrypt and Decrypt together"));
     std::unique_ptr<Database> db = OpenDatabase(source, true, false, connect, fileKey);
     const detail::Session& opened = db->d->session;
     CipherKey key = opened.key;
@@ -241,7 +243,7 @@ void Database::CompactDatabase(const QString& source, const QString& destination
     if (key.isEmpty())
         return CompactDatabase(source, destination, locale, options, QString(), fileKey);
     if (QFileInfo(destination).exists() || QFileInfo(destination).isSymLink())
-        throw DbError(DbErr::FileExists, QStringLiteral("The file already exists: %1").arg(destination));
+        throw DbError(DbErr::FileExists, tr("The file already exists: %1").arg(destination));
     std::unique_ptr<Database> db = OpenDatabase(source, true, false, key, fileKey);
     // A protected diary stays protected, in the Argon2id form: the key it already has
     // when it is in that form, else the one made for its move when it was opened.
@@ -272,7 +274,7 @@ void Database::NewPassword(const QString& oldPassword, const QString& newPasswor
     if (!s.isOpen())
         throw closedError();
     if (!s.key.isPassword(SecretBytes::fromUtf8(oldPassword)))
-        throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
+        throw DbError(DbErr::NotValidPassword, tr("Not a valid password"));
     // The same password on a diary of the Argon2id form changes nothing; on one of the
     // older form it rewrites it: a password change is when it moves.
     if (!newPassword.isEmpty() && newPassword == oldPassword && s.key.kind == CipherKey::Kind::Password &&
@@ -289,7 +291,7 @@ void Database::NewPassword(const PasswordKey& current, const QString& newPasswor
     const bool proven = current.isEmpty() ? !s.key.encrypted() || s.key.kind == CipherKey::Kind::FileKey
                                           : s.held && current.m_key->current == s.key;
     if (!proven)
-        throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
+        throw DbError(DbErr::NotValidPassword, tr("Not a valid password"));
     changeKey(newPassword);
 }
 
@@ -297,7 +299,7 @@ void Database::changeKey(const QString& newPassword)
 {
     detail::Session& s = d->session;
     if (s.mode.readOnly)
-        throw DbError(DbErr::NotSupported, QStringLiteral("The database is open read-only"));
+        throw DbError(DbErr::NotSupported, tr("The database is open read-only"));
     // The copy is made from this file's pages: a damaged one must not be carried over.
     s.checkBeforeWrite();
 
@@ -326,7 +328,7 @@ void Database::changeKey(const QString& newPassword)
     if (!replaceFile(work, s.path)) {
         removeWithJournal(work);
         s.connection = detail::openKeyed(s.path, s.key, s.mode);
-        throw DbError(DbErr::IoError, QStringLiteral("Cannot replace %1").arg(s.path));
+        throw DbError(DbErr::IoError, tr("Cannot replace %1").arg(s.path));
     }
     syncDirectoryOf(s.path);
     try {
@@ -340,7 +342,8 @@ void Database::changeKey(const QString& newPassword)
         // old one, nor that the database is still open.
         s.close();
         throw DbError(DbErr::ChangedNotReopened,
-                      QStringLiteral("The password was changed but the database could not be reopened: %1")
+                      //: %1 is the reason the database could not be opened.
+                      tr("The password was changed but the database could not be reopened: %1")
                           .arg(QString::fromStdString(e.what())));
     }
 }

@@ -3,6 +3,7 @@
 // database used through table-type recordsets. Every failure throws DbError.
 #include "store/engine/DbError.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -56,6 +57,9 @@ inline const QString DefaultFileKey = QStringLiteral("Velk Diary");
 enum class FullCheck { AtOpen, Deferred };
 
 class Database {
+    // The errors it throws are shown to the user as they are: their texts are translated.
+    Q_DECLARE_TR_FUNCTIONS(Database)
+
 public:
     ~Database();
     Database(const Database&) = delete;

@@ -1,5 +1,6 @@
 #include "store/engine/Session.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -30,9 +31,10 @@ void reserveNewFile(const QString& target)
     if (fd == -1) {
         const int error = errno;
         if (error == EEXIST)
-            throw DbError(DbErr::FileExists, QStringLiteral("The file already exists: %1").arg(target));
-        throw DbError(DbErr::IoError,
-                      QStringLiteral("Cannot create %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(error))));
+            throw DbError(DbErr::FileExists,
+                          QCoreApplication::translate("Database", "The file already exists: %1").arg(target));
+        throw DbError(DbErr::IoError, QCoreApplication::translate("Database", "Cannot create %1: %2")
+                                          .arg(target, QString::fromLocal8Bit(std::strerror(error))));
     }
     ::close(fd);
 }
@@ -66,7 +68,10 @@ void exportCopy(Connection& connection, const QString& target, const CipherKey& 
         try {
             Connection check = openKeyed(target, key, OpenMode{false, true});
         } catch (const DbError& e) {
-            throw DbError(DbErr::IoError, QStringLiteral("The copy does not read back: %1").arg(e.description()));
+            throw DbError(
+                DbErr::IoError,
+                //: %1 is the reason the copy could not be read.
+                QCoreApplication::translate("Database", "The copy does not read back: %1").arg(e.description()));
         }
     } catch (...) {
         if (attached) {

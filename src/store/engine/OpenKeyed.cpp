@@ -1,5 +1,6 @@
 #include "store/engine/Session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -22,7 +23,8 @@ void checkPages(const Connection& c, const QString& path)
     const qint64 pageCount = c.scalar(QStringLiteral("PRAGMA page_count")).value_or(0).toLongLong();
     const qint64 size = QFileInfo(path).size();
     if (pageSize <= 0 || size % pageSize != 0 || pageCount * pageSize > size)
-        throw DbError(DbErr::NotADatabase, QStringLiteral("The database file is cut short: %1").arg(path));
+        throw DbError(DbErr::NotADatabase,
+                      QCoreApplication::translate("Database", "The database file is cut short: %1").arg(path));
 }
 
 // The first read of a keyed connection. SQLCipher answers a wrong key with SQLITE_NOTADB
@@ -43,7 +45,7 @@ void firstRead(const Connection& c, const CipherKey& key, const QString& path)
     if (code == SQLITE_OK)
         return;
     if ((code & 0xff) == SQLITE_NOTADB && key.encrypted())
-        throw DbError(DbErr::NotValidPassword, QStringLiteral("Not a valid password"));
+        throw DbError(DbErr::NotValidPassword, QCoreApplication::translate("Database", "Not a valid password"));
     throw error;
 }
 
@@ -55,7 +57,8 @@ void firstRead(const Connection& c, const CipherKey& key, const QString& path)
 // in memory.
 void checkIntegrity(Connection& c, const QString& path)
 {
-    const DbError damaged(DbErr::NotADatabase, QStringLiteral("The database file is damaged: %1").arg(path));
+    const DbError damaged(DbErr::NotADatabase,
+                          QCoreApplication::translate("Database", "The database file is damaged: %1").arg(path));
     const qint64 cacheSize = c.scalar(QStringLiteral("PRAGMA cache_size")).value_or(-OpenCacheKiB).toLongLong();
     const auto setCache = [&c](qint64 size) { c.exec(QStringLiteral("PRAGMA cache_size = %1").arg(size)); };
     setCache(-CheckCacheKiB);

@@ -2,6 +2,8 @@
 
 #include "store/engine/DbError.h"
 
+#include <QCoreApplication>
+
 #include <argon2.h>
 #include <dlfcn.h>
 #include <openssl/evp.h>
@@ -30,13 +32,14 @@ SecretBytes argon2Key(const SecretBytes& password, const QByteArray& salt)
 {
     const Argon2idRaw hash = argon2id();
     if (!hash)
-        throw DbError(DbErr::CannotOpen, QStringLiteral("The Argon2 library (libargon2.so.1) cannot be loaded"));
+        throw DbError(DbErr::CannotOpen,
+                      QCoreApplication::translate("Database", "The Argon2 library (libargon2.so.1) cannot be loaded"));
     const QByteArray saltText = salt.toHex();
     SecretBytes key(DerivedKeyBytes);
     const int rc = hash(Argon2Passes, Argon2MemoryKiB, Argon2Lanes, password.data(), password.size(),
                         saltText.constData(), size_t(saltText.size()), key.data(), key.size());
     if (rc != ARGON2_OK)
-        throw DbError(DbErr::IoError, QStringLiteral("Argon2 failed with code %1").arg(rc));
+        throw DbError(DbErr::IoError, QCoreApplication::translate("Database", "Argon2 failed with code %1").arg(rc));
     return key;
 }
 
@@ -47,7 +50,7 @@ SecretBytes pbkdf2Key(const SecretBytes& password, const QByteArray& salt)
                                reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
                                PasswordKdfIterations, int(key.size()),
                                reinterpret_cast<unsigned char*>(key.data())) != 1)
-        throw DbError(DbErr::IoError, QStringLiteral("PBKDF2 failed"));
+        throw DbError(DbErr::IoError, QCoreApplication::translate("Database", "PBKDF2 failed"));
     return key;
 }
 
@@ -62,7 +65,7 @@ QByteArray newFileSalt()
 {
     QByteArray salt(FileSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), int(salt.size())) != 1)
-        throw DbError(DbErr::IoError, QStringLiteral("No random bytes for a salt"));
+        throw DbError(DbErr::IoError, QCoreApplication::translate("Database", "No random bytes for a salt"));
     return salt;
 }
 

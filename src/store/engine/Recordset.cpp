@@ -10,12 +10,14 @@ namespace {
 
 DbError noCurrentRecord()
 {
-    return DbError(DbErr::NoCurrentRecord, QStringLiteral("No current record"));
+    return DbError(DbErr::NoCurrentRecord, QCoreApplication::translate("Recordset", "No current record"));
 }
 
 DbError withoutEdit()
 {
-    return DbError(DbErr::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
+    //: Update, CancelUpdate, AddNew and Edit are the steps of writing a record; they stay as they are.
+    return DbError(DbErr::UpdateWithoutEdit,
+                   QCoreApplication::translate("Recordset", "Update or CancelUpdate without AddNew or Edit"));
 }
 
 }  // namespace
@@ -71,7 +73,7 @@ void Recordset::SetIndex(const QString& indexName)
 {
     d->requireOpen();
     if (d->primaryIndexName.isEmpty() || indexName.compare(d->primaryIndexName, Qt::CaseInsensitive) != 0)
-        throw DbError(DbErr::NoSuchIndex, QStringLiteral("'%1' isn't an index in this table").arg(indexName));
+        throw DbError(DbErr::NoSuchIndex, tr("'%1' isn't an index in this table").arg(indexName));
     d->indexSet = true;
 }
 
@@ -79,7 +81,7 @@ void Recordset::Seek(const QString& op, const QString& key)
 {
     d->requireOpen();
     if (!d->indexSet)
-        throw DbError(DbErr::NoCurrentIndex, QStringLiteral("Operation invalid without a current index"));
+        throw DbError(DbErr::NoCurrentIndex, tr("Operation invalid without a current index"));
     QString where;
     const bool upward = !op.startsWith(QLatin1Char('<'));
     if (op == QLatin1String("="))
@@ -93,7 +95,9 @@ void Recordset::Seek(const QString& op, const QString& key)
     else if (op == QLatin1String("<="))
         where = QStringLiteral("WHERE %1 <= ?1 ORDER BY %1 DESC LIMIT 1");
     else
-        throw DbError(DbErr::SqlError, QStringLiteral("Invalid argument: Seek \"%1\"").arg(op));
+        throw DbError(DbErr::SqlError,
+                      //: Seek is the step that looks a key up; it stays as it is.
+                      tr("Invalid argument: Seek \"%1\"").arg(op));
     d->cancelPending();
     detail::Statement& q = d->statement(d->selectFrom(where.arg(d->keyExpr)));
     if (d->keyField >= 0)
@@ -142,7 +146,7 @@ void Recordset::Update()
     if (d->mode == Impl::Mode::None)
         throw withoutEdit();
     if (d->keyField >= 0 && !d->buffer[size_t(d->keyField)])
-        throw DbError(DbErr::NullKey, QStringLiteral("Index or primary key cannot contain a Null value"));
+        throw DbError(DbErr::NullKey, tr("Index or primary key cannot contain a Null value"));
     // One statement in autocommit: one atomic transaction, synced before it returns.
     // A refused write keeps the pending values, so the caller can correct or cancel.
     d->session->checkBeforeWrite();
@@ -262,7 +266,9 @@ void Recordset::SetPercentPosition(double percent)
 {
     d->requireOpen();
     if (!(percent >= 0.0 && percent <= 100.0))
-        throw DbError(DbErr::SqlError, QStringLiteral("Invalid argument: PercentPosition %1").arg(percent));
+        throw DbError(DbErr::SqlError,
+                      //: PercentPosition is the step that moves to a place in the table; it stays as it is.
+                      tr("Invalid argument: PercentPosition %1").arg(percent));
     d->cancelPending();
     const qint64 n = d->count();
     if (n == 0) {

@@ -4,6 +4,7 @@
 // are held here between AddNew/Edit and Update.
 #include "store/engine/DbError.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -17,6 +18,9 @@ class Database;
 using FieldValue = std::optional<QVariant>;
 
 class Recordset {
+    // The errors it throws are shown to the user as they are: their texts are translated.
+    Q_DECLARE_TR_FUNCTIONS(Recordset)
+
 public:
     ~Recordset();
     Recordset(const Recordset&) = delete;

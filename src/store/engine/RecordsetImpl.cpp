@@ -1,5 +1,7 @@
 #include "store/engine/RecordsetImpl.h"
 
+#include <QCoreApplication>
+
 namespace velk::store {
 
 using detail::quoteIdentifier;
@@ -22,7 +24,7 @@ Recordset::Impl::Impl(detail::Session* s, const QString& table) : session(s)
         QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
     find.bindText(1, table);
     if (!find.step())
-        throw DbError(DbErr::NoSuchTable, QStringLiteral("No such table: %1").arg(table));
+        throw DbError(DbErr::NoSuchTable, QCoreApplication::translate("Recordset", "No such table: %1").arg(table));
     name = find.columnText(0);
     const QString createSql = find.columnText(1);
     find.reset();
@@ -69,7 +71,7 @@ Recordset::Impl::~Impl()
 void Recordset::Impl::requireOpen() const
 {
     if (!session || !session->isOpen())
-        throw DbError(DbErr::Closed, QStringLiteral("The recordset is closed"));
+        throw DbError(DbErr::Closed, QCoreApplication::translate("Recordset", "The recordset is closed"));
 }
 
 int Recordset::Impl::fieldIndex(const QString& fieldName) const
@@ -77,7 +79,8 @@ int Recordset::Impl::fieldIndex(const QString& fieldName) const
     for (int i = 0; i < fields.size(); ++i)
         if (fields.at(i).compare(fieldName, Qt::CaseInsensitive) == 0)
             return i;
-    throw DbError(DbErr::NoSuchField, QStringLiteral("Item not found in this collection: %1").arg(fieldName));
+    throw DbError(DbErr::NoSuchField,
+                  QCoreApplication::translate("Recordset", "Item not found in this collection: %1").arg(fieldName));
 }
 
 Statement& Recordset::Impl::statement(const QString& sql)
@@ -132,7 +135,7 @@ void Recordset::Impl::reloadCurrent()
     q.bindInt(1, rowid);
     if (!fetch(q)) {
         pos = Pos::Nowhere;
-        throw DbError(DbErr::NoCurrentRecord, QStringLiteral("No current record"));
+        throw DbError(DbErr::NoCurrentRecord, QCoreApplication::translate("Recordset", "No current record"));
     }
 }
 

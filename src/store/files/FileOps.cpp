@@ -2,6 +2,7 @@
 
 #include "store/files/DiaryPaths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -59,12 +60,12 @@ void SyncFile(const QString& path)
 void CopyFileSafely(const QString& source, const QString& target)
 {
     if (SamePath(source, target))
-        throw FileOpError(QStringLiteral("%1: cannot copy a file onto itself").arg(target));
+        throw FileOpError(QCoreApplication::translate("FileOps", "%1: cannot copy a file onto itself").arg(target));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw FileOpError(QStringLiteral("%1: %2").arg(source, in.errorString()));
     if (QFileInfo(target).isDir())
-        throw FileOpError(QStringLiteral("%1: a folder is in the way").arg(target));
+        throw FileOpError(QCoreApplication::translate("FileOps", "%1: a folder is in the way").arg(target));
 
     QSaveFile out(target);
     out.setDirectWriteFallback(false);  // never write the real name in place
@@ -98,9 +99,9 @@ void ReplaceFile(const QString& from, const QString& to)
 void LinkOrCopy(const QString& source, const QString& target)
 {
     if (SamePath(source, target))
-        throw FileOpError(QStringLiteral("%1: cannot link a file onto itself").arg(target));
+        throw FileOpError(QCoreApplication::translate("FileOps", "%1: cannot link a file onto itself").arg(target));
     if (QFileInfo(target).isDir())
-        throw FileOpError(QStringLiteral("%1: a folder is in the way").arg(target));
+        throw FileOpError(QCoreApplication::translate("FileOps", "%1: a folder is in the way").arg(target));
     // A free name beside the target, linked first and renamed over the target, so the
     // target is never missing and never half made.
     QString temp;

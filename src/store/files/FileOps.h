@@ -6,8 +6,8 @@
 
 namespace velk::store {
 
-// A file operation that failed; the text says which file and why (for a developer: the
-// user sees the command's own message).
+// A file operation that failed; the text says which file and why. The window's commands
+// show their own message instead; a merge from the command line shows this text.
 class FileOpError : public std::runtime_error {
 public:
     explicit FileOpError(const QString& what) : std::runtime_error(what.toStdString()) {}

@@ -25,8 +25,17 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-const QString ErrorCreating = QStringLiteral("Error Creating Database");
-const QString ErrorCompacting = QStringLiteral("Error Compacting Database");
+// The Backup and Compact commands are File menu commands: their texts are the menu's.
+QString errorCreating()
+{
+    return FileCommands::tr("Error Creating Database");
+}
+
+QString errorCompacting()
+{
+    return FileCommands::tr("Error Compacting Database");
+}
+
 }  // namespace
 
 void DiaryGlobals::CompactDiary(const QString& path)
@@ -57,20 +66,20 @@ void BackupCommand(DiaryGlobals& g)
     target += g.DiaryFileName;
 
     if (store::SamePath(target, g.DiaryPath)) {
-        g.msg(QStringLiteral("Backup Path can not be current directory"));
+        g.msg(FileCommands::tr("Backup Path can not be current directory"));
         return;
     }
     if (store::PathTaken(target) &&
-        g.msg(QStringLiteral("Overwrite existing file?"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+        g.msg(FileCommands::tr("Overwrite existing file?"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return;
 
-    if (!CloseForCommand(g, ErrorCreating))
+    if (!CloseForCommand(g, errorCreating()))
         return;
     try {
         store::CopyFileSafely(g.DiaryPath, target);
     } catch (const store::FileOpError&) {
         // The diary is closed and stays so, unchanged; the target is as it was.
-        g.msg(ErrorCreating);
+        g.msg(errorCreating());
         ForgetClosedDiary(g);
         return;
     }
@@ -83,12 +92,12 @@ void CompactCommand(DiaryGlobals& g)
         return;
     const QString path = g.DiaryPath;
     const store::PasswordKey password = g.DiaryPassword;
-    if (!CloseForCommand(g, ErrorCompacting))
+    if (!CloseForCommand(g, errorCompacting()))
         return;
     ForgetClosedDiary(g);
     g.DiaryPassword = password;
     if (g.main)
-        g.main->setWindowTitle(QStringLiteral("Compacting Database . . ."));
+        g.main->setWindowTitle(FileCommands::tr("Compacting Database . . ."));
     try {
         // A large diary takes a while: the caption and a busy cursor reach the screen
         // before the work starts, not after it has ended.
@@ -97,14 +106,15 @@ void CompactCommand(DiaryGlobals& g)
         g.CompactDiary(path);
     } catch (const std::exception&) {
         // The diary's path holds the old file or the compacted one; nothing is open.
-        g.msg(ErrorCompacting);
+        g.msg(errorCompacting());
         ForgetClosedDiary(g);
         return;
     }
     g.DiaryPath = path;
     g.OpenDiary();
     if (g.main && !g.DiaryPath.isEmpty())
-        g.main->showDone(QStringLiteral("Compacted ") + g.DiaryFileName);
+        //: %1 is the diary's file name.
+        g.main->showDone(FileCommands::tr("Compacted %1").arg(g.DiaryFileName));
 }
 
 }  // namespace velk

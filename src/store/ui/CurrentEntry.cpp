@@ -43,7 +43,8 @@ void setPanelText(frmMain& w, const QString& key, const QString& text)
 
 QString stamp(const store::FieldValue& value)
 {
-    return value ? value->toString() : QStringLiteral("n/a");
+    //: An entry's stamp that was never written, after Created: or Modified:.
+    return value ? value->toString() : DiaryGlobals::tr("n/a");
 }
 
 // Runs one step of showing an existing entry; a step that fails is skipped.
@@ -95,7 +96,7 @@ bool DiaryGlobals::ReadEntryDate()
 void DiaryGlobals::LoadEntry()
 {
     if (!DiaryRecordset || !main)
-        throw store::DbError(store::DbErr::Closed, QStringLiteral("No diary is open"));
+        throw store::DbError(store::DbErr::Closed, tr("No diary is open"));
     store::Recordset& rs = *DiaryRecordset;
     frmMain& w = *main;
     RichTextBox& editor = *w.MainText1;
@@ -142,8 +143,10 @@ void DiaryGlobals::LoadEntry()
     if (!found) {
         editor.setTextRTF(QString());
         CurrentDateKey = key;
-        setPanelText(w, QStringLiteral("created"), QStringLiteral("Created:"));
-        setPanelText(w, QStringLiteral("modified"), QStringLiteral("Modified:"));
+        //: The status bar's panel of the day an entry was created, for a date that has no entry yet.
+        setPanelText(w, QStringLiteral("created"), tr("Created:"));
+        //: The status bar's panel of the day an entry was last changed, for a date that has no entry yet.
+        setPanelText(w, QStringLiteral("modified"), tr("Modified:"));
         editor.setSelFontName(FontName);
         editor.setSelFontSize(int(FontSize));
         editor.setSelBold(FontBold);
@@ -164,10 +167,12 @@ void DiaryGlobals::LoadEntry()
             w.Combo2->setEditText(wholePoints(editor.SelFontSize()));
         });
         tolerant([&] {
-            setPanelText(w, QStringLiteral("created"), QStringLiteral("Created: ") + stamp(rs.Field(Created)));
+            //: %1 is the date the entry was created, as it was stored.
+            setPanelText(w, QStringLiteral("created"), tr("Created: %1").arg(stamp(rs.Field(Created))));
         });
         tolerant([&] {
-            setPanelText(w, QStringLiteral("modified"), QStringLiteral("Modified: ") + stamp(rs.Field(Updated)));
+            //: %1 is the date the entry was last changed, as it was stored.
+            setPanelText(w, QStringLiteral("modified"), tr("Modified: %1").arg(stamp(rs.Field(Updated))));
         });
         tolerant([&] {
             EntryColor = 0;
@@ -200,12 +205,12 @@ void DiaryGlobals::SaveEntry()
     // merged with this one first, and the unsaved page goes in with the merge.
     if (!DiaryFileStillOurs(*this)) {
         if (!CatchUpWithDiaryFile(*this))
-            throw store::DbError(store::DbErr::IoError, QStringLiteral("The diary was replaced at its path"));
+            throw store::DbError(store::DbErr::IoError, tr("The diary was replaced at its path"));
         if (!EntryChanged)
             return;
     }
     if (!DiaryRecordset || !main)
-        throw store::DbError(store::DbErr::Closed, QStringLiteral("No diary is open"));
+        throw store::DbError(store::DbErr::Closed, tr("No diary is open"));
     store::Recordset& rs = *DiaryRecordset;
     RichTextBox& editor = *main->MainText1;
     const bool notes = rs.Name() != store::DiaryTable;
@@ -229,9 +234,10 @@ void DiaryGlobals::SaveEntry()
             RecordUnsavedEntry();
             return;
         }
-        const QString what = notes ? QStringLiteral("NotePad") : CurrentDateKey;
-        if (msg(QStringLiteral("Save Changes to ") + what + QLatin1Char('?'), MsgButtons::YesNo, MsgIcon::Question) !=
-            MsgAnswer::Yes) {
+        //: The name of the notes page, as the Navigate menu names it.
+        const QString what = notes ? tr("NotePad") : CurrentDateKey;
+        //: %1 is the page: NotePad, or the entry's date as 2026/12/14.
+        if (msg(tr("Save Changes to %1?").arg(what), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) {
             // The user gave the changes up: no later open may bring them back. A box
             // closed because the program is being ended was not answered: the record stays.
             if (!Unattended)

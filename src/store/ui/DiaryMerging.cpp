@@ -12,6 +12,7 @@
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -24,12 +25,18 @@ QString refusal(const QString& path, const store::DbError& e)
     const QString name = store::FileNamePart(path);
     switch (e.number()) {
     case store::DbErr::NotADatabase:
-        return QStringLiteral("%1 is not a diary, or it is damaged. It was not merged and was left as it is.")
+        //: %1 is the other copy's file name.
+        return QCoreApplication::translate(
+                   "DiaryMerging", "%1 is not a diary, or it is damaged. It was not merged and was left as it is.")
             .arg(name);
     case store::DbErr::ExclusiveLock:
-        return QStringLiteral("%1 is open in another program. It was not merged.").arg(name);
+        //: %1 is the other copy's file name.
+        return QCoreApplication::translate("DiaryMerging", "%1 is open in another program. It was not merged.")
+            .arg(name);
     default:
-        return QStringLiteral("%1 could not be merged: %2. Both diaries were left as they were.")
+        //: %1 is the other copy's file name, %2 the reason.
+        return QCoreApplication::translate("DiaryMerging",
+                                           "%1 could not be merged: %2. Both diaries were left as they were.")
             .arg(name, e.description());
     }
 }
@@ -170,7 +177,8 @@ bool runMerge(DiaryGlobals& g, store::Database& theirs, const QString& theirsPat
         g.msg(refusal(theirsPath, e));
         return false;
     } catch (const store::FileOpError&) {
-        g.msg(QStringLiteral("The merged diary could not be written. Both diaries were left as they were."));
+        g.msg(QCoreApplication::translate(
+            "DiaryMerging", "The merged diary could not be written. Both diaries were left as they were."));
         return false;
     }
     // The other copy lets go of its file before the diary at the path is opened.
@@ -181,7 +189,7 @@ bool runMerge(DiaryGlobals& g, store::Database& theirs, const QString& theirsPat
         } catch (const std::exception&) {
             g.EntryChanged = false;
             CloseDiaryDatabase(g);
-            g.msg(QStringLiteral("Error Opening Database"));
+            g.msg(QCoreApplication::translate("DiaryMerging", "Error Opening Database"));
             g.SetCommandState(0);
             return false;
         }
@@ -192,8 +200,12 @@ bool runMerge(DiaryGlobals& g, store::Database& theirs, const QString& theirsPat
     }
     showStatus(g, sync::MergeStatusText(result.summary));
     if (!result.summary.keptBoth.isEmpty())
-        g.msg(QStringLiteral("Both copies changed %1. The entry keeps both versions, this one first, then the "
-                             "other copy's.")
+        //: %1 lists the dates of the entries (2026/12/14, 2026/12/15), or NotePad.
+        g.msg(QCoreApplication::translate(
+                  "DiaryMerging",
+                  "Both copies changed %1. The entry keeps both versions, this one first, then the "
+                  "other copy's.",
+                  nullptr, int(result.summary.keptBoth.size()))
                   .arg(result.summary.keptBoth.join(QStringLiteral(", "))));
     return true;
 }
@@ -214,7 +226,10 @@ bool restoreDiaryFile(DiaryGlobals& g)
             store::RemoveFileIfPresent(work);
         } catch (const store::FileOpError&) {
         }
-        g.msg(QStringLiteral("The diary is no longer at %1 and could not be written there again.").arg(g.DiaryPath));
+        //: %1 is the diary's path.
+        g.msg(QCoreApplication::translate("DiaryMerging",
+                                          "The diary is no longer at %1 and could not be written there again.")
+                  .arg(g.DiaryPath));
         return false;
     }
 }
@@ -244,7 +259,7 @@ bool MergeCopyIntoDiary(DiaryGlobals& g, const QString& otherPath)
     if (g.DiaryPath.isEmpty() || !g.DiaryDatabase)
         return false;
     if (store::SamePath(otherPath, g.DiaryPath)) {
-        g.msg(QStringLiteral("That is the open diary itself."));
+        g.msg(QCoreApplication::translate("DiaryMerging", "That is the open diary itself."));
         return false;
     }
     // A copy that came in at the path first is merged first.

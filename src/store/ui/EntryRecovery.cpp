@@ -20,15 +20,17 @@ bool hasUnsavedText(const DiaryGlobals& g)
 
 QString pageName(const store::RecoveryRecord& record)
 {
-    return record.isNotes() ? QStringLiteral("NotePad") : record.page;
+    //: The name of the notes page, as the Navigate menu names it.
+    return record.isNotes() ? DiaryGlobals::tr("NotePad") : record.page;
 }
 
 void reportDamaged(DiaryGlobals& g, const QString& table)
 {
-    g.msg(QStringLiteral("Unsaved changes were kept in this diary when the program last ended, but they "
-                         "cannot be read. They were not restored and are left in the diary file, in its "
-                         "table ") +
-          table + QLatin1Char('.'));
+    //: %1 is the name of a table in the diary file (Recovery or RecoveryDamaged), which stays as it is.
+    g.msg(DiaryGlobals::tr("Unsaved changes were kept in this diary when the program last ended, but they "
+                           "cannot be read. They were not restored and are left in the diary file, in its "
+                           "table %1.")
+              .arg(table));
 }
 
 void restore(DiaryGlobals& g, const store::RecoveryRecord& record)
@@ -64,7 +66,7 @@ void DiaryGlobals::RecordUnsavedEntry()
         if (!RecoveryWriteFailed) {
             RecoveryWriteFailed = true;
             if (StatusPanel* tip = main->StatusBar1->panel(QStringLiteral("VelkTip")))
-                tip->setText(QString::fromLatin1(RecoveryWriteFailedNote));
+                tip->setText(tr(RecoveryWriteFailedNote));
         }
     }
 }
@@ -111,9 +113,11 @@ void DiaryGlobals::OfferRecovery()
     }
 
     const store::RecoveryRecord& record = found.record;
-    const QString question = QStringLiteral("Restore the unsaved changes to ") + pageName(record) +
-                             QStringLiteral(", last typed on ") + clock.shortDate(record.typed.date()) +
-                             QStringLiteral(" at ") + clock.timeText(record.typed.time()) + QLatin1Char('?');
+    //: %1 is the page (NotePad, or the entry's date as 2026/12/14), %2 the day and %3 the time the changes were
+    //: last typed.
+    const QString question =
+        tr("Restore the unsaved changes to %1, last typed on %2 at %3?")
+            .arg(pageName(record), clock.shortDate(record.typed.date()), clock.timeText(record.typed.time()));
     const MsgAnswer answer = msg(question, MsgButtons::YesNo, MsgIcon::Question);
     // A box closed because the program is being ended was not answered: the record stays.
     if (Unattended)

@@ -48,7 +48,7 @@ bool SaveEntryBeforeEnd(DiaryGlobals& g)
         return true;
     } catch (const std::exception&) {
     }
-    g.msg(QStringLiteral("Error Saving Diary Entry"));
+    g.msg(DiaryGlobals::tr("Error Saving Diary Entry"));
     // The diary's recovery record holds the text as it is on screen (written just before
     // the save): the next open offers it, so the program may end.
     if (keptForRecovery(g)) {
@@ -58,10 +58,11 @@ bool SaveEntryBeforeEnd(DiaryGlobals& g)
         g.EntryChanged = false;
         return true;
     }
-    while (g.msg(QString::fromLatin1(EntryNotSavedQuestion), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes) {
+    while (g.msg(DiaryGlobals::tr(EntryNotSavedQuestion), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes) {
         FileDialogRequest request;
-        request.title = QStringLiteral("Save Entry As");
-        request.filter = QStringLiteral("Rich Text Files (*.rtf)|*.rtf|All Files (*.*)|*.*");
+        request.title = DiaryGlobals::tr("Save Entry As");
+        request.filter = QStringLiteral("%1 (*.rtf)|*.rtf|%2 (*.*)|*.*")
+                             .arg(DiaryGlobals::tr("Rich Text Files"), DiaryGlobals::tr("All Files"));
         request.defaultExt = QStringLiteral("rtf");
         request.overwritePrompt = true;
         const std::optional<QString> path = g.ui.saveFile(request);
@@ -72,7 +73,8 @@ bool SaveEntryBeforeEnd(DiaryGlobals& g)
             g.EntryChanged = false;
             return true;
         }
-        g.msg(QStringLiteral("Cannot write ") + *path);
+        //: %1 is the path of the file the entry's text was to be saved in.
+        g.msg(DiaryGlobals::tr("Cannot write %1").arg(*path));
     }
     return false;
 }

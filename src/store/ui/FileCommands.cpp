@@ -16,8 +16,15 @@ namespace velk {
 
 namespace {
 
-const QString ErrorCreating = QStringLiteral("Error Creating Database");
-const QString ErrorSaving = QStringLiteral("Error Saving Diary Entry");
+QString errorCreating()
+{
+    return FileCommands::tr("Error Creating Database");
+}
+
+QString errorSaving()
+{
+    return FileCommands::tr("Error Saving Diary Entry");
+}
 
 std::optional<QString> chosenPath(const std::optional<QString>& answer)
 {
@@ -36,7 +43,8 @@ FileDialogRequest DiaryFileDialog(const DiaryGlobals& g, const QString& title)
     FileDialogRequest request;
     request.title = title;
     // Diaries keep the extension "MDB" in whatever letter case they were given.
-    request.filter = QStringLiteral("Diary Files (*.MDB)|*.MDB;*.mdb;*.Mdb|All Files (*.*)|*");
+    request.filter = QStringLiteral("%1 (*.MDB)|*.MDB;*.mdb;*.Mdb|%2 (*.*)|*")
+                         .arg(FileCommands::tr("Diary Files"), FileCommands::tr("All Files"));
     request.filterIndex = 1;
     request.defaultExt = QStringLiteral("MDB");
     QStringList diaries{g.DiaryPath};
@@ -95,7 +103,7 @@ void FileCommands::mnuFileItem_Click(int Index)
 
 void FileCommands::NewCommand()
 {
-    FileDialogRequest request = DiaryFileDialog(g, QStringLiteral("New Diary"));
+    FileDialogRequest request = DiaryFileDialog(g, tr("New Diary"));
     const auto path = chosenPath(g.ui.saveFile(request));
     if (!path)
         return;
@@ -104,10 +112,10 @@ void FileCommands::NewCommand()
     try {
         store::CreateDiaryFile(*path, g.Encrypt == 1, g.FileKey);
     } catch (const store::DbError&) {
-        g.msg(ErrorCreating);
+        g.msg(errorCreating());
         return;
     }
-    if (!CloseForCommand(g, ErrorCreating))
+    if (!CloseForCommand(g, errorCreating()))
         return;
     g.DiaryPath = *path;
     g.DiaryPassword.clear();
@@ -116,12 +124,12 @@ void FileCommands::NewCommand()
 
 void FileCommands::OpenCommand()
 {
-    FileDialogRequest request = DiaryFileDialog(g, QStringLiteral("Open Diary"));
+    FileDialogRequest request = DiaryFileDialog(g, tr("Open Diary"));
     request.fileMustExist = true;
     const auto path = chosenPath(g.ui.openFile(request));
     if (!path)
         return;
-    if (!CloseForCommand(g, ErrorSaving, *path))
+    if (!CloseForCommand(g, errorSaving(), *path))
         return;
     g.DiaryPath = *path;
     g.DiaryPassword.clear();
@@ -132,7 +140,7 @@ void FileCommands::CloseCommand()
 {
     if (g.DiaryPath.isEmpty())
         return;
-    if (!CloseForCommand(g, ErrorSaving))
+    if (!CloseForCommand(g, errorSaving()))
         return;
     ForgetClosedDiary(g);
 }
@@ -141,7 +149,7 @@ void FileCommands::SaveCommand()
 {
     if (g.DiaryPath.isEmpty())
         return;
-    if (!CloseForCommand(g, ErrorSaving))
+    if (!CloseForCommand(g, errorSaving()))
         return;
     g.OpenDiary();
 }
@@ -150,12 +158,12 @@ void FileCommands::SaveAsCommand()
 {
     if (g.DiaryPath.isEmpty())
         return;
-    FileDialogRequest request = DiaryFileDialog(g, QStringLiteral("Save Diary As"));
+    FileDialogRequest request = DiaryFileDialog(g, tr("Save Diary As"));
     request.overwritePrompt = true;
     const auto target = chosenPath(g.ui.saveFile(request));
     if (!target)
         return;
-    if (!CloseForCommand(g, ErrorCreating))
+    if (!CloseForCommand(g, errorCreating()))
         return;
     // Saving the diary under its own name (another spelling of it included) is a
     // plain save: there is nothing to copy.
@@ -164,7 +172,7 @@ void FileCommands::SaveAsCommand()
             store::CopyFileSafely(g.DiaryPath, *target);
         } catch (const store::FileOpError&) {
             // The diary is closed and stays so; the file at the target is as it was.
-            g.msg(ErrorCreating);
+            g.msg(errorCreating());
             ForgetClosedDiary(g);
             return;
         }
@@ -191,10 +199,10 @@ void OpenRecentDiary(DiaryGlobals& g, int index)
 void OpenDiaryAt(DiaryGlobals& g, const QString& path)
 {
     if (!QFileInfo(path).isFile()) {
-        g.msg(QStringLiteral("File not found: ") + path);
+        g.msg(FileCommands::tr("File not found: %1").arg(path));
         return;
     }
-    if (!CloseForCommand(g, ErrorSaving, path))
+    if (!CloseForCommand(g, errorSaving(), path))
         return;
     g.DiaryPath = path;
     g.DiaryPassword.clear();

@@ -79,7 +79,7 @@ void MergeCommands::MergeCommand()
 {
     if (g.DiaryPath.isEmpty())
         return;
-    FileDialogRequest request = DiaryFileDialog(g, QStringLiteral("Merge Diary"));
+    FileDialogRequest request = DiaryFileDialog(g, tr("Merge Diary"));
     request.fileMustExist = true;
     const std::optional<QString> chosen = g.ui.openFile(request);
     if (!chosen || chosen->trimmed().isEmpty())
@@ -137,14 +137,14 @@ void MergeCommands::offerConflictCopies()
     QStringList names;
     for (const QString& copy : fresh)
         names << store::FileNamePart(copy);
+    // One copy or several: the English singular says "another copy" and "it".
+    //: %1 lists the copies' file names, one a line; %2 is the folder they are moved to.
     const QString question =
-        QStringLiteral(
-            "A sync program left %1 of this diary beside it, from a time when both computers changed it:\n\n%2\n\n"
-            "Merge %3 into the diary now? Nothing is lost: an entry changed on both keeps both versions, "
-            "and each merged copy is moved to %4.")
-            .arg(fresh.size() == 1 ? QStringLiteral("another copy") : QStringLiteral("other copies"),
-                 names.join(QLatin1Char('\n')), fresh.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
-                 QDir::toNativeSeparators(MergedCopiesFolder(g)));
+        tr("A sync program left other copies of this diary beside it, from a time when both computers changed "
+           "it:\n\n%1\n\nMerge them into the diary now? Nothing is lost: an entry changed on both keeps both "
+           "versions, and each merged copy is moved to %2.",
+           nullptr, int(fresh.size()))
+            .arg(names.join(QLatin1Char('\n')), QDir::toNativeSeparators(MergedCopiesFolder(g)));
     if (g.msg(question, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return;
     for (const QString& copy : fresh) {

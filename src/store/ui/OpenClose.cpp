@@ -33,7 +33,7 @@ void checkDiaryAfterPaint(DiaryGlobals& g)
         } catch (const std::exception&) {
             g.EntryChanged = false;
             CloseDiaryDatabase(g);
-            g.msg(QStringLiteral("Error Opening Database"));
+            g.msg(DiaryGlobals::tr("Error Opening Database"));
             ForgetClosedDiary(g);
         }
     });
@@ -95,13 +95,13 @@ void DiaryGlobals::MakeBackup(const QString& nextPath)
     if (!nextPath.isEmpty() && store::SamePath(nextPath, backupName))
         return;
     if (damaged) {
-        msg(QStringLiteral("An error occured making Backup file"));
+        msg(tr("An error occured making Backup file"));
         return;
     }
     try {
         store::CopyFileSafely(DiaryPath, backupName);
     } catch (const store::FileOpError&) {
-        msg(QStringLiteral("An error occured making Backup file"));
+        msg(tr("An error occured making Backup file"));
     }
 }
 
@@ -158,7 +158,7 @@ void DiaryGlobals::OpenDiary()
         OfferRecovery();
     } catch (const std::exception&) {
         CloseDiaryDatabase(*this);
-        msg(QStringLiteral("Error Opening Database"));
+        msg(tr("Error Opening Database"));
         ForgetClosedDiary(*this);
     }
 }

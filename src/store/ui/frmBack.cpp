@@ -96,19 +96,22 @@ frmBack::frmBack(DiaryGlobals& globals, const QString& startFolder, QWidget* par
     : QDialog(parent, FixedDialogFlags), g(globals)
 {
     setObjectName(QStringLiteral("frmBack"));
-    setWindowTitle(QStringLiteral("Backup Diary To"));
+    setWindowTitle(tr("Backup Diary To"));
     setModal(true);
 
     Dir1 = new FolderList(this);
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     // The two lists have no captions of their own; these are what a screen reader says.
-    Dir1->setAccessibleName(QStringLiteral("Folders"));
-    Drive1->setAccessibleName(QStringLiteral("Drives"));
-    Command1 = new QPushButton(QStringLiteral("&Select"), this);
+    //: What a screen reader says for the list of folders.
+    Dir1->setAccessibleName(tr("Folders"));
+    //: What a screen reader says for the list of drives (the mounted disks).
+    Drive1->setAccessibleName(tr("Drives"));
+    //: Takes the folder shown as the one the backup copy goes to.
+    Command1 = new QPushButton(tr("&Select"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
     auto* lists = new QVBoxLayout;
@@ -145,7 +148,7 @@ void frmBack::Drive1_Change()
 {
     if (Dir1->setPath(Drive1->currentText()))
         return;
-    g.msg(QStringLiteral("Drive not Available"));
+    g.msg(tr("Drive not Available"));
     const QSignalBlocker quiet(Drive1);
     Drive1->setCurrentText(m_openingDrive);
 }

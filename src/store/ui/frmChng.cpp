@@ -44,20 +44,21 @@ frmChng::frmChng(DiaryGlobals& globals, QWidget* parent)
     : QDialog(parent, FixedDialogFlags), g(globals), m_hadPassword(!globals.DiaryPassword.isEmpty())
 {
     setObjectName(QStringLiteral("frmChng"));
-    setWindowTitle(QStringLiteral("Change Password - ") + g.DiaryFileName);
+    //: %1 is the diary's file name.
+    setWindowTitle(tr("Change Password - %1").arg(g.DiaryFileName));
     setModal(true);
 
     Text1 = passwordBox(this, QStringLiteral("Text1"));
     Text2 = passwordBox(this, QStringLiteral("Text2"));
     Text3 = passwordBox(this, QStringLiteral("Text3"));
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("&Old Password:"), Text1);
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("&New Password (4-1024):"), Text2);
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("&Re-Type New Password:"), Text3);
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Label1 = label(this, QStringLiteral("Label1"), tr("&Old Password:"), Text1);
+    Label2 = label(this, QStringLiteral("Label2"), tr("&New Password (4-1024):"), Text2);
+    Label3 = label(this, QStringLiteral("Label3"), tr("&Re-Type New Password:"), Text3);
+    Command1 = new QPushButton(tr("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     Command1->setEnabled(false);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
     auto* grid = new QGridLayout(this);
@@ -100,14 +101,17 @@ bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword)
         // with the old one in memory, so every later save would fail.
         CloseDiaryDatabase(g);
         g.EntryChanged = false;
-        g.msg(PasswordChangedNotReopened);
+        g.msg(frmChng::tr(qUtf8Printable(PasswordChangedNotReopened)));
         ForgetClosedDiary(g);
         return false;
     }
-    if (g.main)
-        g.main->showDone((newPassword.isEmpty() ? QStringLiteral("Removed the password of ")
-                                                : QStringLiteral("Changed the password of ")) +
-                         g.DiaryFileName);
+    if (g.main) {
+        //: %1 is the diary's file name.
+        const QString removed = frmChng::tr("Removed the password of %1");
+        //: %1 is the diary's file name.
+        const QString changed = frmChng::tr("Changed the password of %1");
+        g.main->showDone((newPassword.isEmpty() ? removed : changed).arg(g.DiaryFileName));
+    }
     return true;
 }
 
@@ -137,41 +141,40 @@ void frmChng::Command1_Click()
 
     if (m_hadPassword) {
         if (!g.DiaryPassword.matches(Text1->text())) {
-            refuse(QStringLiteral("Old Password is incorrect"), false);
+            refuse(tr("Old Password is incorrect"), false);
         } else if (Text3->text() != newPassword) {
-            refuse(QStringLiteral("New Password did not match"), false);
+            refuse(tr("New Password did not match"), false);
         } else if (lengthAllowed(newPassword)) {
             try {
                 SetDiaryPassword(g, newPassword);
             } catch (const store::DbError&) {
                 // The diary keeps its old password; the boxes stay for another try.
-                g.msg(QStringLiteral("Error Changing Password"));
+                g.msg(tr("Error Changing Password"));
                 return;
             }
             accept();
         } else {
-            refuse(PasswordLengthMessage, false);
+            refuse(tr(qUtf8Printable(PasswordLengthMessage)), false);
         }
         return;
     }
 
     if (Text3->text() != newPassword) {
-        refuse(QStringLiteral("New Password did not match"), true);
+        refuse(tr("New Password did not match"), true);
     } else if (lengthAllowed(newPassword)) {
         try {
             SetDiaryPassword(g, newPassword);
         } catch (const store::DbError& e) {
             if (e.number() == store::DbErr::NotSupported)
-                g.msg(
-                    QStringLiteral("You must first compact this database (from the 'File' Menu) before "
-                                   "assigning a password"));
+                //: 'File' is the name of the File menu.
+                g.msg(tr("You must first compact this database (from the 'File' Menu) before assigning a password"));
             else
-                g.msg(QStringLiteral("Error Changing Password"));
+                g.msg(tr("Error Changing Password"));
             return;
         }
         accept();
     } else {
-        refuse(PasswordLengthMessage, true);
+        refuse(tr(qUtf8Printable(PasswordLengthMessage)), true);
     }
 }
 

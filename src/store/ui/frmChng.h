@@ -3,6 +3,7 @@
 // removes one, through the engine's NewPassword on the open diary.
 #include <QDialog>
 #include <QString>
+#include <QtGlobal>
 
 class QLabel;
 class QLineEdit;
@@ -18,14 +19,18 @@ class DiaryGlobals;
 // (nothing of the old password stays in memory) and the result is false.
 bool SetDiaryPassword(DiaryGlobals& g, const QString& newPassword);
 
-inline const QString PasswordChangedNotReopened =
-    QStringLiteral("The password was changed, but the diary could not be opened again");
+// The messages here are kept in English and shown translated,
+// frmChng::tr(qUtf8Printable(PasswordChangedNotReopened)).
+inline const QString PasswordChangedNotReopened = QStringLiteral(
+    QT_TRANSLATE_NOOP("velk::frmChng", "The password was changed, but the diary could not be opened again"));
 
 // A password is taken whole: the boxes take more than the longest allowed, so a longer
 // one is refused in words, never cut short without a word.
 inline constexpr int MinPasswordLength = 4;
 inline constexpr int MaxPasswordLength = 1024;
-inline const QString PasswordLengthMessage = QStringLiteral("Password length must be between 4 and 1024 characters");
+// Shown as frmChng::tr(qUtf8Printable(PasswordLengthMessage)).
+inline const QString PasswordLengthMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("velk::frmChng", "Password length must be between 4 and 1024 characters"));
 
 class frmChng : public QDialog {
     Q_OBJECT

@@ -14,20 +14,21 @@ namespace velk {
 frmOtherPass::frmOtherPass(const QString& fileName, QWidget* parent) : QDialog(parent, FixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmOtherPass"));
-    setWindowTitle(QStringLiteral("Password Entry - ") + fileName);
+    //: %1 is the other copy's file name.
+    setWindowTitle(tr("Password Entry - %1").arg(fileName));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("The other copy has another password.\n&Password:"), this);
+    Label1 = new QLabel(tr("The other copy has another password.\n&Password:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setEchoMode(QLineEdit::Password);
     Label1->setBuddy(Text1);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     Command1->setEnabled(false);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
     auto* grid = new QGridLayout(this);

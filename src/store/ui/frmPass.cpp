@@ -21,25 +21,26 @@ frmPass::frmPass(DiaryGlobals& globals, QWidget* parent, OpenWithPassword open)
     : QDialog(parent, FixedDialogFlags), g(globals), m_open(std::move(open))
 {
     setObjectName(QStringLiteral("frmPass"));
-    setWindowTitle(QStringLiteral("Password Entry - ") + g.DiaryFileName);
+    //: %1 is the diary's file name.
+    setWindowTitle(tr("Password Entry - %1").arg(g.DiaryFileName));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("&Password:"), this);
+    Label1 = new QLabel(tr("&Password:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setEchoMode(QLineEdit::Password);
     Label1->setBuddy(Text1);
-    Check1 = new QCheckBox(QStringLiteral("&Disable Password"), this);
+    Check1 = new QCheckBox(tr("&Disable Password"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setEnabled(false);
-    Check2 = new QCheckBox(QStringLiteral("&Change Password"), this);
+    Check2 = new QCheckBox(tr("&Change Password"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setEnabled(false);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
     auto* grid = new QGridLayout(this);
@@ -128,7 +129,7 @@ void frmPass::Command1_Click()
             SetDiaryPassword(g, QString());
         } catch (const store::DbError&) {
             // The diary is open and keeps its password.
-            g.msg(QStringLiteral("Error Changing Password"));
+            g.msg(tr("Error Changing Password"));
         }
     } else if (Check2->isChecked()) {
         frmChng change(g, this);
