@@ -79,7 +79,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent), m_backColor(qint3
     document()->setDefaultTextOption(option);
 
     connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::onContentsChange);
-    connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::showLinks);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { showLinks(); });
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::emitSelChange);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::emitSelChange);
 }
@@ -99,7 +99,7 @@ void RichTextBox::onContentsChange()
     emitSelChange();
 }
 
-void RichTextBox::showLinks()
+void RichTextBox::showLinks(bool force)
 {
     QList<ExtraSelection> links;
     QTextCharFormat look;
@@ -117,15 +117,32 @@ void RichTextBox::showLinks()
             link.format = look;
             links << link;
         }
-    if (!links.isEmpty() || !extraSelections().isEmpty())
-        setExtraSelections(links);
+    const auto samePlace = [](const ExtraSelection& a, const ExtraSelection& b) {
+        return a.cursor.selectionStart() == b.cursor.selectionStart() &&
+               a.cursor.selectionEnd() == b.cursor.selectionEnd();
+    };
+    if (!force && std::equal(links.cbegin(), links.cend(), m_links.cbegin(), m_links.cend(), samePlace))
+        return;
+    m_links = links;
+    applyExtraSelections();
+}
+
+void RichTextBox::setSpellingMarks(const QList<ExtraSelection>& marks)
+{
+    m_spellingMarks = marks;
+    applyExtraSelections();
+}
+
+void RichTextBox::applyExtraSelections()
+{
+    setExtraSelections(m_links + m_spellingMarks);
 }
 
 void RichTextBox::changeEvent(QEvent* event)
 {
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        showLinks();
+        showLinks(true);
 }
 
 void RichTextBox::endQuiet()

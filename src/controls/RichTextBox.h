@@ -136,6 +136,9 @@ public:
     QFont baseFont() const;
     void setBaseFont(const QFont& font);  // name, size, bold, italic, underline of unformatted text
 
+    // The spelling's marks, drawn over the text with the links' look: the box draws both.
+    void setSpellingMarks(const QList<ExtraSelection>& marks);
+
     // Selects and answers the first occurrence of `text` inside [start, end), or answers
     // -1 and leaves the selection alone. `end` < 0 searches to the end of the text; with
     // both < 0, the selection is searched when there is one, else the whole text.
@@ -238,7 +241,11 @@ private:
     void applyWrap();
     // Links are shown in the palette's link colour, underlined, over whatever the entry
     // stores for them (a look on the screen only: the document keeps its formats).
-    void showLinks();
+    // Only a change of the links gives the editor its extra selections again: their
+    // cursors move with the text, and handing a long entry's marks over costs more than
+    // a key press may.
+    void showLinks(bool force = false);
+    void applyExtraSelections();
 
     richtext::PageRenderer m_pages;
     mutable std::optional<richtext::TextPositions> m_positions;  // until the content changes
@@ -250,6 +257,8 @@ private:
     bool m_contentDirty = true;
     int m_quiet = 0;
     bool m_pendingContent = false;
+    QList<ExtraSelection> m_links;
+    QList<ExtraSelection> m_spellingMarks;
 };
 
 }  // namespace velk

@@ -89,6 +89,7 @@ void SpellUnderline::replaceWord(QTextCursor mark, const QString& text)
 void SpellUnderline::restart()
 {
     m_marks.clear();
+    m_marksChanged = true;
     m_held = QTextCursor();
     m_dirtyFrom = m_dirtyTo = -1;
     m_pass.stop();
@@ -200,6 +201,17 @@ void SpellUnderline::replaceMarks(int from, int to, const QList<QTextEdit::Extra
     // Marks that end exactly at `from` belong to the word before the range.
     while (first != last && first->cursor.selectionEnd() == from && first->cursor.hasSelection())
         ++first;
+    // Typing mostly finds the marks that were there: their cursors have moved with the
+    // text already, in the editor's copies too, so the editor is not given them again
+    // (giving a long entry's marks costs the editor more than the check itself).
+    const bool same = std::equal(first, last, found.cbegin(), found.cend(),
+                                 [](const QTextEdit::ExtraSelection& a, const QTextEdit::ExtraSelection& b) {
+                                     return a.cursor.selectionStart() == b.cursor.selectionStart() &&
+                                            a.cursor.selectionEnd() == b.cursor.selectionEnd();
+                                 });
+    if (same)
+        return;
+    m_marksChanged = true;
     const qsizetype index = first - m_marks.begin();
     m_marks.erase(first, last);
     for (qsizetype i = 0; i < found.size(); ++i)
@@ -245,14 +257,19 @@ void SpellUnderline::dropAccepted()
     const auto accepted = [this](const QTextEdit::ExtraSelection& m) {
         return !m_checker.isMisspelt(m.cursor.selectedText());
     };
-    if (m_marks.removeIf(accepted) > 0)
+    if (m_marks.removeIf(accepted) > 0) {
+        m_marksChanged = true;
         publish();
+    }
 }
 
 void SpellUnderline::publish()
 {
     m_publishDue = false;
-    m_box.setExtraSelections(m_marks);
+    if (!m_marksChanged)
+        return;
+    m_marksChanged = false;
+    m_box.setSpellingMarks(m_marks);
 }
 
 }  // namespace velk

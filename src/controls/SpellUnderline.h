@@ -70,6 +70,7 @@ private:
     QTimer m_pass;
     QTextCursor m_passAt;  // where the check in pieces goes on; null when none is due
     bool m_publishDue = false;
+    bool m_marksChanged = false;  // m_marks differ from what the editor was last given
     int m_dirtyFrom = -1;
     int m_dirtyTo = -1;
     bool m_typing = false;  // the change was one character typed or deleted

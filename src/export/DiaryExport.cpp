@@ -64,12 +64,17 @@ QString exportSummary(const ExportResult& result, const QString& target)
         .arg(QCoreApplication::translate("DiaryExport", "%Ln pictures", nullptr, result.pictures), file);
 }
 
-std::array<QString, 13> englishMonthNames()
+std::array<QString, 13> monthNamesOf(const QLocale& locale)
 {
     std::array<QString, 13> names;
     for (int m = 1; m <= 12; ++m)
-        names[size_t(m)] = QLocale::c().monthName(m, QLocale::LongFormat);
+        names[size_t(m)] = locale.standaloneMonthName(m, QLocale::LongFormat);
     return names;
+}
+
+std::array<QString, 13> englishMonthNames()
+{
+    return monthNamesOf(QLocale::c());
 }
 
 QStringList keysInRange(const QStringList& keys, const QString& fromKey, const QString& toKey)

@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+class QLocale;
+
 namespace velk::store {
 class Database;
 }
@@ -60,7 +62,10 @@ QString diaryTitle(const QString& diaryPath);
 // with the pictures written beside it when there were any.
 QString exportSummary(const ExportResult& result, const QString& target);
 
-// January to December in English, as the program's month tables hold them.
+// The month names of a locale, index 1 to 12, as the date headings show them: the
+// language on show for the command line, as the window's export has them.
+std::array<QString, 13> monthNamesOf(const QLocale& locale);
+// January to December in English.
 std::array<QString, 13> englishMonthNames();
 
 // The keys of `keys` (in date order) that lie from fromKey to toKey, both included.

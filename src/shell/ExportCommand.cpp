@@ -7,6 +7,7 @@
 #include "preferences/settings/SettingsStore.h"
 #include "store/diary/DateKey.h"
 
+#include <QLocale>
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ int RunExportCommand(const CommandLine& line)
         request.fromKey = store::DateKey(line.from);
     if (line.to.isValid())
         request.toKey = store::DateKey(line.to);
-    request.monthNames = exporting::englishMonthNames();
+    request.monthNames = exporting::monthNamesOf(QLocale());
     // The headings in the user's default font style, as the window's export writes them.
     Preferences prefs;
     loadPreferences(SettingsStore(), prefs, 0);

@@ -462,6 +462,7 @@ private slots:
                                                  "Options/CursorPos",
                                                  "Options/BackColor",
                                                  "Options/FileKey",
+                                                 "Options/Language",
                                                  "FontStyle/FontName",
                                                  "FontStyle/FontSize",
                                                  "FontStyle/FontBold",

@@ -168,7 +168,8 @@ bool frmPrint::refreshPrinters(bool always)
         const QSignalBlocker quiet(Combo1);
         Combo1->clear();
         for (const PrinterInfo& printer : printers)
-            Combo1->addItem(printer.deviceName);
+            Combo1->addItem(printer.isPdfTarget() ? QCoreApplication::translate("Printers", "Save as PDF")
+                                                  : printer.deviceName);
     }
     const QString current = g.printers.current();
     int chosen = -1;

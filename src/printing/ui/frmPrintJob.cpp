@@ -44,7 +44,7 @@ QString pagesMadeQuestion(int pages)
 FileDialogRequest pdfFileDialog()
 {
     FileDialogRequest request;
-    request.title = PdfTargetName;
+    request.title = QCoreApplication::translate("Printers", "Save as PDF");
     //: A file dialog's filter: pairs of a name and its patterns, all parted by "|". Translate
     //: only the names "PDF Files" and "All Files"; keep the patterns and the "|" as they are.
     request.filter = QCoreApplication::translate("velk::frmPrint", "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");

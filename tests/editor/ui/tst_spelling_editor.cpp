@@ -131,6 +131,38 @@ private Q_SLOTS:
         QCOMPARE(w.marked(), QStringList());
     }
 
+    // The editor draws the links and the lines together, and keeps both in place while
+    // the user types before them (the lines are not handed over again at each key).
+    void typing_keepsLinksAndLinesInPlace()
+    {
+        SpellWorld w;
+        w.openDiary();
+        w.focusEditor();
+        w.setText(QStringLiteral("See the site, wrok well."));
+        QTextCursor link(w.text().document());
+        link.setPosition(8);
+        link.setPosition(12, QTextCursor::KeepAnchor);
+        QTextCharFormat anchor;
+        anchor.setAnchor(true);
+        anchor.setAnchorHref(QStringLiteral("https://example.org"));
+        link.mergeCharFormat(anchor);
+        QTRY_VERIFY_WITH_TIMEOUT(w.settled(), 20000);
+        const auto shown = [&w] {
+            QStringList texts;
+            for (const QTextEdit::ExtraSelection& s : w.text().extraSelections())
+                texts << s.cursor.selectedText() + (s.format.underlineStyle() == QTextCharFormat::WaveUnderline
+                                                        ? QStringLiteral(" ~")
+                                                        : QStringLiteral(" link"));
+            texts.sort();
+            return texts;
+        };
+        QCOMPARE(shown(), (QStringList{"site link", "wrok ~"}));
+        w.text().moveCursor(QTextCursor::Start);
+        QTest::keyClicks(&w.text(), QStringLiteral("Yes. "));
+        QCOMPARE(shown(), (QStringList{"site link", "wrok ~"}));
+        QCOMPARE(w.text().Text(), QStringLiteral("Yes. See the site, wrok well."));
+    }
+
     void suggestion_replacesTheWordAsOneUndoStep()
     {
         SpellWorld w;

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "editor/richtext/OleColor.h"
 #include "navigation/ui/frmCal.h"
+#include "preferences/ui/LanguageOptions.h"
 #include "preferences/ui/frmOpt.h"
 #include "store/engine/DbError.h"
 
@@ -52,6 +53,7 @@ private slots:
     void tipsCleared_showsDefaultTipAtOnce();
     void calendarOnTop_ownerFollowsTheBox();
     void idleLockMinutes_onlyWithAPassword_andApplied();
+    void languageChoice_byItsOwnName_keptForTheNextStart();
 };
 
 void tst_options::viewItem7_opensOptions_withApplyDisabled()
@@ -355,6 +357,30 @@ void tst_options::idleLockMinutes_onlyWithAPassword_andApplied()
     });
     QVERIFY(applyEnabled);
     QCOMPARE(w.g.LockIdle, qint16(15));
+}
+
+// The program's language: the desktop's until chosen, each translation by its own name,
+// and the choice only noted (it takes effect at the next start).
+void tst_options::languageChoice_byItsOwnName_keptForTheNextStart()
+{
+    MainWindowFixture w;
+    QStringList names;
+    withOptions(w, [&](frmOpt& d) {
+        QComboBox* combo = d.FrameLanguage->ComboLanguage;
+        for (int i = 0; i < combo->count(); ++i)
+            names << combo->itemText(i);
+        if (combo->currentIndex() != 0 || d.Command3->isEnabled())
+            return int(QDialog::Rejected);
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Deutsch")));
+        if (!d.Command3->isEnabled())
+            return int(QDialog::Rejected);
+        d.Command1->click();
+        return int(QDialog::Accepted);
+    });
+    QCOMPARE(names, (QStringList{"System language", "English", "Deutsch", "Fran\u00e7ais"}));
+    QCOMPARE(w.g.Language, QStringLiteral("de"));
+    // Nothing on show changes before the next start.
+    QCOMPARE(w.f->mnuFile->title(), QStringLiteral("&File"));
 }
 
 QTEST_MAIN(tst_options)
