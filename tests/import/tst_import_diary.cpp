@@ -2,7 +2,9 @@
 // the stamps, and one transaction (a failure or a cancel midway leaves the diary as it was).
 #include "DiaryFiles.h"
 #include "ImportTestFiles.h"
+#include "TestEnv.h"
 #include "import/DiaryImport.h"
+#include "platform/Translations.h"
 #include "store/diary/DiaryEntries.h"
 #include "store/engine/DbError.h"
 
@@ -58,6 +60,12 @@ class tst_import_diary : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        test::enterTestMode();
+        // The summaries in English as the program writes them, singulars and all.
+        InstallTranslations(QStringLiteral("en"), false);
+    }
     void clashRules_data()
     {
         QTest::addColumn<ClashRule>("rule");

@@ -7,6 +7,7 @@
 #include "TestEnv.h"
 #include "export/DiaryExport.h"
 #include "import/DiaryImport.h"
+#include "platform/Translations.h"
 #include "import/Sources.h"
 
 #include <QTemporaryDir>
@@ -55,7 +56,12 @@ class tst_import_fixtures : public QObject {
     }
 
 private slots:
-    void initTestCase() { enterTestMode(); }
+    void initTestCase()
+    {
+        enterTestMode();
+        // The summaries in English as the program writes them, singulars and all.
+        InstallTranslations(QStringLiteral("en"), false);
+    }
 
     void fixture_exportsAndSummary_data()
     {

@@ -9,6 +9,7 @@
 #include "DiaryFiles.h"
 #include "TestEnv.h"
 #include "TestSeams.h"
+#include "platform/Translations.h"
 #include "shell/MainAssembly.h"
 #include "store/diary/DateKey.h"
 #include "store/ui/frmChng.h"
@@ -30,6 +31,10 @@
 namespace velk::test {
 
 struct MainWindowFixture : TestSeams {
+    // English as the program speaks it (its translation gives the singular of the texts
+    // that count, "1 entry"), unless the test chose another language.
+    const bool english =
+        InstalledProgramLanguage() != QLatin1String("en") || InstallTranslations(QStringLiteral("en"), false);
     QTemporaryDir dir;
     DiaryGlobals g{platform};
     std::unique_ptr<MainAssembly> window = std::make_unique<MainAssembly>(g);

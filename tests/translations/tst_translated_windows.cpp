@@ -4,13 +4,20 @@
 #include "TsFile.h"
 #include "editor/ui/frmLink.h"
 #include "editor/ui/frmPara.h"
+#include "editor/ui/frmTabs.h"
 #include "export/ui/frmExport.h"
 #include "import/ui/frmImport.h"
 #include "platform/Translations.h"
+#include "preferences/ui/frmAbout.h"
 #include "preferences/ui/frmOpt.h"
+#include "preferences/ui/frmTemplate.h"
+#include "preferences/ui/frmWarn.h"
+#include "printing/ui/frmPageSetup.h"
 #include "printing/ui/frmPrint.h"
 #include "search/ui/frmFind.h"
 #include "search/ui/frmRep.h"
+#include "store/ui/frmBack.h"
+#include "store/ui/frmOtherPass.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -21,7 +28,9 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -64,13 +73,17 @@ struct Translated {
         static const QRegularExpression marker(QStringLiteral("%L?[1-9n]"));
         for (const test::TsMessage& m : ts.messages) {
             for (const QString& t : m.translations) {
-                texts.insert(withoutKeys(t));
-                if (t.contains(marker)) {
-                    QString pattern = QRegularExpression::escape(withoutKeys(t));
-                    pattern.replace(QRegularExpression(QStringLiteral("%L?[1-9n]")), QStringLiteral(".*"));
-                    patterns << QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"),
-                                                   QRegularExpression::DotMatchesEverythingOption);
-                }
+                const QString text = withoutKeys(t).trimmed();
+                texts.insert(text);
+                if (!text.contains(marker))
+                    continue;
+                // What the program fills in may be anything.
+                QStringList parts;
+                for (const QString& part : text.split(marker))
+                    parts << QRegularExpression::escape(part);
+                patterns << QRegularExpression(
+                    QStringLiteral("^") + parts.join(QStringLiteral(".*")) + QStringLiteral("$"),
+                    QRegularExpression::DotMatchesEverythingOption);
             }
         }
     }
@@ -100,24 +113,49 @@ QList<ShownText> shownTexts(QWidget* root)
         if (auto* label = qobject_cast<QLabel*>(w);
             label && label->textFormat() != Qt::RichText && !label->text().isEmpty())
             out.append({w, label->text()});
-        else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty())
-            out.append({w, button->text()});
-        else if (auto* group = qobject_cast<QGroupBox*>(w); group && !group->title().isEmpty())
+        else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+            // A picture-only tool button shows no text (its words are its tip).
+            auto* tool = qobject_cast<QToolButton*>(w);
+            if (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                out.append({w, button->text()});
+        } else if (auto* group = qobject_cast<QGroupBox*>(w); group && !group->title().isEmpty())
             out.append({w, group->title()});
     }
     return out;
 }
 
-// A control narrower (or a wrapped label lower) than its text needs.
+// A control whose text is clipped: its text is wider than the room the style gives it
+// (or a wrapped label's lines lower than the label).
 QString cutOff(QWidget* w)
 {
+    const auto wider = [](const QFontMetrics& metrics, const QString& text, int room) {
+        return metrics.horizontalAdvance(withoutKeys(text)) > room;
+    };
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->wordWrap())
             return label->height() + 1 >= label->heightForWidth(label->width()) ? QString() : label->text();
-        return label->width() + 1 >= label->sizeHint().width() ? QString() : label->text();
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        const bool clipped = std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
+            return wider(label->fontMetrics(), line, label->contentsRect().width());
+        });
+        return clipped ? label->text() : QString();
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->width() + 1 >= button->sizeHint().width() ? QString() : button->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox*>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        // The push button's contents keep a frame's width off the text on each side.
+        const int frame = contents == QStyle::SE_PushButtonContents
+                              ? button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button)
+                              : 0;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        return wider(button->fontMetrics(), button->text(), room.width() - frame) ? button->text() : QString();
+    }
     if (auto* group = qobject_cast<QGroupBox*>(w)) {
         const int needed = group->fontMetrics().horizontalAdvance(withoutKeys(group->title())) + 16;
         return group->width() >= needed ? QString() : group->title();
@@ -257,7 +295,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("dialog");
         for (const char* language : {"de", "fr", "en"}) {
-            for (const char* dialog : {"frmFind", "frmRep", "frmPara", "frmLink", "frmImport", "frmExport", "frmPrint"})
+            for (const char* dialog : {"frmFind", "frmRep", "frmPara", "frmTabs", "frmLink", "frmImport",
+                                       "frmImportClash", "frmExport", "frmPrint", "frmPageSetup", "frmAbout", "frmWarn",
+                                       "frmTemplate", "frmBack", "frmChng", "frmPass", "frmOtherPass"})
                 QTest::addRow("%s %s", language, dialog)
                     << QString::fromLatin1(language) << QString::fromLatin1(dialog);
         }
@@ -279,6 +319,18 @@ private Q_SLOTS:
             {QStringLiteral("frmImport"), [&] { return std::make_unique<frmImport>(w.g); }},
             {QStringLiteral("frmExport"), [&] { return std::make_unique<frmExport>(w.g, w.text()); }},
             {QStringLiteral("frmPrint"), [&] { return std::make_unique<frmPrint>(w.g, w.text()); }},
+            {QStringLiteral("frmTabs"), [&] { return std::make_unique<frmTabs>(w.g, w.m()); }},
+            {QStringLiteral("frmImportClash"), [&] { return std::make_unique<frmImportClash>(3); }},
+            {QStringLiteral("frmPageSetup"),
+             [&] { return std::make_unique<frmPageSetup>(print::Margins{}, JobSettings{}); }},
+            {QStringLiteral("frmAbout"), [&] { return std::make_unique<frmAbout>(w.g); }},
+            {QStringLiteral("frmWarn"), [&] { return std::make_unique<frmWarn>(w.g); }},
+            {QStringLiteral("frmTemplate"), [&] { return std::make_unique<frmTemplate>(QString(), w.g); }},
+            {QStringLiteral("frmBack"), [&] { return std::make_unique<frmBack>(w.g, w.dir.path()); }},
+            {QStringLiteral("frmChng"), [&] { return std::make_unique<frmChng>(w.g); }},
+            {QStringLiteral("frmPass"), [&] { return std::make_unique<frmPass>(w.g); }},
+            {QStringLiteral("frmOtherPass"),
+             [&] { return std::make_unique<frmOtherPass>(QStringLiteral("diary.mdb")); }},
         };
         const std::unique_ptr<QDialog> d = makers.at(dialog)();
         show(*d);

@@ -18,6 +18,13 @@ ParagraphDialogBase::ParagraphDialogBase(DiaryGlobals& globals, frmMain& window,
     placeNearMain(widthTwips, heightTwips);
 }
 
+void ParagraphDialogBase::growToFit()
+{
+    const QSize needed = size().expandedTo(minimumSizeHint());
+    if (needed != size())
+        setFixedSize(needed);
+}
+
 void ParagraphDialogBase::placeNearMain(int widthTwips, int heightTwips)
 {
     move(m.dialogPositionNear(widthTwips, heightTwips));

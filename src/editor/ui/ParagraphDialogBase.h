@@ -25,6 +25,9 @@ protected:
     // Checks the box's text into `checked`; on refusal the box's whole text is selected
     // and it gets the focus.
     bool checkBox(QLineEdit* box, QString& checked);
+    // The fixed size was made for English captions: a dialog whose layout needs more room
+    // (a longer language's captions) grows to it. Call once the layout is built.
+    void growToFit();
 
     DiaryGlobals& g;
     frmMain& m;

@@ -42,12 +42,12 @@ T* named(T* widget, const char* name)
 // The captions are marked at the call sites in the dialog's context.
 QCheckBox* checkBox(const char* name, const char* caption)
 {
-    return named(new QCheckBox(QCoreApplication::translate("frmOpt", caption)), name);
+    return named(new QCheckBox(QCoreApplication::translate("velk::frmOpt", caption)), name);
 }
 
 QPushButton* button(const char* name, const char* caption)
 {
-    return named(new QPushButton(QCoreApplication::translate("frmOpt", caption)), name);
+    return named(new QPushButton(QCoreApplication::translate("velk::frmOpt", caption)), name);
 }
 
 ChosenFont defaultFont(const Preferences& p)

@@ -5,11 +5,15 @@
 #include "window/frmMain.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velk {
 
@@ -100,6 +104,48 @@ void SearchDialog::fitLabels(const QList<QLabel*>& labels, const QList<QLineEdit
         if (r.left() < right + gap)
             box->setGeometry(QRect(QPoint(right + gap, r.top()), r.bottomRight()));
     }
+}
+
+namespace {
+
+// How many pixels a push button's caption lacks to show whole (0 when it fits).
+int captionShortfall(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle* style = button.style();
+    const int room = style->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width() -
+                     style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+    QString caption = button.text();
+    caption.replace(QLatin1String("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return std::max(0, button.fontMetrics().horizontalAdvance(caption) - room);
+}
+
+}  // namespace
+
+void SearchDialog::fitButtons()
+{
+    double scale = 1.0;
+    for (const QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->width() > 0)
+            scale = std::max(scale, double(button->width() + captionShortfall(*button)) / button->width());
+    }
+    if (scale <= 1.0)
+        return;
+    // The dialog's own controls and those inside its frames, each in its parent.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        QWidget* parent = w->parentWidget();
+        if (parent != this && !(qobject_cast<QGroupBox*>(parent) && parent->parentWidget() == this))
+            continue;
+        const QRect r = w->geometry();
+        w->setGeometry(int(r.x() * scale), r.y(), int(std::ceil(r.width() * scale)), r.height());
+    }
+    m_widthTwips = int(std::ceil(m_widthTwips * scale));
+    setOuterHeight(m_heightTwips);
+    placeNearMain();
 }
 
 void SearchDialog::setOuterHeight(int heightTwips)

@@ -44,6 +44,10 @@ protected:
     // room before its text box, the boxes start after the widest caption and keep their
     // right edge.
     void fitLabels(const QList<QLabel*>& labels, const QList<QLineEdit*>& boxes) const;
+    // The buttons' widths were made for English in a narrower face: when a caption (a
+    // longer language's, or a wider face's) does not fit its button, the whole dialog
+    // widens in proportion, keeping its arrangement. Call once every control is placed.
+    void fitButtons();
     // Sets the outer height; the width stays.
     void setOuterHeight(int heightTwips);
     // The Text1 change rule: the buttons that need a text are enabled exactly while it

@@ -62,6 +62,7 @@ frmFind::frmFind(DiaryGlobals& globals, frmMain& window)
     Command4->setEnabled(false);
     place(Command4, 2880, 1080, 1095, 375);
     fitLabels({Label1}, {Text1});
+    fitButtons();
 
     connect(Command1, &QPushButton::clicked, this, &frmFind::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmFind::Command3_Click);

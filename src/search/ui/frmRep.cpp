@@ -87,6 +87,7 @@ frmRep::frmRep(DiaryGlobals& globals, frmMain& window)
     place(Command4, 4080, 1080, 1095, 375);
     place(Command2, 4080, 1560, 1095, 375);
     fitLabels({Label1, Label2}, {Text1, Text2});
+    fitButtons();
     // Down the left column, then down the buttons: Tab from the text to find reaches the
     // replacement (rows would lead to "&Find Next" beside it).
     setProperty(OwnTabOrderProperty, true);

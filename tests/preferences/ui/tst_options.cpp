@@ -8,6 +8,7 @@
 #include "store/engine/DbError.h"
 
 #include <QGroupBox>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
