@@ -35,6 +35,7 @@ bool isProgramLanguage(const QString& code)
 struct Installed {
     QString language = QStringLiteral("en");
     std::vector<std::unique_ptr<QTranslator>> translators;
+    bool localeSet = false;  // QLocale::setDefault was called for a chosen language
 };
 
 Installed& installed()
@@ -80,7 +81,14 @@ bool InstallTranslations(const QString& language, bool chosenByUser)
     // Dates and numbers follow the desktop unless the user chose another language than
     // the desktop's: then the month names match the menus around them.
     const bool otherThanDesktop = QLocale::system().language() != QLocale(language).language();
-    QLocale::setDefault(chosenByUser && otherThanDesktop ? QLocale(language) : QLocale::system());
+    if (chosenByUser && otherThanDesktop) {
+        QLocale::setDefault(QLocale(language));
+        installed().localeSet = true;
+    } else if (installed().localeSet) {
+        // Only what was set here is taken back: a default set elsewhere stays.
+        QLocale::setDefault(QLocale::system());
+        installed().localeSet = false;
+    }
     if (language != QLatin1String("en")) {
         const QString qtPath = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         loadInto(qtPath + QStringLiteral("/qtbase_") + language + QStringLiteral(".qm"));

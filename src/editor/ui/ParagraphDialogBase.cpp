@@ -1,11 +1,15 @@
 #include "editor/ui/ParagraphDialogBase.h"
 
 #include "platform/ui/FixedDialog.h"
+#include "controls/CaptionFit.h"
 #include "editor/logic/Measurement.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace velk {
 
@@ -18,11 +22,17 @@ ParagraphDialogBase::ParagraphDialogBase(DiaryGlobals& globals, frmMain& window,
     placeNearMain(widthTwips, heightTwips);
 }
 
-void ParagraphDialogBase::growToFit()
+void ParagraphDialogBase::showEvent(QShowEvent* event)
 {
-    const QSize needed = size().expandedTo(minimumSizeHint());
-    if (needed != size())
-        setFixedSize(needed);
+    QDialog::showEvent(event);
+    if (m_fitted)
+        return;
+    m_fitted = true;
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    const bool clipped =
+        std::any_of(buttons.cbegin(), buttons.cend(), [](const QPushButton* b) { return CaptionShortfall(*b) > 0; });
+    if (clipped)
+        setFixedSize(size().expandedTo(minimumSizeHint()));
 }
 
 void ParagraphDialogBase::placeNearMain(int widthTwips, int heightTwips)

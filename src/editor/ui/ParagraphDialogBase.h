@@ -25,9 +25,9 @@ protected:
     // Checks the box's text into `checked`; on refusal the box's whole text is selected
     // and it gets the focus.
     bool checkBox(QLineEdit* box, QString& checked);
-    // The fixed size was made for English captions: a dialog whose layout needs more room
-    // (a longer language's captions) grows to it. Call once the layout is built.
-    void growToFit();
+    // The fixed size was made for English captions: when a button's caption (a longer
+    // language's) does not fit as the dialog first shows, it grows to what its layout needs.
+    void showEvent(QShowEvent* event) override;
 
     DiaryGlobals& g;
     frmMain& m;
@@ -35,6 +35,7 @@ protected:
 private:
     void placeNearMain(int widthTwips, int heightTwips);
     int m_limit;
+    bool m_fitted = false;
 };
 
 }  // namespace velk

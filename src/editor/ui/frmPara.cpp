@@ -87,7 +87,6 @@ frmPara::frmPara(DiaryGlobals& globals, frmMain& window)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(Frame1, 1);
     layout->addLayout(right);
-    growToFit();
 
     connect(Command1, &QPushButton::clicked, this, &frmPara::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmPara::Command2_Click);

@@ -74,7 +74,6 @@ frmTabs::frmTabs(DiaryGlobals& globals, frmMain& window)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(Frame1, 1);
     layout->addLayout(right);
-    growToFit();
 
     connect(Text1, &QLineEdit::textChanged, this, &frmTabs::Text1_Change);
     connect(Command3, &QPushButton::clicked, this, &frmTabs::Command3_Click);

@@ -1,5 +1,6 @@
 #include "search/ui/SearchDialog.h"
 
+#include "controls/CaptionFit.h"
 #include "controls/RichTextBox.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
@@ -9,8 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cmath>
@@ -106,32 +105,12 @@ void SearchDialog::fitLabels(const QList<QLabel*>& labels, const QList<QLineEdit
     }
 }
 
-namespace {
-
-// How many pixels a push button's caption lacks to show whole (0 when it fits).
-int captionShortfall(const QPushButton& button)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    const QStyle* style = button.style();
-    const int room = style->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width() -
-                     style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
-    QString caption = button.text();
-    caption.replace(QLatin1String("&&"), QStringLiteral("\x01"))
-        .remove(QLatin1Char('&'))
-        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return std::max(0, button.fontMetrics().horizontalAdvance(caption) - room);
-}
-
-}  // namespace
-
 void SearchDialog::fitButtons()
 {
     double scale = 1.0;
     for (const QPushButton* button : findChildren<QPushButton*>()) {
         if (button->width() > 0)
-            scale = std::max(scale, double(button->width() + captionShortfall(*button)) / button->width());
+            scale = std::max(scale, double(button->width() + CaptionShortfall(*button)) / button->width());
     }
     if (scale <= 1.0)
         return;
