@@ -1623,9 +1623,9 @@
         <translation>Eine neue Auswahl wird beim nächsten Start von Velk Diary wirksam.</translation>
     </message>
     <message>
-        <source>&amp;Language:</source>
+        <source>&amp;Program language:</source>
         <extracomment>The language of the program&apos;s menus, windows and messages.</extracomment>
-        <translation>S&amp;prache:</translation>
+        <translation>&amp;Programmsprache:</translation>
     </message>
 </context>
 <context>

@@ -1623,9 +1623,9 @@
         <translation>Un nouveau choix prend effet au prochain démarrage de Velk Diary.</translation>
     </message>
     <message>
-        <source>&amp;Language:</source>
+        <source>&amp;Program language:</source>
         <extracomment>The language of the program&apos;s menus, windows and messages.</extracomment>
-        <translation>&amp;Langue&#xa0;:</translation>
+        <translation>&amp;Langue du programme&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -83,11 +83,46 @@ private Q_SLOTS:
         QCOMPARE(tokenRange(text, -5, 99), (WordSpan{0, 14}));
     }
 
+    // In English by the names Qt knows; in another language each by its own name.
+    void languageName_namesLanguageAndCountry_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en en_US") << "C"
+                                  << "en_US"
+                                  << "English (United States)";
+        QTest::newRow("en de_DE") << "C"
+                                  << "de_DE"
+                                  << "German (Germany)";
+        QTest::newRow("en de") << "en_GB"
+                               << "de"
+                               << "German";
+        QTest::newRow("en unknown") << "C"
+                                    << "xx_unknown"
+                                    << "xx_unknown";
+        QTest::newRow("de de_DE") << "de_DE"
+                                  << "de_DE"
+                                  << "Deutsch (Deutschland)";
+        QTest::newRow("de fr_FR") << "de_DE"
+                                  << "fr_FR"
+                                  << "Français (France)";
+        QTest::newRow("fr de") << "fr_FR"
+                               << "de"
+                               << "Deutsch";
+        QTest::newRow("fr unknown") << "fr_FR"
+                                    << "xx_unknown"
+                                    << "xx_unknown";
+    }
     void languageName_namesLanguageAndCountry()
     {
-        QCOMPARE(languageName(QStringLiteral("en_US")), QStringLiteral("English (United States)"));
-        QCOMPARE(languageName(QStringLiteral("de_DE")), QStringLiteral("German (Germany)"));
-        QCOMPARE(languageName(QStringLiteral("xx_unknown")), QStringLiteral("xx_unknown"));
+        QFETCH(QString, shown);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QLocale::setDefault(QLocale(shown));
+        const QString named = languageName(code);
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(named, name);
     }
 
     void defaultDictionaryCode_followsTheSystemLanguage_data()

@@ -30,8 +30,21 @@ QString languageName(const QString& code)
     const QLocale locale(code);
     if (locale.language() == QLocale::C || !code.startsWith(QLocale::languageToCode(locale.language())))
         return code;
+    const bool withTerritory = code.contains(u'_') || code.contains(u'-');
+    // In English the names Qt knows; in another language each dictionary by its own name
+    // ("Deutsch (Deutschland)"), as the program's languages are offered.
+    const QLocale::Language shown = QLocale().language();
+    if (shown != QLocale::English && shown != QLocale::C) {
+        QString name = locale.nativeLanguageName();
+        if (!name.isEmpty()) {
+            name[0] = name[0].toUpper();
+            if (withTerritory && !locale.nativeTerritoryName().isEmpty())
+                name += QStringLiteral(" (%1)").arg(locale.nativeTerritoryName());
+            return name;
+        }
+    }
     QString name = QLocale::languageToString(locale.language());
-    if (code.contains(u'_') || code.contains(u'-'))
+    if (withTerritory)
         name += QStringLiteral(" (%1)").arg(QLocale::territoryToString(locale.territory()));
     return name;
 }

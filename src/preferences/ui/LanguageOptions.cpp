@@ -29,7 +29,7 @@ LanguageOptions::LanguageOptions(DiaryGlobals& globals, QWidget* parent) : QGrou
 
     auto* form = new QFormLayout;
     //: The language of the program's menus, windows and messages.
-    form->addRow(tr("&Language:"), ComboLanguage);
+    form->addRow(tr("&Program language:"), ComboLanguage);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(LabelLanguageNote);
