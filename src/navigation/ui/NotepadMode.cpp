@@ -2,6 +2,7 @@
 
 #include "navigation/EntryNodeKeys.h"
 #include "store/diary/DiaryEntries.h"
+#include "store/diary/RtfBodyText.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
 
@@ -16,25 +17,6 @@ namespace {
 using store::DiaryTable;
 using store::NotesTable;
 const QString& TextField = store::DiaryField::Text;  // the Notes table's one field has the same name
-
-// A text for the body of an RTF document: the characters RTF gives a meaning escaped, and
-// everything beyond ASCII written as \uN? (a translation may hold any letter).
-QString rtfText(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\\' || u == u'{' || u == u'}') {
-            out += QLatin1Char('\\');
-            out += c;
-        } else if (u >= 0x20 && u < 0x7F) {
-            out += c;
-        } else {
-            out += QStringLiteral("\\u%1?").arg(u > 0x7FFF ? int(u) - 0x10000 : int(u));
-        }
-    }
-    return out;
-}
 
 // text: one of the mode tips, translated here.
 void setTip(frmMain& f, const char* text)
@@ -106,7 +88,7 @@ QString CommonNotesPageRtf()
     return QStringLiteral(R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f0\fswiss Arial;}{\f1\froman\fcharset2 Symbol;})"
                           R"({\f2\froman Times New Roman;}{\f3\froman Times New Roman;}}{\colortbl\red0\green0\blue0;})"
                           R"(\deflang1033\pard\plain\f3\fs22 )") +
-           rtfText(note) + QStringLiteral(R"(\plain\f3\fs20\par })");
+           store::RtfBodyText(note) + QStringLiteral(R"(\plain\f3\fs20\par })");
 }
 
 bool NotesButtonPressed(const DiaryGlobals& g)

@@ -1,33 +1,11 @@
 #include "store/diary/WelcomeEntries.h"
 
 #include "platform/Version.h"
+#include "store/diary/RtfBodyText.h"
 
 #include <QCoreApplication>
 
 namespace velk {
-
-namespace {
-
-// A text for the body of an RTF document: the characters RTF gives a meaning escaped, and
-// everything beyond ASCII written as \uN? (a translation may hold any letter).
-QString rtfText(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\\' || u == u'{' || u == u'}') {
-            out += QLatin1Char('\\');
-            out += c;
-        } else if (u >= 0x20 && u < 0x7F) {
-            out += c;
-        } else {
-            out += QStringLiteral("\\u%1?").arg(u > 0x7FFF ? int(u) - 0x10000 : int(u));
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 QString WelcomeEntryText(const QString& appTitle)
 {
@@ -40,11 +18,12 @@ QString WelcomeEntryText(const QString& appTitle)
     //: The welcome entry of a new diary: %1 is "Welcome", %2 the program's name, %3 its version (v1.15), %4
     //: "Final Release".
     QString line =
-        rtfText(QCoreApplication::translate("WelcomeEntries", "%1 to %2 %3 (%4)"))
-            .arg(QStringLiteral(R"(\b )") + rtfText(welcome) + QStringLiteral(R"(\plain\f2\fs24 )"),
+        store::RtfBodyText(QCoreApplication::translate("WelcomeEntries", "%1 to %2 %3 (%4)"))
+            .arg(QStringLiteral(R"(\b )") + store::RtfBodyText(welcome) + QStringLiteral(R"(\plain\f2\fs24 )"),
                  QStringLiteral(R"(\plain\f2\fs24\cf1 )") + appTitle,
                  QStringLiteral(R"(\plain\f2\fs24 )") + appShortVersion(),
-                 QStringLiteral(R"(\plain\f2\fs24\i )") + rtfText(release) + QStringLiteral(R"(\plain\f2\fs24 )"));
+                 QStringLiteral(R"(\plain\f2\fs24\i )") + store::RtfBodyText(release) +
+                     QStringLiteral(R"(\plain\f2\fs24 )"));
     // Text at the very start ends the control word before it.
     if (!line.startsWith(QLatin1Char('\\')))
         line.prepend(QLatin1Char(' '));
@@ -64,7 +43,7 @@ QString FeedbackEntryText(const QString& address)
     return QStringLiteral(R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f0\fswiss Arial;}{\f1\froman\fcharset2 Symbol;})"
                           R"({\f2\froman Times New Roman;}{\f3\froman Times New Roman;}}{\colortbl\red0\green0\blue0;})"
                           R"(\deflang1033\pard\plain\f3\fs22 )") +
-           rtfText(request).arg(address) + QStringLiteral(R"(\plain\f3\fs20\par })");
+           store::RtfBodyText(request).arg(address) + QStringLiteral(R"(\plain\f3\fs20\par })");
 }
 
 }  // namespace velk
