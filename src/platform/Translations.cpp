@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,9 +17,10 @@ namespace {
 // "de-AT", "de_AT.UTF-8" and "de" all name German.
 QString languagePart(const QString& tag)
 {
-    QString code = tag.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    const qsizetype cut = code.indexOf(QRegularExpression(QStringLiteral("[-_]")));
-    return (cut < 0 ? code : code.left(cut)).toLower();
+    const QString code = tag.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    const auto cut = std::find_if(code.cbegin(), code.cend(),
+                                  [](QChar c) { return c == QLatin1Char('-') || c == QLatin1Char('_'); });
+    return code.left(cut - code.cbegin()).toLower();
 }
 
 bool isProgramLanguage(const QString& code)
