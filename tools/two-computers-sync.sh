@@ -8,9 +8,11 @@
 #
 #   tools/two-computers-sync.sh [path/to/velkdiary]     (default: build/app/velkdiary)
 #
-# Needs the Debian package syncthing (scripts/install-deps installs it). Exit 0 when both
-# copies hold everything, 1 otherwise; it gives up after TIMEOUT seconds (default 110).
+# Needs the Debian packages syncthing and curl (scripts/install-deps installs them). Exit 0
+# when both copies hold everything, 1 otherwise, 77 when Syncthing is not installed (make
+# test counts that as skipped); it gives up after TIMEOUT seconds (default 110).
 set -euo pipefail
+command -v syncthing >/dev/null && command -v curl >/dev/null || { echo "syncthing or curl is not installed"; exit 77; }
 
 velkdiary=$(realpath "${1:-$(dirname "$0")/../build/app/velkdiary}")
 timeout=${TIMEOUT:-110}
@@ -24,8 +26,9 @@ cleanup() {
 trap cleanup EXIT
 
 # The program's own settings go to a throwaway home; nothing runs on a display.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=offscreen
-mkdir -p "$HOME"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"; mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
 
@@ -39,6 +42,10 @@ for side in a b; do
   key[$side]=key-$side-$RANDOM$RANDOM
 done
 
+# maxConflicts is spelled out: a folder written into config.xml by hand without it gets 0,
+# and with 0 Syncthing puts one computer's version over the other's and keeps no conflict
+# copy, so that side's words are gone before any program can merge them. Folders made in
+# Syncthing's own window keep conflict copies (10 by default).
 write_config() {  # side other
   local s=$1 o=$2
   cat > "$work/$s/st/config.xml" <<XML
@@ -48,6 +55,7 @@ write_config() {  # side other
     <device id="${id[$s]}"></device>
     <device id="${id[$o]}"></device>
     <minDiskFree unit="%">0</minDiskFree>
+    <maxConflicts>-1</maxConflicts>
   </folder>
   <device id="${id[$s]}" name="$s"><address>dynamic</address></device>
   <device id="${id[$o]}" name="$o"><address>tcp://127.0.0.1:${port[$o]}</address></device>
