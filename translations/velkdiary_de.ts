@@ -310,6 +310,11 @@
         <source>No random bytes for a salt</source>
         <translation>Keine Zufallsdaten für das Salt verfügbar</translation>
     </message>
+    <message>
+        <source>Another program changed %1 while it was open here. Nothing was written to it.</source>
+        <extracomment>%1 is the diary&apos;s path</extracomment>
+        <translation>Ein anderes Programm hat %1 geändert, während die Datei hier geöffnet war. Es wurde nichts hineingeschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>DiaryExport</name>
@@ -458,6 +463,20 @@
     <message>
         <source>That is the open diary itself.</source>
         <translation>Das ist das geöffnete Tagebuch selbst.</translation>
+    </message>
+    <message>
+        <source>Another program changed the diary while %1 was being written here. The page keeps both versions, this one first.</source>
+        <extracomment>%1 is the page: NotePad, or the entry&apos;s date as 2026/12/14.</extracomment>
+        <translation>Ein anderes Programm hat das Tagebuch geändert, während hier %1 geschrieben wurde. Die Seite behält beide Fassungen, diese zuerst.</translation>
+    </message>
+    <message>
+        <source>NotePad</source>
+        <extracomment>The name of the notes page, as the Navigate menu names it.</extracomment>
+        <translation>Notizblock</translation>
+    </message>
+    <message>
+        <source>Another program changed the diary; it shows what the file holds now.</source>
+        <translation>Ein anderes Programm hat das Tagebuch geändert; es zeigt jetzt, was die Datei enthält.</translation>
     </message>
 </context>
 <context>

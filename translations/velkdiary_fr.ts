@@ -310,6 +310,11 @@
         <source>No random bytes for a salt</source>
         <translation>Aucun octet aléatoire disponible pour le sel</translation>
     </message>
+    <message>
+        <source>Another program changed %1 while it was open here. Nothing was written to it.</source>
+        <extracomment>%1 is the diary&apos;s path</extracomment>
+        <translation>Un autre programme a modifié %1 pendant qu&apos;il était ouvert ici. Rien n&apos;y a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>DiaryExport</name>
@@ -458,6 +463,20 @@
     <message>
         <source>That is the open diary itself.</source>
         <translation>C&apos;est le journal ouvert lui-même.</translation>
+    </message>
+    <message>
+        <source>Another program changed the diary while %1 was being written here. The page keeps both versions, this one first.</source>
+        <extracomment>%1 is the page: NotePad, or the entry&apos;s date as 2026/12/14.</extracomment>
+        <translation>Un autre programme a modifié le journal pendant que %1 était en cours d&apos;écriture ici. La page garde les deux versions, celle-ci d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>NotePad</source>
+        <extracomment>The name of the notes page, as the Navigate menu names it.</extracomment>
+        <translation>Bloc-notes</translation>
+    </message>
+    <message>
+        <source>Another program changed the diary; it shows what the file holds now.</source>
+        <translation>Un autre programme a modifié le journal&#xa0;; il montre maintenant ce que contient le fichier.</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@
 
 namespace velk {
 
-ListChoiceWatcher::ListChoiceWatcher(QComboBox* combo, std::function<void()> onChoice) : QObject(combo), m_combo(combo)
+ListChoiceWatcher::ListChoiceWatcher(QComboBox* combo, std::function<void()> onChoice) : QObject(combo), m_view(combo->view())
 {
     // A typed name must never become a new entry of the list either.
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -16,7 +16,7 @@ ListChoiceWatcher::ListChoiceWatcher(QComboBox* combo, std::function<void()> onC
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     }
-    combo->view()->installEventFilter(this);
+    m_view->installEventFilter(this);
     connect(combo, &QComboBox::activated, this, [this, onChoice = std::move(onChoice)] {
         if (!m_typed)
             onChoice();
@@ -25,7 +25,7 @@ ListChoiceWatcher::ListChoiceWatcher(QComboBox* combo, std::function<void()> onC
 
 bool ListChoiceWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_combo->view() && event->type() == QEvent::Show) {
+    if (watched == m_view && event->type() == QEvent::Show) {
         m_typed = false;  // the drop-down is open: what comes next is a choice from it
     } else if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -20,7 +20,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QComboBox* m_combo;
+    // The drop-down, kept from the start: the box may already be half destroyed when
+    // its last events arrive here.
+    QObject* m_view;
     bool m_typed = false;  // the box holds text typed since the list was last used
 };
 

@@ -9,6 +9,7 @@
 #include "shell/CommandDiary.h"
 #include "store/diary/DiaryFile.h"
 #include "store/engine/DbError.h"
+#include "store/engine/FileIdentity.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,6 +21,9 @@
 namespace velk {
 
 namespace {
+
+// How often an import meets a diary replaced under it before it gives up.
+constexpr int MaxImportAttempts = 10;
 
 // The font the editor shows an entry in, from the user's settings: what an imported
 // run leaves unset is written in it.
@@ -95,14 +99,26 @@ int RunImportCommand(const CommandLine& line)
                 QCoreApplication::translate("CommandLine", "Cannot create %1: %2").arg(line.diary, e.description()));
         }
     }
-    QString why;
-    std::optional<store::OpenedDiary> diary = OpenDiaryForCommand(line, &why);
-    if (!diary)
-        return FailCommand(why);
-
+    // A sync program may put the other computer's copy in place of the diary while the
+    // import runs (a rename over it, or a rewrite in place). The engine then refuses to
+    // write into the file that is no longer the one at the path, nothing is written, and
+    // the import runs again on the file now there.
     const SystemClock clock;
-    const import::ImportSummary summary = import::ImportIntoDiary(*diary->database, *diary->recordset, source, rule,
-                                                                  clock.shortDate(clock.today()), font);
+    import::ImportSummary summary;
+    for (int attempt = 1;; ++attempt) {
+        const store::FileIdentity before = store::FileIdentity::Of(line.diary);
+        QString why;
+        std::optional<store::OpenedDiary> diary = OpenDiaryForCommand(line, &why);
+        if (!diary)
+            return FailCommand(why);
+        summary = import::ImportIntoDiary(*diary->database, *diary->recordset, source, rule,
+                                          clock.shortDate(clock.today()), font);
+        // Size and time as well as the inode: a file system may give a new file the
+        // inode number of the one it replaced.
+        const bool replaced = !(before == store::FileIdentity::Of(line.diary)) || diary->database->ChangedElsewhere();
+        if (summary.failure.isEmpty() || !replaced || attempt == MaxImportAttempts)
+            break;
+    }
     printOut(import::SummaryText(summary));
     if (!summary.failure.isEmpty())
         return FailCommand(summary.failure);

@@ -45,7 +45,7 @@ int RunMergeCommand(const CommandLine& line)
         merge.fileKey = CommandFileKey();
         merge.theirs = theirs.get();
         merge.atPath = ours.get();
-        merge.expected = sync::FileIdentity::Of(line.diary);
+        merge.expected = store::FileIdentity::Of(line.diary);
         merge.settings = {other.fileName(), other.lastModified(), clock.shortDate(clock.today())};
         const sync::FileMergeResult result = sync::MergeFiles(merge);
         std::fputs((sync::MergeSummaryLine(result.summary) + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);

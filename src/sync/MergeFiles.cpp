@@ -51,7 +51,7 @@ FileMergeResult MergeFiles(const FileMerge& merge)
             removeWithJournal(work);
             return result;
         }
-        if (!(FileIdentity::Of(merge.diaryPath) == merge.expected))
+        if (!(store::FileIdentity::Of(merge.diaryPath) == merge.expected))
             throw store::FileOpError(
                 QCoreApplication::translate("DiaryMerge", "%1 changed again while it was merged").arg(merge.diaryPath));
         // The file about to be replaced keeps a second name: its bytes, as they are.

@@ -6,7 +6,7 @@
 // were or the merge complete (a stale work copy is removed by the next merge).
 #include "store/engine/Database.h"
 #include "sync/DiaryMerge.h"
-#include "sync/FileIdentity.h"
+#include "store/engine/FileIdentity.h"
 
 #include <QString>
 #include <optional>
@@ -22,7 +22,7 @@ struct FileMerge {
     // Which of the two is the file at diaryPath now: ours, or theirs when a sync tool put
     // the other computer's copy there. It is kept as ReplacedCopyName before the rename.
     store::Database* atPath = nullptr;
-    FileIdentity expected;  // the file at diaryPath when the merge began; it must still be there
+    store::FileIdentity expected;  // the file at diaryPath when the merge began; it must still be there
     std::optional<UnsavedPage> unsaved;
     MergeSettings settings;
 };

@@ -18,7 +18,7 @@
 #include "preferences/settings/Preferences.h"
 #include "store/engine/Database.h"
 #include "store/engine/Recordset.h"
-#include "sync/FileIdentity.h"
+#include "store/engine/FileIdentity.h"
 
 #include <QObject>
 #include <QString>
@@ -78,7 +78,7 @@ public:
     // The file the open diary was opened from. When a sync tool puts another computer's
     // copy at DiaryPath, the open diary is merged with it before anything is written
     // (store/ui); unset (no file) when unknown.
-    sync::FileIdentity DiaryOpenedFile;
+    store::FileIdentity DiaryOpenedFile;
     int UnlockFailures = 0;  // wrong passwords in a row at the lock's prompt
 
     // The program is ending without anyone at the screen (a signal, the desktop session

@@ -1,11 +1,17 @@
 // velkdiary --import as a real process: a new diary made for it, the clash option, the
-// summary on standard output, a source that gives nothing, and the exit status.
+// summary on standard output, a source that gives nothing, the exit status, and a diary
+// replaced under the import.
 #include "DiaryFiles.h"
 #include "ImportTestFiles.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 using namespace velk;
 using namespace velk::test;
@@ -77,6 +83,40 @@ private slots:
 
     // A script makes a protected diary without a window: the new diary takes the
     // password of --password-file, which must be the user's alone.
+    // A sync program keeps putting another copy in place of the diary (a rename over it)
+    // while imports run: the engine refuses to write into the file that went away, and
+    // the import then runs again on the file now at the path, so every one succeeds.
+    void diaryReplacedDuringImport_importsIntoTheFileNowThere()
+    {
+        const QString source = dir.filePath(QStringLiteral("race.json"));
+        writeFile(source, R"({"entries": [{"date": "2024-05-17", "title": "Raced", "body": "in"}]})");
+        const QString diary = dir.filePath(QStringLiteral("raced.mdb"));
+        const QString pristine = dir.filePath(QStringLiteral("pristine.mdb"));
+        const QStringList args{QStringLiteral("--import"), QStringLiteral("jrnl"), source, diary};
+        QCOMPARE(velkdiary(args).status, 0);
+        QVERIFY(QFile::copy(diary, pristine));
+
+        std::atomic<bool> stop = false;
+        std::thread syncTool([&] {
+            const QString incoming = dir.filePath(QStringLiteral("incoming.mdb"));
+            while (!stop) {
+                QFile::remove(incoming);
+                QFile::copy(pristine, incoming);
+                ::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(diary).constData());
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        QStringList failures;
+        for (int i = 0; i < 15; ++i) {
+            const Run r = velkdiary(args);
+            if (r.status != 0 || !r.out.contains(QLatin1String("Appended: 1")))
+                failures << r.out + r.err;
+        }
+        stop = true;
+        syncTool.join();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
     void passwordFile_protectsTheNewDiary()
     {
         const QString source = dir.filePath(QStringLiteral("pw-jrnl.json"));

@@ -263,6 +263,46 @@ private Q_SLOTS:
         QCOMPARE(openError(path), 0);
     }
 
+    // The open diary's own writes, raw statements and pages spilled in the middle of a
+    // long transaction among them, never count as another program's; a copy written over
+    // the file in place does, and then nothing more is written into it.
+    void rewrittenInPlace_writesRefusedOwnWritesNot()
+    {
+        const QString path = sampleDiary(true);
+        const QString other = sampleDiary(true);
+        std::unique_ptr<Database> db = Database::OpenDatabase(path, true, false, QString());
+        std::unique_ptr<Recordset> rs = db->OpenRecordset(DiaryTable);
+        const auto add = [&rs](const QString& date) {
+            rs->AddNew();
+            rs->SetField(QStringLiteral("Date"), QVariant(date));
+            rs->Update();
+        };
+        add(QStringLiteral("1997/03/07"));
+        QCOMPARE(sqlite3_exec(db->handle(), "CREATE TABLE Raw (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+        db->Execute(QStringLiteral("PRAGMA cache_size = 2"));
+        for (const char* end : {"COMMIT", "ROLLBACK"}) {
+            db->Execute(QStringLiteral("BEGIN IMMEDIATE"));
+            for (int i = 0; i < 300; ++i)
+                db->Execute(QStringLiteral("INSERT INTO Raw VALUES (randomblob(1000))"));
+            db->Execute(QString::fromLatin1(end));
+        }
+        add(QStringLiteral("1997/03/08"));
+        QVERIFY(!db->ChangedElsewhere());
+
+        QTest::qWait(20);  // past the grain of the file system's clock
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {other, path}), 0);
+        const QByteArray copied = fileChecksum(path);
+        QVERIFY(db->ChangedElsewhere());
+        QCOMPARE(errorNumberOf([&] { add(QStringLiteral("1997/03/09")); }), DbErr::ChangedElsewhere);
+        QCOMPARE(errorNumberOf([&] { db->Execute(QStringLiteral("DELETE FROM Raw")); }), DbErr::ChangedElsewhere);
+        rs.reset();
+        db.reset();
+        QCOMPARE(fileChecksum(path), copied);
+        OpenedDiary again = OpenDiaryFile(path, QString());
+        again.database->VerifyIntegrity();
+        QCOMPARE(again.recordset->RecordCount(), 2);
+    }
+
     void openedDiary_atRestIsOneFile()
     {
         const QString path = sampleDiary();

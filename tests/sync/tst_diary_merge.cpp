@@ -359,7 +359,7 @@ private slots:
             merge.theirs = &t.db();
             merge.atPath = &o.db();
             merge.diaryPath = path(QStringLiteral("ours.mdb"));
-            merge.expected = sync::FileIdentity::Of(merge.diaryPath);
+            merge.expected = store::FileIdentity::Of(merge.diaryPath);
             merge.settings = settings();
             result = sync::MergeFiles(merge);
         }
@@ -381,7 +381,7 @@ private slots:
         again.theirs = &t.db();
         again.atPath = &o.db();
         again.diaryPath = path(QStringLiteral("ours.mdb"));
-        again.expected = sync::FileIdentity::Of(again.diaryPath);
+        again.expected = store::FileIdentity::Of(again.diaryPath);
         QVERIFY(!sync::MergeFiles(again).written);
         QCOMPARE(bytesOf(path(QStringLiteral("ours.mdb"))), merged);
     }
@@ -407,7 +407,7 @@ private slots:
         merge.theirs = t.get();
         merge.atPath = &o.db();
         merge.diaryPath = path(QStringLiteral("ours.mdb"));
-        merge.expected = sync::FileIdentity::Of(merge.diaryPath);
+        merge.expected = store::FileIdentity::Of(merge.diaryPath);
         try {
             sync::MergeFiles(merge);
             QFAIL("a copy without entries was merged");

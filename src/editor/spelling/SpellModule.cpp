@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <memory>
 #include <mutex>
 
 namespace velk::spelling {
@@ -28,6 +29,8 @@ QStringList moduleCandidates()
 struct Module {
     OpenSpellEngineFunction open = nullptr;
     QString error;
+    // Kept loaded for the run: engines made by it live in its code.
+    std::unique_ptr<QLibrary> library;
 };
 
 const Module& module()
@@ -38,15 +41,15 @@ const Module& module()
         for (const QString& path : moduleCandidates()) {
             if (!QFileInfo::exists(path))
                 continue;
-            // Kept loaded for the run: engines made by it live in its code.
-            auto* library = new QLibrary(path);
+            auto library = std::make_unique<QLibrary>(path);
             if (library->load()) {
                 loaded.open = reinterpret_cast<OpenSpellEngineFunction>(library->resolve(OpenSpellEngineSymbol));
-                if (loaded.open)
+                if (loaded.open) {
+                    loaded.library = std::move(library);
                     return;
+                }
             }
             loaded.error = library->errorString();
-            delete library;
             return;
         }
         // Told to the user with the dictionary that could not be loaded, as the checker's text.

@@ -58,7 +58,10 @@ bool replaceFile(const QString& from, const QString& to)
 
 }  // namespace
 
-Database::Database(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+Database::Database(std::unique_ptr<Impl> impl) : d(std::move(impl))
+{
+    d->session.stampFile();
+}
 
 Database::~Database()
 {
@@ -253,6 +256,11 @@ void Database::CompactDatabase(const QString& source, const QString& destination
     db->Close();
 }
 
+bool Database::ChangedElsewhere()
+{
+    return d->session.isOpen() && d->session.changedElsewhere();
+}
+
 void Database::Execute(const QString& statement)
 {
     if (!d->session.isOpen())
@@ -328,11 +336,13 @@ void Database::changeKey(const QString& newPassword)
     if (!replaceFile(work, s.path)) {
         removeWithJournal(work);
         s.connection = detail::openKeyed(s.path, s.key, s.mode);
+        s.stampFile();
         throw DbError(DbErr::IoError, tr("Cannot replace %1").arg(s.path));
     }
     syncDirectoryOf(s.path);
     try {
         s.connection = detail::openKeyed(s.path, target, s.mode);
+        s.stampFile();
         s.held.reset();
         if (target.kind == CipherKey::Kind::Password)
             s.held = std::make_shared<const detail::HeldKey>(detail::HeldKey{target, {}});

@@ -129,6 +129,11 @@ public:
     void VerifyIntegrity();
     bool IntegrityVerified() const;
 
+    // True when another program rewrote the file in place since this database opened or
+    // wrote it: the same file (device and inode), another size or time. Writes are then
+    // refused (ChangedElsewhere) until the file is opened again.
+    bool ChangedElsewhere();
+
     bool IsEncrypted() const;
     QString path() const;
     void Close();

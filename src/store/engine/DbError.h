@@ -25,6 +25,7 @@ inline constexpr int SqlError = 3001;            // a statement the engine refus
 inline constexpr int IoError = 3043;             // disk or network error
 inline constexpr int Closed = 3420;              // object no longer set
 inline constexpr int ChangedNotReopened = 3801;  // NewPassword: the file has the new key, the database is closed
+inline constexpr int ChangedElsewhere = 3802;    // another program rewrote the file in place; nothing was written
 }  // namespace DbErr
 
 class DbError : public std::runtime_error {

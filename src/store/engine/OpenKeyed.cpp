@@ -51,6 +51,51 @@ void firstRead(const Connection& c, const CipherKey& key, const QString& path)
 
 }  // namespace
 
+void Session::stampFile()
+{
+    ownStamp = FileIdentity::Of(path);
+    unstampedCommits = 0;
+    // The hooks count this connection's own commits and rollbacks (a rollback rewrites
+    // pages too), raw statements included; they are set again on every new connection,
+    // which is always stamped.
+    if (!connection.isOpen())
+        return;
+    sqlite3_commit_hook(
+        connection.handle(),
+        [](void* session) {
+            ++static_cast<Session*>(session)->unstampedCommits;
+            return 0;
+        },
+        this);
+    sqlite3_rollback_hook(
+        connection.handle(), [](void* session) { ++static_cast<Session*>(session)->unstampedCommits; }, this);
+}
+
+bool Session::changedElsewhere()
+{
+    if (unstampedCommits > 0) {
+        stampFile();
+        return false;
+    }
+    return ownStamp.changedInPlace(FileIdentity::Of(path));
+}
+
+void Session::checkBeforeWrite()
+{
+    // Inside a transaction of this connection the file changes only by its own writes
+    // (pages spilled from the cache): the look is at the start of each write.
+    if (sqlite3_get_autocommit(connection.handle()) && changedElsewhere())
+        throw DbError(DbErr::ChangedElsewhere,
+                      //: %1 is the diary's path
+                      QCoreApplication::translate(
+                          "Database", "Another program changed %1 while it was open here. Nothing was written to it.")
+                          .arg(path));
+    if (!fullCheckPending)
+        return;
+    checkIntegrity(connection, path);
+    fullCheckPending = false;
+}
+
 // Reads every page once: a damaged page (a failed HMAC on an encrypted file, a broken
 // b-tree on a plain one) shows then rather than in the middle of a save. The pages go
 // through a small cache of their own, so the check leaves no copy of the whole diary

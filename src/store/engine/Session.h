@@ -3,6 +3,7 @@
 // the list of open recordsets, which must let go of their statements before the
 // connection is replaced (a new password swaps the file) or closed.
 #include "store/engine/CipherKey.h"
+#include "store/engine/FileIdentity.h"
 #include "store/engine/SqliteHandle.h"
 
 #include <QString>
@@ -55,18 +56,25 @@ struct Session {
     OpenMode mode;
     std::vector<SessionClient*> clients;
     bool fullCheckPending = false;
+    // The file as this connection last left it. A program that rewrites the file in
+    // place (a copy over it, a sync tool that does not rename) changes its size or time;
+    // the exclusive lock keeps the engine from reading the file afresh, so a write on top
+    // would mix that program's pages with the ones held here into a damaged diary.
+    FileIdentity ownStamp;
 
     bool isOpen() const { return connection.isOpen(); }
-    // Every write comes here first: a file whose full check was put off is checked now,
-    // so a damaged diary is refused before anything is written to it. A failed check
-    // stays pending, and so refuses every later write too.
-    void checkBeforeWrite()
-    {
-        if (!fullCheckPending)
-            return;
-        checkIntegrity(connection, path);
-        fullCheckPending = false;
-    }
+    // Every write comes here first. A file that another program rewrote in place is
+    // refused (ChangedElsewhere), writing nothing; and a file whose full check was put
+    // off is checked now, so a damaged diary is refused before anything is written to
+    // it. A failed check stays pending, and so refuses every later write too.
+    void checkBeforeWrite();
+    // After this connection opened or wrote the file: the size and time it left.
+    void stampFile();
+    // True when the file at the path is the one opened here but was written since by
+    // someone else. A commit or rollback of this connection since the last stamp stands
+    // for the change it made.
+    bool changedElsewhere();
+    int unstampedCommits = 0;
     void attach(SessionClient* c) { clients.push_back(c); }
     void detach(SessionClient* c) { clients.erase(std::remove(clients.begin(), clients.end(), c), clients.end()); }
     void releaseStatements()

@@ -8,6 +8,7 @@
 #include "store/ui/EntryChangeTracker.h"
 #include "store/ui/FileCommands.h"
 #include "store/ui/frmOtherPass.h"
+#include "sync/BothTexts.h"
 #include "sync/MergeFiles.h"
 #include "window/DiaryGlobals.h"
 #include "window/frmMain.h"
@@ -124,7 +125,7 @@ void reopenDiary(DiaryGlobals& g)
     } else {
         g.DiaryRecordset = store::OpenDiaryTable(*g.DiaryDatabase).recordset;
     }
-    g.DiaryOpenedFile = sync::FileIdentity::Of(g.DiaryPath);
+    g.DiaryOpenedFile = store::FileIdentity::Of(g.DiaryPath);
 }
 
 void showStatus(DiaryGlobals& g, const QString& text)
@@ -157,7 +158,7 @@ bool settlePageOnShow(DiaryGlobals& g, const sync::FileMergeResult& result, bool
 }
 
 bool runMerge(DiaryGlobals& g, store::Database& theirs, const QString& theirsPath, bool theirsAtPath,
-              const sync::FileIdentity& expected)
+              const store::FileIdentity& expected)
 {
     sync::FileMerge merge;
     merge.ours = g.DiaryDatabase.get();
@@ -234,20 +235,73 @@ bool restoreDiaryFile(DiaryGlobals& g)
     }
 }
 
+// Another program rewrote the open diary in place (a copy over it, a sync tool that does
+// not rename): the pages this connection holds are stale and what it had is gone from
+// the file, so the diary is opened afresh as it is now. The page on show keeps its
+// unsaved text; where the file now holds another text for that page, both stay, ours
+// first, and the next save writes them.
+bool catchUpInPlace(DiaryGlobals& g)
+{
+    const bool keepPage = unsavedPage(g).has_value();
+    RichTextBox* editor = g.main ? g.main->MainText1 : nullptr;
+    const bool typed = keepPage && editor->isContentModified() && !editor->Text().isEmpty();
+    const QString ours = typed ? editor->TextRTF() : QString();
+    try {
+        reopenDiary(g);
+    } catch (const std::exception&) {
+        g.EntryChanged = false;
+        CloseDiaryDatabase(g);
+        g.msg(QCoreApplication::translate("DiaryMerging", "Error Opening Database"));
+        g.SetCommandState(0);
+        return false;
+    }
+    const bool notes = g.inNotepadMode();
+    store::Recordset& rs = *g.DiaryRecordset;
+    const bool stored = notes ? rs.HasRecords() : store::FindEntry(rs, g.CurrentDateKey);
+    const QString nowStored = stored ? rs.FieldText(store::DiaryField::Text) : QString();
+    if (typed && stored && nowStored != ours) {
+        const QFileInfo file(g.DiaryPath);
+        const EntryChangeTracker::Suspend filling(g);
+        editor->setTextRTF(
+            sync::JoinBothTexts(ours, nowStored, sync::OtherCopyLine(file.fileName(), file.lastModified())));
+        g.EntryChanged = true;
+        //: The name of the notes page, as the Navigate menu names it.
+        const QString notesPage = QCoreApplication::translate("DiaryMerging", "NotePad");
+        //: %1 is the page: NotePad, or the entry's date as 2026/12/14.
+        g.msg(QCoreApplication::translate("DiaryMerging",
+                                          "Another program changed the diary while %1 was being written here. The "
+                                          "page keeps both versions, this one first.")
+                  .arg(notes ? notesPage : g.CurrentDateKey));
+    } else if (!keepPage && notes && editor) {
+        // The calendar's reload does not cover the notes page.
+        const EntryChangeTracker::Suspend filling(g);
+        editor->setTextRTF(nowStored);
+        editor->emptyUndoBuffer();
+        editor->markUnmodified();
+        g.EntryChanged = false;
+    }
+    QTimer::singleShot(0, &g, [&g, keepPage] { emit g.diaryMerged(!keepPage); });
+    showStatus(g, QCoreApplication::translate("DiaryMerging",
+                                              "Another program changed the diary; it shows what the file holds now."));
+    return true;
+}
+
 }  // namespace
 
 bool DiaryFileStillOurs(const DiaryGlobals& g)
 {
     if (g.DiaryPath.isEmpty() || !g.DiaryDatabase || !g.DiaryOpenedFile.exists)
         return true;
-    return g.DiaryOpenedFile.sameFile(sync::FileIdentity::Of(g.DiaryPath));
+    return g.DiaryOpenedFile.sameFile(store::FileIdentity::Of(g.DiaryPath)) && !g.DiaryDatabase->ChangedElsewhere();
 }
 
 bool CatchUpWithDiaryFile(DiaryGlobals& g)
 {
-    const sync::FileIdentity atPath = sync::FileIdentity::Of(g.DiaryPath);
+    const store::FileIdentity atPath = store::FileIdentity::Of(g.DiaryPath);
     if (!atPath.exists)
         return restoreDiaryFile(g);
+    if (g.DiaryOpenedFile.sameFile(atPath))
+        return catchUpInPlace(g);
     std::unique_ptr<store::Database> theirs = openOtherCopy(g, g.DiaryPath);
     if (!theirs)
         return false;
@@ -268,7 +322,7 @@ bool MergeCopyIntoDiary(DiaryGlobals& g, const QString& otherPath)
     std::unique_ptr<store::Database> theirs = openOtherCopy(g, otherPath);
     if (!theirs)
         return false;
-    return runMerge(g, *theirs, otherPath, false, sync::FileIdentity::Of(g.DiaryPath));
+    return runMerge(g, *theirs, otherPath, false, store::FileIdentity::Of(g.DiaryPath));
 }
 
 }  // namespace velk

@@ -10,14 +10,17 @@ namespace velk {
 
 class DiaryGlobals;
 
-// Whether the file at DiaryPath is still the one the open diary was opened from; true
-// when no diary is open or that file is not known.
+// Whether the file at DiaryPath is still the one the open diary was opened from, and not
+// rewritten in place by another program since; true when no diary is open or that file
+// is not known.
 bool DiaryFileStillOurs(const DiaryGlobals& g);
 
 // The file at DiaryPath is no longer the open diary's: a sync tool put the other
 // computer's copy there (it is merged with the open diary, unsaved text included, and
-// the result put in its place), or nothing is there any more (the open diary is written
-// back to the path). Either way the diary at the path is then open. False, after a
+// the result put in its place), another program rewrote the file in place (it is opened
+// afresh; the page on show keeps its unsaved text, beside the file's where that differs),
+// or nothing is there any more (the open diary is written back to the path). Either way
+// the diary at the path is then open. False, after a
 // message, when that failed: nothing was written and the open diary is as it was.
 bool CatchUpWithDiaryFile(DiaryGlobals& g);
 

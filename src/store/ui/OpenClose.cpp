@@ -141,7 +141,7 @@ void DiaryGlobals::OpenDiary()
             }
         }
         DiaryRecordset = store::OpenDiaryTable(*DiaryDatabase).recordset;
-        DiaryOpenedFile = sync::FileIdentity::Of(DiaryPath);
+        DiaryOpenedFile = store::FileIdentity::Of(DiaryPath);
 
         if (main)
             main->setWindowTitle(appCaption(DiaryFileName));

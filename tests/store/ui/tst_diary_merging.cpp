@@ -1,5 +1,6 @@
 // One diary on two computers, on the real main window: the file at the diary's path
-// replaced by a sync tool while the diary is open (by a save and by the watch), conflict
+// replaced by a sync tool while the diary is open (by a save and by the watch) or
+// rewritten in place by another program, conflict
 // copies offered and set aside, File > Merge Diary with its password and refusals.
 #include "MainWindowFixture.h"
 #include "store/diary/AgreedState.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -131,6 +133,48 @@ private slots:
         QVERIFY(w.shown().startsWith(QLatin1String("desktop version")));
         QVERIFY(!w.g.EntryChanged);
         QCOMPARE(rtf::plainText(*w.storedEntry(Shared)).simplified(), w.shown().simplified());
+    }
+
+    // Another program rewrites the open diary in place (cp over it): the window opens it
+    // afresh and follows it; words typed on the page on show stay, beside the file's own
+    // text for that page.
+    void rewrittenInPlace_followsAndKeepsTypedWords_data()
+    {
+        QTest::addColumn<bool>("typing");
+        QTest::newRow("nobody typing") << false;
+        QTest::newRow("the page on show typed on") << true;
+    }
+    void rewrittenInPlace_followsAndKeepsTypedWords()
+    {
+        QFETCH(bool, typing);
+        MergeWorld w;
+        w.makeDiaryAndLaptopCopy();
+        const QString laptop = w.path(QStringLiteral("laptop.mdb"));
+        saveWords(laptop, Laptop, QStringLiteral("written on the laptop"));
+        saveWords(laptop, Shared, QStringLiteral("laptop version"));
+        w.open(w.path());
+        w.go(Shared);
+        if (typing)
+            w.type(QStringLiteral("desktop version"));
+        QTest::qWait(20);  // past the grain of the file system's clock
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {laptop, w.path()}), 0);
+        QVERIFY(!DiaryFileStillOurs(w.g));
+        w.window->merging.CheckDiaryFolder();
+        QVERIFY(DiaryFileStillOurs(w.g));
+        QTRY_VERIFY(w.f->TreeView1->node(Laptop) != nullptr);
+        if (typing) {
+            QVERIFY(w.shown().startsWith(QLatin1String("desktop version")));
+            QVERIFY(w.shown().endsWith(QLatin1String("laptop version")));
+            QCOMPARE(w.ui.messages().size(), 1);
+        } else {
+            QTRY_COMPARE(w.shown().simplified(), QStringLiteral("laptop version"));
+            QVERIFY2(w.ui.messages().isEmpty(), qPrintable(w.ui.lastMessage()));
+        }
+        w.window->lifecycle.Form_Unload();
+        QCOMPARE(wordsIn(w.path(), Laptop), QStringLiteral("written on the laptop"));
+        const QString shared = wordsIn(w.path(), Shared);
+        QVERIFY2(shared.contains(QLatin1String("laptop version")), qPrintable(shared));
+        QCOMPARE(shared.contains(QLatin1String("desktop version")), typing);
     }
 
     // Conflict copies by name are offered in one question, merged, then set aside in the

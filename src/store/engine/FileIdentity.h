@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace velk::sync {
+namespace velk::store {
 
 struct FileIdentity {
     bool exists = false;
@@ -23,6 +23,8 @@ struct FileIdentity {
     }
     // The same file, unchanged in size and time.
     bool operator==(const FileIdentity& other) const = default;
+    // The same file, but written since: another program rewrote it in place.
+    bool changedInPlace(const FileIdentity& now) const { return sameFile(now) && !(*this == now); }
 };
 
-}  // namespace velk::sync
+}  // namespace velk::store

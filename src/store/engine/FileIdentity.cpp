@@ -1,10 +1,10 @@
-#include "sync/FileIdentity.h"
+#include "store/engine/FileIdentity.h"
 
 #include <QFile>
 
 #include <sys/stat.h>
 
-namespace velk::sync {
+namespace velk::store {
 
 FileIdentity FileIdentity::Of(const QString& path)
 {
@@ -20,4 +20,4 @@ FileIdentity FileIdentity::Of(const QString& path)
     return id;
 }
 
-}  // namespace velk::sync
+}  // namespace velk::store
