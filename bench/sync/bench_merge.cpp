@@ -101,7 +101,7 @@ int main(int argc, char** argv)
         merge.theirs = other.get();
         merge.atPath = o.get();
         merge.diaryPath = ours;
-        merge.expected = sync::FileIdentity::Of(ours);
+        merge.expected = store::FileIdentity::Of(ours);
         merge.settings = {QFileInfo(theirs).fileName(), QFileInfo(theirs).lastModified(), QStringLiteral("12/14/2026")};
         summary = sync::MergeFiles(merge).summary;
         mergeOnly.push_back(msSince(m));
