@@ -104,7 +104,9 @@ merge_conflicts() {
   for copy in "$work/$side/folder"/diary.sync-conflict-*.mdb; do
     [ -e "$copy" ] || continue
     echo "[$(elapsed)s] $side merges $(basename "$copy"): $("$velkdiary" --merge "$copy" "$work/$side/folder/diary.mdb")"
-    mv "$copy" "$work/$side/set-aside/"
+    # The other side may have set the same copy aside first, and Syncthing carried that
+    # away from here meanwhile: what it held is in the diary all the same.
+    mv "$copy" "$work/$side/set-aside/" 2>/dev/null || true
   done
 }
 

@@ -19,11 +19,16 @@ namespace {
 // Far beyond the longest password the program takes; a huge file is not read whole.
 constexpr qint64 MaxPasswordFileLine = 64 * 1024;
 
-QString withoutLineEnd(QByteArray line)
+// The text of a password line; the bytes it was read into are overwritten.
+QString withoutLineEnd(QByteArray& line)
 {
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return QString::fromUtf8(line);
+    qsizetype size = line.size();
+    while (size > 0 && (line[size - 1] == '\n' || line[size - 1] == '\r'))
+        --size;
+    QString text = QString::fromUtf8(line.constData(), size);
+    if (!line.isEmpty())
+        ::explicit_bzero(line.data(), size_t(line.size()));
+    return text;
 }
 
 }  // namespace
@@ -59,7 +64,8 @@ std::optional<QString> ReadPasswordFile(const QString& path, QString* why)
                        .arg(path, file.errorString());
         return std::nullopt;
     }
-    return withoutLineEnd(file.readLine(MaxPasswordFileLine));
+    QByteArray line = file.readLine(MaxPasswordFileLine);
+    return withoutLineEnd(line);
 }
 
 std::optional<QString> ReadPasswordFromTerminal(const QString& prompt, QString* why)
@@ -83,7 +89,10 @@ std::optional<QString> ReadPasswordFromTerminal(const QString& prompt, QString* 
         quiet.c_lflag |= ECHONL;
         ::tcsetattr(tty, TCSAFLUSH, &quiet);
     }
+    // Room for any password up front: a line that grows is moved, and the old block
+    // would keep what was typed so far.
     QByteArray line;
+    line.reserve(4096);
     char c = 0;
     ssize_t got = 0;
     while ((got = ::read(tty, &c, 1)) == 1 && c != '\n')

@@ -1,5 +1,6 @@
 #include "shell/CommandDiary.h"
 
+#include "platform/SecretBytes.h"
 #include "platform/TerminalPassword.h"
 #include "preferences/settings/SettingsStore.h"
 #include "store/engine/DbError.h"
@@ -42,7 +43,7 @@ std::unique_ptr<store::Database> OpenDatabaseForCommand(const QString& path, con
         if (!password->isEmpty())
             if (auto db = tryPassword(*password))
                 return db;
-        const std::optional<QString> typed =
+        std::optional<QString> typed =
             passwordFile.isEmpty()
                 //: The question on the terminal, which ends with a space; %1 is the diary's file name
                 ? ReadPasswordFromTerminal(
@@ -51,7 +52,9 @@ std::unique_ptr<store::Database> OpenDatabaseForCommand(const QString& path, con
                 : ReadPasswordFile(passwordFile, why);
         if (!typed)
             return nullptr;
-        if (auto db = tryPassword(*typed))
+        std::unique_ptr<store::Database> db = tryPassword(*typed);
+        wipeText(*typed);
+        if (db)
             return db;
         *why = QCoreApplication::translate("CommandLine", "Not a valid password for %1.").arg(path);
     } catch (const store::DbError& e) {
@@ -65,6 +68,7 @@ std::optional<store::OpenedDiary> OpenDiaryForCommand(const CommandLine& line, Q
 {
     QString password;
     std::unique_ptr<store::Database> database = OpenDatabaseForCommand(line.diary, line.passwordFile, &password, why);
+    wipeText(password);
     if (!database)
         return std::nullopt;
     try {

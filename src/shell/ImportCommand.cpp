@@ -12,9 +12,11 @@
 #include "store/engine/FileIdentity.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QThread>
 
 #include <cstdio>
 
@@ -22,8 +24,10 @@ namespace velk {
 
 namespace {
 
-// How often an import meets a diary replaced under it before it gives up.
-constexpr int MaxImportAttempts = 10;
+// How long an import goes on meeting a diary replaced under it (a sync program bringing
+// in a burst of copies) before it gives up, and its pause between tries.
+constexpr qint64 ReplacedWaitMs = 30000;
+constexpr unsigned long ReplacedRetryMs = 50;
 
 // The font the editor shows an entry in, from the user's settings: what an imported
 // run leaves unset is written in it.
@@ -102,10 +106,12 @@ int RunImportCommand(const CommandLine& line)
     // A sync program may put the other computer's copy in place of the diary while the
     // import runs (a rename over it, or a rewrite in place). The engine then refuses to
     // write into the file that is no longer the one at the path, nothing is written, and
-    // the import runs again on the file now there.
+    // the import runs again on the file now there once the sync program lets it be.
     const SystemClock clock;
     import::ImportSummary summary;
-    for (int attempt = 1;; ++attempt) {
+    QElapsedTimer waiting;
+    waiting.start();
+    for (;;) {
         const store::FileIdentity before = store::FileIdentity::Of(line.diary);
         QString why;
         std::optional<store::OpenedDiary> diary = OpenDiaryForCommand(line, &why);
@@ -116,8 +122,9 @@ int RunImportCommand(const CommandLine& line)
         // Size and time as well as the inode: a file system may give a new file the
         // inode number of the one it replaced.
         const bool replaced = !(before == store::FileIdentity::Of(line.diary)) || diary->database->ChangedElsewhere();
-        if (summary.failure.isEmpty() || !replaced || attempt == MaxImportAttempts)
+        if (summary.failure.isEmpty() || !replaced || waiting.elapsed() > ReplacedWaitMs)
             break;
+        QThread::msleep(ReplacedRetryMs);
     }
     printOut(import::SummaryText(summary));
     if (!summary.failure.isEmpty())

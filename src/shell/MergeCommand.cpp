@@ -1,6 +1,7 @@
 #include "shell/MergeCommand.h"
 
 #include "platform/Clock.h"
+#include "platform/SecretBytes.h"
 #include "shell/CommandDiary.h"
 #include "store/diary/DiaryFile.h"
 #include "store/files/DiaryPaths.h"
@@ -29,6 +30,10 @@ int RunMergeCommand(const CommandLine& line)
     QString otherPassword = password;
     std::unique_ptr<store::Database> theirs =
         OpenDatabaseForCommand(line.source, line.passwordFile, &otherPassword, &why);
+    // The databases hold their keys; the typed text goes (a shared copy first, so that
+    // the last holder overwrites the characters).
+    wipeText(otherPassword);
+    wipeText(password);
     if (!theirs)
         //: %1 says why the other copy cannot be opened
         return FailCommand(QCoreApplication::translate("CommandLine", "%1 Nothing was merged.").arg(why));

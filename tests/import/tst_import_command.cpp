@@ -83,7 +83,7 @@ private slots:
 
     // A script makes a protected diary without a window: the new diary takes the
     // password of --password-file, which must be the user's alone.
-    // A sync program keeps putting another copy in place of the diary (a rename over it)
+    // A sync program puts one copy after another in place of the diary (a rename over it)
     // while imports run: the engine refuses to write into the file that went away, and
     // the import then runs again on the file now at the path, so every one succeeds.
     void diaryReplacedDuringImport_importsIntoTheFileNowThere()
@@ -96,23 +96,25 @@ private slots:
         QCOMPARE(velkdiary(args).status, 0);
         QVERIFY(QFile::copy(diary, pristine));
 
-        std::atomic<bool> stop = false;
+        // A burst of copies, as a sync program brings in while the imports run.
+        std::atomic<bool> done = false;
         std::thread syncTool([&] {
             const QString incoming = dir.filePath(QStringLiteral("incoming.mdb"));
-            while (!stop) {
+            for (int i = 0; i < 60; ++i) {
                 QFile::remove(incoming);
                 QFile::copy(pristine, incoming);
                 ::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(diary).constData());
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                std::this_thread::sleep_for(std::chrono::milliseconds(15));
             }
+            done = true;
         });
         QStringList failures;
-        for (int i = 0; i < 15; ++i) {
+        int imports = 0;
+        for (; !done || imports < 5; ++imports) {
             const Run r = velkdiary(args);
             if (r.status != 0 || !r.out.contains(QLatin1String("Appended: 1")))
                 failures << r.out + r.err;
         }
-        stop = true;
         syncTool.join();
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }

@@ -28,6 +28,22 @@ constexpr ScreenSaverSignal ScreenSavers[] = {
     {"/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
 };
 
+// logind's object for a login session: the session's id escaped as systemd escapes an
+// object path's last part (every byte but a letter, or a digit after the first, as _xx).
+QString logindSessionPath(const QString& id)
+{
+    QString path = QStringLiteral("/org/freedesktop/login1/session/");
+    const QByteArray bytes = id.toUtf8();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (i > 0 && c >= '0' && c <= '9'))
+            path += QLatin1Char(c);
+        else
+            path += QStringLiteral("_%1").arg(uchar(c), 2, 16, QLatin1Char('0'));
+    }
+    return path;
+}
+
 bool isUserInput(QEvent::Type type)
 {
     switch (type) {
@@ -62,11 +78,17 @@ void AutoLock::start()
     QCoreApplication::instance()->installEventFilter(this);
     m_check.start();
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    for (const ScreenSaverSignal& saver : ScreenSavers)
-        bus.connect(QString(), QLatin1String(saver.path), QLatin1String(saver.interface),
-                    QStringLiteral("ActiveChanged"), this, SLOT(screenSaverActiveChanged(bool)));
+    if (bus.isConnected())
+        for (const ScreenSaverSignal& saver : ScreenSavers)
+            bus.connect(QString(), QLatin1String(saver.path), QLatin1String(saver.interface),
+                        QStringLiteral("ActiveChanged"), this, SLOT(screenSaverActiveChanged(bool)));
+    // logind asks this login session to lock (loginctl lock-session, a lid closed, the
+    // desktop's own lock on desktops without a screen saver service).
+    const QString session = qEnvironmentVariable("XDG_SESSION_ID");
+    QDBusConnection system = QDBusConnection::systemBus();
+    if (!session.isEmpty() && system.isConnected())
+        system.connect(QString(), logindSessionPath(session), QStringLiteral("org.freedesktop.login1.Session"),
+                       QStringLiteral("Lock"), this, SLOT(sessionLocked()));
 }
 
 bool AutoLock::eventFilter(QObject* watched, QEvent* event)
@@ -86,6 +108,11 @@ void AutoLock::checkIdle()
         return;
     if (idleMilliseconds() >= qint64(g.LockIdle) * 60 * 1000)
         m_lockWaiting = !tray.LockDiary();
+}
+
+void AutoLock::sessionLocked()
+{
+    m_lockWaiting = !tray.LockDiary();
 }
 
 void AutoLock::screenSaverActiveChanged(bool active)

@@ -2,7 +2,8 @@
 // Locks a diary that has a password without the user asking: after LockIdle minutes
 // without a key press or a mouse action in any of the program's windows, and when the
 // desktop session locks (the screen saver's ActiveChanged signal on the session bus,
-// where the desktop sends one). Both start only once the window has painted: nothing
+// where the desktop sends one, and logind's Lock for this login session on the system
+// bus). Both start only once the window has painted: nothing
 // of this runs before the user sees the program.
 #include <QElapsedTimer>
 #include <QObject>
@@ -33,6 +34,8 @@ public:
 public slots:
     // The desktop's screen saver started (true) or ended.
     void screenSaverActiveChanged(bool active);
+    // logind asked this login session to lock.
+    void sessionLocked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

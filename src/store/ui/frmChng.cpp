@@ -17,14 +17,6 @@ namespace velk {
 
 namespace {
 
-QLineEdit* passwordBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setEchoMode(QLineEdit::Password);
-    return box;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& text, QWidget* buddy)
 {
     auto* l = new QLabel(text, parent);
@@ -48,9 +40,9 @@ frmChng::frmChng(DiaryGlobals& globals, QWidget* parent)
     setWindowTitle(tr("Change Password - %1").arg(g.DiaryFileName));
     setModal(true);
 
-    Text1 = passwordBox(this, QStringLiteral("Text1"));
-    Text2 = passwordBox(this, QStringLiteral("Text2"));
-    Text3 = passwordBox(this, QStringLiteral("Text3"));
+    Text1 = new PasswordBox(this, QStringLiteral("Text1"));
+    Text2 = new PasswordBox(this, QStringLiteral("Text2"));
+    Text3 = new PasswordBox(this, QStringLiteral("Text3"));
     Label1 = label(this, QStringLiteral("Label1"), tr("&Old Password:"), Text1);
     Label2 = label(this, QStringLiteral("Label2"), tr("&New Password (4-1024):"), Text2);
     Label3 = label(this, QStringLiteral("Label3"), tr("&Re-Type New Password:"), Text3);
@@ -80,7 +72,7 @@ frmChng::frmChng(DiaryGlobals& globals, QWidget* parent)
         Label1->hide();
     }
 
-    for (QLineEdit* box : {Text1, Text2, Text3})
+    for (PasswordBox* box : {Text1, Text2, Text3})
         connect(box, &QLineEdit::textChanged, this, [this] { Text_Change(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -127,9 +119,9 @@ void frmChng::refuse(const QString& message, bool keepOld)
 {
     g.msg(message);
     if (!keepOld)
-        Text1->clear();
-    Text2->clear();
-    Text3->clear();
+        Text1->wipe();
+    Text2->wipe();
+    Text3->wipe();
     (keepOld ? Text2 : Text1)->setFocus();
 }
 

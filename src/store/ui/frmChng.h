@@ -1,12 +1,13 @@
 #pragma once
 // The change-password dialog: sets a first password, changes or (from elsewhere)
 // removes one, through the engine's NewPassword on the open diary.
+#include "controls/PasswordBox.h"
+
 #include <QDialog>
 #include <QString>
 #include <QtGlobal>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace velk {
@@ -40,9 +41,9 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
-    QLineEdit* Text1 = nullptr;       // old password (hidden when the diary has none)
-    QLineEdit* Text2 = nullptr;       // new password
-    QLineEdit* Text3 = nullptr;       // new password again
+    PasswordBox* Text1 = nullptr;       // old password (hidden when the diary has none)
+    PasswordBox* Text2 = nullptr;       // new password
+    PasswordBox* Text3 = nullptr;       // new password again
     QPushButton* Command1 = nullptr;  // "&OK"
     QPushButton* Command2 = nullptr;  // Cancel
 

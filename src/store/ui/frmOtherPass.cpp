@@ -20,9 +20,7 @@ frmOtherPass::frmOtherPass(const QString& fileName, QWidget* parent) : QDialog(p
 
     Label1 = new QLabel(tr("The other copy has another password.\n&Password:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setEchoMode(QLineEdit::Password);
+    Text1 = new PasswordBox(this, QStringLiteral("Text1"));
     Label1->setBuddy(Text1);
     Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -55,7 +53,7 @@ QString frmOtherPass::password() const
 
 void frmOtherPass::retry()
 {
-    Text1->clear();
+    Text1->wipe();
     Text1->setFocus();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The password of another copy of the diary, asked when the open diary's own password
 // does not open it. The typed text is handed to the engine and kept nowhere else.
+#include "controls/PasswordBox.h"
+
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace velk {
@@ -15,7 +16,7 @@ public:
     frmOtherPass(const QString& fileName, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    PasswordBox* Text1 = nullptr;
     QPushButton* Command1 = nullptr;  // OK
     QPushButton* Command2 = nullptr;  // Cancel
 

@@ -27,9 +27,7 @@ frmPass::frmPass(DiaryGlobals& globals, QWidget* parent, OpenWithPassword open)
 
     Label1 = new QLabel(tr("&Password:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setEchoMode(QLineEdit::Password);
+    Text1 = new PasswordBox(this, QStringLiteral("Text1"));
     Label1->setBuddy(Text1);
     Check1 = new QCheckBox(tr("&Disable Password"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -78,7 +76,7 @@ void frmPass::Check1_Click()
 
 void frmPass::retry()
 {
-    Text1->clear();
+    Text1->wipe();
     Text1->setFocus();
     if (!g.DiaryLocked)
         return;
@@ -136,7 +134,7 @@ void frmPass::Command1_Click()
         g.ui.exec(change);
     }
     // The key is made: the typed text has done its work.
-    Text1->clear();
+    Text1->wipe();
     accept();
 }
 

@@ -3,13 +3,14 @@
 // or wrong password) it hands the typed password to the opening, which tries it; in lock
 // mode (DiaryLocked set) it only unlocks the main window. The typed text is never shown,
 // stored or logged: it is handed to the engine, which checks it by decrypting.
+#include "controls/PasswordBox.h"
+
 #include <QDialog>
 #include <algorithm>
 #include <functional>
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace velk {
@@ -34,7 +35,7 @@ public:
     explicit frmPass(DiaryGlobals& g, QWidget* parent = nullptr, OpenWithPassword open = {});
 
     QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    PasswordBox* Text1 = nullptr;
     QCheckBox* Check1 = nullptr;      // "&Disable Password"
     QCheckBox* Check2 = nullptr;      // "&Change Password"
     QPushButton* Command1 = nullptr;  // OK

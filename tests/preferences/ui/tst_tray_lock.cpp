@@ -12,6 +12,7 @@
 #include "store/ui/frmPass.h"
 
 #include <QMenu>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -56,8 +57,28 @@ struct TrayWorld : DiaryWorld {
 
 class tst_tray_lock : public QObject {
     Q_OBJECT
+    // A private bus stands in for both the session and the system bus, so the desktop's
+    // lock signals can be sent as the screen saver and logind send them.
+    QProcess m_bus;
+    QByteArray m_busAddress;
+
 private slots:
-    void initTestCase() { enterTestMode(); }
+    void initTestCase()
+    {
+        m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                    QStringLiteral("--print-address=1")});
+        if (m_bus.waitForStarted(5000) && m_bus.waitForReadyRead(5000)) {
+            m_busAddress = m_bus.readLine().trimmed();
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress);
+            qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_busAddress);
+        }
+        enterTestMode();
+    }
+    void cleanupTestCase()
+    {
+        m_bus.kill();
+        m_bus.waitForFinished();
+    }
     void minimiseWithMinTray_data();
     void minimiseWithMinTray();
     void minimiseWithoutMinTray_staysInTaskBar();
@@ -73,6 +94,8 @@ private slots:
     void idleLock_data();
     void idleLock();
     void screenSaver_locksTheDiary();
+    void desktopLockSignal_locksTheDiary_data();
+    void desktopLockSignal_locksTheDiary();
     void handOver_waitsUntilUnlocked();
 };
 
@@ -389,6 +412,60 @@ void tst_tray_lock::screenSaver_locksTheDiary()
     w.window->autoLock.screenSaverActiveChanged(true);
     QVERIFY(w.g.DiaryLocked);
     QVERIFY(!w.f->client()->isVisible());
+}
+
+void tst_tray_lock::desktopLockSignal_locksTheDiary_data()
+{
+    QTest::addColumn<QByteArray>("sessionId");  // this login session, as logind numbers it
+    QTest::addColumn<QString>("bus");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("locks");
+    const QString login1 = QStringLiteral("org.freedesktop.login1.Session.Lock");
+    QTest::newRow("screen saver") << QByteArray() << "--session" << "/org/freedesktop/ScreenSaver"
+                                  << "org.freedesktop.ScreenSaver.ActiveChanged" << QStringList{"boolean:true"} << true;
+    QTest::newRow("screen saver ends") << QByteArray() << "--session" << "/org/freedesktop/ScreenSaver"
+                                       << "org.freedesktop.ScreenSaver.ActiveChanged" << QStringList{"boolean:false"}
+                                       << false;
+    QTest::newRow("GNOME screen saver") << QByteArray() << "--session" << "/org/gnome/ScreenSaver"
+                                        << "org.gnome.ScreenSaver.ActiveChanged" << QStringList{"boolean:true"} << true;
+    QTest::newRow("logind, session 2") << QByteArray("2") << "--system" << "/org/freedesktop/login1/session/_32"
+                                       << login1 << QStringList() << true;
+    QTest::newRow("logind, session c7") << QByteArray("c7") << "--system" << "/org/freedesktop/login1/session/c7"
+                                        << login1 << QStringList() << true;
+    QTest::newRow("logind, another session") << QByteArray("2") << "--system"
+                                             << "/org/freedesktop/login1/session/_33" << login1 << QStringList()
+                                             << false;
+}
+
+void tst_tray_lock::desktopLockSignal_locksTheDiary()
+{
+    QFETCH(QByteArray, sessionId);
+    QFETCH(QString, bus);
+    QFETCH(QString, path);
+    QFETCH(QString, signal);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, locks);
+    if (m_busAddress.isEmpty())
+        QSKIP("dbus-daemon is not installed");
+    qputenv("XDG_SESSION_ID", sessionId);
+    TrayWorld w;
+    w.withTray(false);
+    w.openProtected();
+    w.showWindow();
+    QCoreApplication::processEvents();  // the watch starts once the window has painted
+    QCOMPARE(QProcess::execute(QStringLiteral("dbus-send"), QStringList{bus, QStringLiteral("--type=signal"), path,
+                                                                        signal} + arguments),
+             0);
+    if (locks) {
+        QTRY_VERIFY(w.g.DiaryLocked);
+        QVERIFY(!w.f->client()->isVisible());
+    } else {
+        QTest::qWait(300);
+        QVERIFY(!w.g.DiaryLocked);
+    }
+    qunsetenv("XDG_SESSION_ID");
 }
 
 void tst_tray_lock::handOver_waitsUntilUnlocked()

@@ -315,7 +315,7 @@ private Q_SLOTS:
         w.goTo(1998, 3, 6);
 
         QCOMPARE(w.ui.messages().size(), 1);
-        const test::RecordedCall& q = w.ui.messages().first();
+        const test::RecordedCall q = w.ui.messages().first();
         QCOMPARE(q.text, QStringLiteral("Save Changes to 1998/03/05?"));
         QCOMPARE(q.title, QStringLiteral("Velk Diary"));
         QCOMPARE(q.buttons, MsgButtons::YesNo);

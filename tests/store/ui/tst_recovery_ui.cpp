@@ -185,7 +185,7 @@ private Q_SLOTS:
         w.open(diary);
 
         QCOMPARE(w.ui.messages().size(), 1);
-        const test::RecordedCall& ask = w.ui.messages().first();
+        const test::RecordedCall ask = w.ui.messages().first();
         QCOMPARE(ask.text,
                  QStringLiteral("Restore the unsaved changes to 2026/12/10, last typed on 12/12/2026 at 10:05:09 PM?"));
         QCOMPARE(ask.title, AppTitle);
