@@ -128,6 +128,21 @@ void reopenDiary(DiaryGlobals& g)
     g.DiaryOpenedFile = store::FileIdentity::Of(g.DiaryPath);
 }
 
+// reopenDiary; when the diary cannot be opened again it is closed, after a message.
+bool reopenOrClose(DiaryGlobals& g)
+{
+    try {
+        reopenDiary(g);
+        return true;
+    } catch (const std::exception&) {
+        g.EntryChanged = false;
+        CloseDiaryDatabase(g);
+        g.msg(QCoreApplication::translate("DiaryMerging", "Error Opening Database"));
+        g.SetCommandState(0);
+        return false;
+    }
+}
+
 void showStatus(DiaryGlobals& g, const QString& text)
 {
     if (!g.main)
@@ -185,15 +200,8 @@ bool runMerge(DiaryGlobals& g, store::Database& theirs, const QString& theirsPat
     // The other copy lets go of its file before the diary at the path is opened.
     theirs.Close();
     if (result.written || theirsAtPath) {
-        try {
-            reopenDiary(g);
-        } catch (const std::exception&) {
-            g.EntryChanged = false;
-            CloseDiaryDatabase(g);
-            g.msg(QCoreApplication::translate("DiaryMerging", "Error Opening Database"));
-            g.SetCommandState(0);
+        if (!reopenOrClose(g))
             return false;
-        }
         const bool pageChanged = settlePageOnShow(g, result, merge.unsaved.has_value());
         // The calendar and the tree follow once the code that is running now (a save, a
         // change of date) has finished with the page on show.
@@ -246,15 +254,8 @@ bool catchUpInPlace(DiaryGlobals& g)
     RichTextBox* editor = g.main ? g.main->MainText1 : nullptr;
     const bool typed = keepPage && editor->isContentModified() && !editor->Text().isEmpty();
     const QString ours = typed ? editor->TextRTF() : QString();
-    try {
-        reopenDiary(g);
-    } catch (const std::exception&) {
-        g.EntryChanged = false;
-        CloseDiaryDatabase(g);
-        g.msg(QCoreApplication::translate("DiaryMerging", "Error Opening Database"));
-        g.SetCommandState(0);
+    if (!reopenOrClose(g))
         return false;
-    }
     const bool notes = g.inNotepadMode();
     store::Recordset& rs = *g.DiaryRecordset;
     const bool stored = notes ? rs.HasRecords() : store::FindEntry(rs, g.CurrentDateKey);
