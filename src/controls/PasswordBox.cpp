@@ -1,5 +1,7 @@
 #include "controls/PasswordBox.h"
 
+#include <QSignalBlocker>
+
 #include <string.h>
 
 namespace velk {
@@ -12,6 +14,8 @@ PasswordBox::PasswordBox(QWidget* parent, const QString& objectName) : QLineEdit
 
 PasswordBox::~PasswordBox()
 {
+    // The window around the box is already going: nothing may hear of the emptying.
+    const QSignalBlocker quiet(this);
     wipe();
 }
 

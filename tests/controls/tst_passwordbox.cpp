@@ -30,8 +30,12 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("correct horse battery staple"));
         const QString held = box->text();
         QCOMPARE(held, QStringLiteral("correct horse battery staple"));
+        int heard = 0;
+        connect(box, &QLineEdit::textChanged, this, [&heard] { ++heard; });
         if (boxGoes) {
             delete box;
+            // The window around a box that goes is itself going: nothing may hear of it.
+            QCOMPARE(heard, 0);
         } else {
             box->wipe();
             QVERIFY(box->text().isEmpty());
