@@ -151,6 +151,15 @@ void showStatus(DiaryGlobals& g, const QString& text)
         tip->setText(text);
 }
 
+// The notes page as the reopened diary stores it, shown afresh: the calendar's reload after
+// a merge does not cover it.
+void showStoredNotesPage(DiaryGlobals& g, RichTextBox& editor)
+{
+    const EntryChangeTracker::Suspend filling(g);
+    editor.setTextRTF(g.DiaryRecordset->FieldText(store::DiaryField::Text));
+    editor.emptyUndoBuffer();
+}
+
 // After the merged diary was opened: the page on show is stored (its unsaved text went
 // into the merge), and takes the merged text when the other copy brought some.
 bool settlePageOnShow(DiaryGlobals& g, const sync::FileMergeResult& result, bool hadUnsaved)
@@ -160,11 +169,8 @@ bool settlePageOnShow(DiaryGlobals& g, const sync::FileMergeResult& result, bool
     if (!g.main || (!hadUnsaved && !pageChanged))
         return pageChanged;
     RichTextBox& editor = *g.main->MainText1;
-    if (pageChanged && g.inNotepadMode()) {
-        const EntryChangeTracker::Suspend filling(g);
-        editor.setTextRTF(g.DiaryRecordset->FieldText(store::DiaryField::Text));
-        editor.emptyUndoBuffer();
-    }
+    if (pageChanged && g.inNotepadMode())
+        showStoredNotesPage(g, editor);
     editor.markUnmodified();
     g.LoadedEntryColor = g.EntryColor;
     g.EntryChanged = false;
@@ -273,11 +279,8 @@ bool catchUpInPlace(DiaryGlobals& g)
                                           "Another program changed the diary while %1 was being written here. The "
                                           "page keeps both versions, this one first.")
                   .arg(notes ? notesPage : g.CurrentDateKey));
-    } else if (!keepPage && notes && editor) {
-        // The calendar's reload does not cover the notes page.
-        const EntryChangeTracker::Suspend filling(g);
-        editor->setTextRTF(nowStored);
-        editor->emptyUndoBuffer();
+    } else if (!keepPage && notes && stored && editor) {
+        showStoredNotesPage(g, *editor);
         editor->markUnmodified();
         g.EntryChanged = false;
     }
